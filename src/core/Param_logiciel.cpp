@@ -1,0 +1,84 @@
+#include "core/Param_logiciel.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "core/Octets.h"
+#include "core/Texte_champ.h"
+
+Param_logiciel_t Param_logiciel;
+
+namespace {
+int Handle_param_logiciel = -1;
+}
+
+bool Param_logiciel_ouvert() { return Handle_param_logiciel >= 0; }
+
+void Corrige_param_logiciel() {
+  Param_logiciel_t& p = Param_logiciel;
+  if (p.Delai_bulle == 0) p.Delai_bulle = 1;
+  if (p.Duree_bulle == 0) p.Duree_bulle = 20;
+  if (p.Port_com < 1 || p.Port_com > 18) p.Port_com = 1;
+  if (p.Type_connexion > 2) p.Type_connexion = 0;
+  if (std::memchr(p.Nom_hote, 0, sizeof p.Nom_hote) == nullptr)
+    std::memset(p.Nom_hote, 0, sizeof p.Nom_hote);
+}
+
+bool Ouvre_param_logiciel() {
+  if (Handle_param_logiciel >= 0) return true;
+  int fd = ::open(Nom_fichier_param, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return false;
+  }
+  Param_logiciel_t lu{};
+  std::size_t total = 0;
+  auto* dst = reinterpret_cast<char*>(&lu);
+  while (total < sizeof lu) {
+    ssize_t n = ::pread(fd, dst + total, sizeof lu - total, off_t(total));
+    if (n < 0) {
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    total += std::size_t(n);
+  }
+  Handle_param_logiciel = fd;
+  Param_logiciel = lu;
+  Corrige_param_logiciel();
+  Ecrit_param_logiciel();
+  return true;
+}
+
+bool Ecrit_param_logiciel() {
+  if (Handle_param_logiciel < 0) return false;
+  const auto* src = reinterpret_cast<const char*>(&Param_logiciel);
+  std::size_t total = 0;
+  while (total < sizeof Param_logiciel) {
+    ssize_t n = ::pwrite(Handle_param_logiciel, src + total, sizeof Param_logiciel - total,
+                         off_t(total));
+    if (n <= 0) return false;
+    total += std::size_t(n);
+  }
+  return ::fdatasync(Handle_param_logiciel) == 0 || errno == EINVAL;
+}
+
+int32_t Num_modem() { return int32_t(octets::lit_le32(Param_logiciel.Num_modem)); }
+void Ecrit_num_modem(int32_t v) { octets::ecrit_le32(Param_logiciel.Num_modem, uint32_t(v)); }
+uint16_t Port_tcp() { return octets::lit_le16(Param_logiciel.Port_tcp); }
+void Ecrit_port_tcp(uint16_t v) { octets::ecrit_le16(Param_logiciel.Port_tcp, v); }
+QString Nom_hote() { return Lit_texte(Param_logiciel.Nom_hote, sizeof Param_logiciel.Nom_hote); }
+bool Ecrit_nom_hote(const QString& nom) {
+  return Ecrit_texte(Param_logiciel.Nom_hote, sizeof Param_logiciel.Nom_hote, nom) ==
+         Ecriture_texte::Ok;
+}
+
+void Reinitialise_param_logiciel() {
+  if (Handle_param_logiciel >= 0) ::close(Handle_param_logiciel);
+  Handle_param_logiciel = -1;
+  std::memset(&Param_logiciel, 0, sizeof Param_logiciel);
+}

@@ -1,0 +1,5 @@
+#include "eib/Info_EmE.h"
+
+TForm_Info_EmE* Form_Info_EmE = nullptr;
+
+TForm_Info_EmE::TForm_Info_EmE(QWidget* parent) : Fenetre_aide(QStringLiteral("Form_Info_EmE"), QStringLiteral("Emission d'états EIB"), parent) {}

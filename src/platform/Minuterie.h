@@ -1,0 +1,33 @@
+// Timer with the rule "interval 0 stops it": it runs while it is enabled and
+// its interval is above 0. Tests may shorten every period by one factor.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+class Minuterie : public QObject {
+  Q_OBJECT
+ public:
+  explicit Minuterie(QObject* parent = nullptr, int interval_ms = 1000, bool actif = false);
+
+  void setInterval(int ms);
+  int interval() const { return interval_; }
+  void setEnabled(bool actif);
+  bool enabled() const { return actif_; }
+  bool enMarche() const { return timer_.isActive(); }
+  // Restarts the period from now when running.
+  void relance();
+
+  // Test-only: every period is multiplied by `facteur` (1 in the program).
+  static void Regle_echelle(double facteur);
+  static double Echelle();
+
+ signals:
+  void timeout();
+
+ private:
+  void applique();
+  QTimer timer_;
+  int interval_;
+  bool actif_;
+};

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "core/Accueil.h"
+#include "core/Droits.h"
 
 uint8_t Page_active = 0;
 QString Id_aide;
@@ -59,6 +60,7 @@ void Reinitialise_pages() {
   Menus_initialises = 0;
   Ecran_perso_courant = -1;
   Fenetres().clear();
+  Reinitialise_droits();
 }
 
 void Sauve_ecran_perso_courant() {}

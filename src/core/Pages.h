@@ -7,12 +7,12 @@
 
 class QWidget;
 
-extern uint8_t Page_active;      // id of the open page, 0 none
-extern QString Id_aide;          // help topic of the page last created
-extern int Mode_affichage;       // 8 supervision, 9 photo screens, 10 drawings
-extern int Camera_active[7];     // 1 still requests allowed, 0 stopped
+extern uint8_t Page_active;        // id of the open page, 0 none
+extern QString Id_aide;            // help topic of the page last created
+extern int Mode_affichage;         // 8 supervision, 9 photo screens, 10 drawings
+extern int Camera_active[7];       // 1 still requests allowed, 0 stopped
 extern uint8_t Menus_initialises;  // bit 0 installation, bit 1 user menu
-extern int Ecran_perso_courant;  // photo screen shown, -1 none
+extern int Ecran_perso_courant;    // photo screen shown, -1 none
 
 constexpr uint8_t Id_accueil = 26;
 
@@ -26,7 +26,7 @@ void Ferme_page_active();
 void Declare_fenetre_page(int id, QWidget* fenetre);
 QWidget* Fenetre_page(int id);
 
-// Start state (tests).
+// Start state (tests), rights and typed code included.
 void Reinitialise_pages();
 
 // Saves the parameters of the photo screen shown (Ecran_perso_courant) when

@@ -1,7 +1,28 @@
-// Settings, customer data and About dialogs of the main window.
+// Settings, customer data and About dialogs of the main window: each is
+// created when its menu item is chosen, shown modally and freed on closing.
+#include "core/A_propos.h"
+#include "core/Coord_Client.h"
 #include "core/Main.h"
+#include "core/Param_Aide.h"
+#include "core/Param_Comm.h"
+#include "platform/Dialogues.h"
 
-void TMainForm::CoordonneClient1Click() {}
-void TMainForm::Zorvantel1Click() {}
-void TMainForm::Utiliserlaide1Click() {}
-void TMainForm::Apropos1Click() {}
+void TMainForm::CoordonneClient1Click() {
+  TForm_Coord_Client d(this);
+  dialogues::Execute(d);
+}
+
+void TMainForm::Zorvantel1Click() {
+  TForm_Param_Comm d(this);
+  dialogues::Execute(d);
+}
+
+void TMainForm::Utiliserlaide1Click() {
+  TForm_Param_Aide d(this);
+  dialogues::Execute(d);
+}
+
+void TMainForm::Apropos1Click() {
+  TForm_A_propos d(this);
+  dialogues::Execute(d);
+}

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace dialogues {
 namespace {
@@ -55,7 +56,14 @@ class Service_ecran : public Service {
 
   QString enregistrer_fichier(QWidget* parent, const QString& titre, const QString& depart,
                               const QString& filtre) override {
-    return QFileDialog::getSaveFileName(parent, titre, depart, filtre);
+    // The filter's first pattern gives the extension added to a bare name;
+    // the dialog asks before overwriting the name it returns.
+    QFileDialog d(parent, titre, depart, filtre);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    const auto m = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filtre);
+    if (m.hasMatch()) d.setDefaultSuffix(m.captured(1));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
+    return d.selectedFiles().constFirst();
   }
 
   int execute(QDialog& dialogue) override { return dialogue.exec(); }

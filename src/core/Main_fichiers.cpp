@@ -32,11 +32,6 @@ bool Ecrit_config(QWidget* parent, const QString& chemin) {
   return true;
 }
 
-void Cree_exploitation() {
-  if (Form_Exploitation) return;
-  MainForm->Ajoute_fenetre(new TForm_Exploitation);
-}
-
 }  // namespace
 
 bool TMainForm::Sauve_sous(const QString& propose) {
@@ -72,8 +67,10 @@ void TMainForm::Nouveau1Click() {
 void TMainForm::Ouvrir1Click() {
   using namespace dialogues;
   const QString titre = QString::fromUtf8(Titre_message);
-  Cree_exploitation();
-  if (Form_Accueil) Form_Accueil->Maximise();
+  if (!Form_Exploitation) {
+    Ajoute_fenetre(new TForm_Exploitation);
+    if (Form_Accueil) Form_Accueil->Maximise();
+  }
 
   const QString chemin = service().ouvrir_fichier(
       this, QStringLiteral("Sélection d'un fichier de paramètrage"), QString(), Filtre_fcv);

@@ -1,0 +1,25 @@
+#include "link/Attente.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <cmath>
+
+#include "platform/Minuterie.h"
+
+bool Attente_locale(int ms, const std::function<bool()>& fini) {
+  const qint64 duree = std::max<qint64>(0, std::llround(ms * Minuterie::Echelle()));
+  QDeadlineTimer limite(duree, Qt::PreciseTimer);
+  // Wakes the loop at the deadline when nothing else happens.
+  QTimer reveil;
+  reveil.setSingleShot(true);
+  reveil.setTimerType(Qt::PreciseTimer);
+  reveil.start(int(duree));
+  for (;;) {
+    if (fini && fini()) return true;
+    if (limite.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                    QEventLoop::WaitForMoreEvents);
+  }
+}

@@ -1,0 +1,80 @@
+#include "link/Liaison.h"
+
+#include <QPointer>
+#include <QTcpSocket>
+
+#include "link/Session_comm.h"
+#include "link/Transport.h"
+#include "link/Transport_tcp.h"
+
+int Nb_renvois = 0;
+int Total_octets_envoyes = 0;
+int Total_octets_recus = 0;
+int Acquisition_faite = 0;
+
+namespace {
+
+QPointer<Transport> Courant;
+Recepteur_liaison* Recepteur = nullptr;
+Moteur_exploitation* Moteur = nullptr;
+std::function<void(const QString&)> Statut;
+std::function<void()> Titre;
+std::function<void(const QString&)> Info;
+
+}  // namespace
+
+Transport* Transport_courant() { return Courant.data(); }
+
+void Installe_transport(std::unique_ptr<Transport> t) {
+  Ferme_transport();
+  Courant = t.release();
+  QObject::connect(Courant.data(), &Transport::Donnees_recues, [] {
+    if (Recepteur) Recepteur->Donnees_recues();
+  });
+  QObject::connect(Courant.data(), &Transport::Coupure, [] {
+    if (Recepteur) Recepteur->Liaison_coupee();
+  });
+}
+
+void Ferme_transport() {
+  if (!Courant) return;
+  Transport* t = Courant.data();
+  Courant = nullptr;
+  QObject::disconnect(t, nullptr, nullptr, nullptr);
+  t->Ferme();
+  t->deleteLater();
+}
+
+QTcpSocket* Socket_centrale() {
+  auto* tcp = qobject_cast<Transport_tcp*>(Courant.data());
+  return tcp ? tcp->Socket() : nullptr;
+}
+
+void Abonne_reception(Recepteur_liaison* r) { Recepteur = r; }
+Recepteur_liaison* Recepteur_courant() { return Recepteur; }
+
+void Enregistre_moteur_exploitation(Moteur_exploitation* m) { Moteur = m; }
+Moteur_exploitation* Moteur_exploitation_courant() { return Moteur; }
+
+void Regle_affichage_liaison(std::function<void(const QString&)> statut,
+                             std::function<void()> titre,
+                             std::function<void(const QString&)> info) {
+  Statut = std::move(statut);
+  Titre = std::move(titre);
+  Info = std::move(info);
+}
+
+void Ecrit_info_liaison(const QString& texte) {
+  if (Info) Info(texte);
+}
+
+void Ecrit_statut_liaison(const QString& texte) {
+  if (Statut) Statut(texte);
+}
+
+void Affiche_titre_liaison() {
+  if (Titre) Titre();
+}
+
+void Libere_liaison() { Session_comm::Instance().Libere_liaison(); }
+void Arret_liaison() { Session_comm::Instance().Arret_liaison(); }

@@ -1,0 +1,641 @@
+#include "link/Session_comm.h"
+
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QHostInfo>
+#include <algorithm>
+#include <cstring>
+
+#include "core/Config_centrale.h"
+#include "core/Droits.h"
+#include "core/Fichier_config.h"
+#include "core/Param_logiciel.h"
+#include "link/Attente.h"
+#include "link/Etat_liaison.h"
+#include "link/Trame.h"
+#include "link/Transport_serie.h"
+#include "link/Transport_tcp.h"
+#include "platform/Dialogues.h"
+#include "platform/Minuterie.h"
+#include "platform/Ports_serie.h"
+
+namespace {
+
+Liaison_modem* Modem = nullptr;
+
+void Relance(Minuterie* t, int ms) {
+  t->setInterval(ms);
+  t->setEnabled(true);
+}
+
+void Arrete(Minuterie* t) { t->setEnabled(false); }
+
+// First IPv4 address of a dotted address or a name; null when none.
+QHostAddress Resout_ipv4(const QString& hote) {
+  QHostAddress a;
+  if (hote.isEmpty()) return a;
+  if (a.setAddress(hote)) return a.protocol() == QAbstractSocket::IPv4Protocol ? a : QHostAddress();
+  QObject contexte;
+  bool fini = false;
+  QHostInfo info;
+  QHostInfo::lookupHost(hote, &contexte, [&](const QHostInfo& i) {
+    info = i;
+    fini = true;
+  });
+  Attente_locale(10000, [&fini] { return fini; });
+  for (const QHostAddress& r : info.addresses())
+    if (r.protocol() == QAbstractSocket::IPv4Protocol) return r;
+  return QHostAddress();
+}
+
+const uint8_t* Recu() { return Etat_liaison.Tampon_reception; }
+
+}  // namespace
+
+void Installe_liaison_modem(Liaison_modem* m) { Modem = m; }
+Liaison_modem* Liaison_modem_installee() { return Modem; }
+
+Session_comm& Session_comm::Instance() {
+  static Session_comm* s = new Session_comm;
+  return *s;
+}
+
+Session_comm::Session_comm() {
+  setParent(QCoreApplication::instance());
+  auto cree = [this](Minuterie*& t, const char* nom, void (Session_comm::*geste)()) {
+    t = new Minuterie(this, 0);
+    t->setObjectName(nom);
+    connect(t, &Minuterie::timeout, this, geste);
+  };
+  cree(Timer_lect, "Timer_lect", &Session_comm::Timer_lectTimer);
+  cree(Timer_erreur, "Timer_erreur", &Session_comm::Timer_erreurTimer);
+  cree(Timer_erreur_bis, "Timer_erreur_bis", &Session_comm::Timer_erreur_bisTimer);
+  cree(Timer_fin_comm, "Timer_fin_comm", &Session_comm::Timer_fin_commTimer);
+  cree(Timer_double_appel, "Timer_double_appel", &Session_comm::Timer_double_appelTimer);
+}
+
+void Session_comm::Attache_vue(Vue_liaison* v) {
+  if (v == vue_) return;
+  vue_ = v;
+  if (!v) {
+    // Nobody drives the exchange any more; only the end timer may still
+    // close the link.
+    Arrete_timers_echange();
+    Arrete(Timer_double_appel);
+    if (Recepteur_courant() == this) Abonne_reception(nullptr);
+  }
+}
+
+void Session_comm::Arrete_timers_echange() {
+  Arrete(Timer_lect);
+  Arrete(Timer_erreur);
+  Arrete(Timer_erreur_bis);
+}
+
+void Session_comm::Info(const QString& texte) {
+  if (vue_) vue_->Ecrit_info_comm(texte);
+}
+
+void Session_comm::Info_et_statut(const QString& texte) {
+  Info(texte);
+  Ecrit_statut_liaison(texte);
+}
+
+void Session_comm::Progression(int valeur) {
+  progression_ = std::clamp(valeur, 0, Progression_max);
+  if (vue_) vue_->Affiche_progression(progression_);
+}
+
+void Session_comm::Initialise() {
+  Total_octets_recus = Total_octets_envoyes = 0;
+  Nb_renvois = 0;
+  Etat_liaison.Etat_double_appel = 0;
+  if (Modem) Modem->Reinitialise();
+  Liberation_en_cours = 0;
+}
+
+// --- Opening ---
+
+void Session_comm::Sequence_connexion() {
+  auto& e = Etat_liaison;
+  e.Nb_erreurs = 0;
+  if (Timer_fin_comm->enMarche()) {
+    Info(QStringLiteral("Veuillez patienter, déconnexion en cours"));
+    return;
+  }
+  e.Num_trame = 0;
+  e.Mode_distant = 0;
+  e.Acquisition_complete = 0;
+  e.Derniere_trame = 0;
+  Nb_renvois = 0;
+  reponse_decidee_ = false;
+  acquis_.fill(0);
+  Progression(0);
+
+  const int choix = Param_logiciel.Type_connexion;
+  bool ouvert = false;
+  if (choix == 1) {
+    if (Modem) {
+      ouvert = Modem->Ouvre_modem(*this);
+    } else {
+      Info(QStringLiteral("erreur à l'initialisation de la ligne"));
+      Info(QStringLiteral("vérifiez les branchements et votre matériel"));
+    }
+  } else if (choix == 2) {
+    ouvert = Ouvre_tcp();
+  } else {
+    ouvert = Ouvre_port_serie();
+  }
+
+  Attente_locale(Pause_ouverture_ms);
+
+  if (!ouvert) {
+    Info(QStringLiteral("Impossibilité d'ouvrir une connexion"));
+    Libere_liaison();
+    return;
+  }
+  if (vue_) {
+    vue_->Affiche_octets_recus(0);
+    vue_->Affiche_octets_envoyes(0);
+  }
+  Total_octets_recus = Total_octets_envoyes = 0;
+  Abonne_reception(this);
+
+  if (choix == 1) {
+    switch (Modem->Appel_modem(*this)) {
+      case 1:
+        Info_et_statut(QStringLiteral("Connexion distante via MODEM en cours"));
+        e.Mode_distant = 0x20;
+        Envoi_connexion(Code_config_1);
+        break;
+      case 2:
+        Info_et_statut(QStringLiteral("Procédure de Double Appel en cours"));
+        Relance(Timer_double_appel, 14000);
+        break;
+      default:
+        Libere_liaison();
+        if (e.Avec_exploitation == 1) {
+          e.Type_liaison = 2;
+          if (vue_) vue_->Termine(Resultat_annule);
+          return;
+        }
+        break;
+    }
+  } else if (choix == 2) {
+    Info_et_statut(QStringLiteral("Connexion distante via ethernet en cours"));
+    Envoi_connexion(Code_config_1);
+  } else {
+    Info_et_statut(QStringLiteral("Connexion locale du système en cours"));
+    Envoi_connexion(Code_config_1);
+  }
+
+  if (e.Type_liaison == 0) {
+    dialogues::Avertissement(nullptr, QStringLiteral("Oxlo Control"),
+                             QStringLiteral("\t Communication impossible !\n Vérifiez les "
+                                            "branchements et la configuration de votre modem . "));
+    if (vue_) vue_->Termine(Resultat_annule);
+  }
+}
+
+bool Session_comm::Ouvre_port_serie() {
+  auto& e = Etat_liaison;
+  const QString nom = QStringLiteral("COM%1:").arg(Param_logiciel.Port_com);
+  if (e.Type_liaison != 0) {
+    if (vue_) vue_->Active_connexion(false);
+    Info(QStringLiteral("Le port : ") + nom + QStringLiteral(" est déjà ouvert en communication"));
+    return false;
+  }
+  auto t = std::make_unique<Transport_serie>(1);
+  if (!t->Ouvre(Peripherique_port(Param_logiciel.Port_com))) {
+    Info(QStringLiteral("Défaut d'ouverture du port : ") + nom);
+    return false;
+  }
+  if (vue_) vue_->Active_connexion(false);
+  e.Type_liaison = 1;
+  Info(QStringLiteral("Ouverture correcte du port ") + nom +
+       QStringLiteral(", tentative de connexion au système"));
+  const bool ok = t->Configure();
+  Installe_transport(std::move(t));
+  return ok;
+}
+
+bool Session_comm::Ouvre_tcp() {
+  auto& e = Etat_liaison;
+  const QHostAddress adresse = Resout_ipv4(Nom_hote().trimmed());
+  if (adresse.isNull()) {
+    Info(QStringLiteral("Impossible de résoudre l'URL. Veuillez la vérifier"));
+    return false;
+  }
+  const quint32 v4 = adresse.toIPv4Address();
+  e.Adresse_centrale[0] = uint8_t(v4 >> 24);
+  e.Adresse_centrale[1] = uint8_t(v4 >> 16);
+  e.Adresse_centrale[2] = uint8_t(v4 >> 8);
+  e.Adresse_centrale[3] = uint8_t(v4);
+  if (e.Type_liaison != 0) return true;
+  auto t = std::make_unique<Transport_tcp>();
+  if (!t->Connecte(adresse, Port_tcp(), Delai_connexion_tcp_ms)) {
+    Info(QStringLiteral("Défaut d'ouverture de la communication"));
+    return false;
+  }
+  if (vue_) vue_->Active_connexion(false);
+  e.Type_liaison = 3;
+  Info(QStringLiteral("Tentative de connexion au système"));
+  Installe_transport(std::move(t));
+  return true;
+}
+
+// --- Release ---
+
+void Session_comm::Libere_liaison() {
+  auto& e = Etat_liaison;
+  if (Liberation_en_cours == 1 && e.Avec_exploitation != 1) return;
+  if (e.Avec_exploitation == 1 && e.Type_liaison == 2) {
+    if (Modem) Modem->Liberation_exploitation(*this);
+  } else {
+    Liberation_en_cours = 1;
+    if (e.Type_liaison == 2 && Modem) Modem->Raccroche(*this);
+    Arret_liaison();
+    Arrete(Timer_double_appel);
+    Arrete(Timer_erreur_bis);
+    e.Mode_distant = 0;
+    if (vue_) vue_->Active_connexion(true);
+    if (!(vue_ && vue_->Double_appel_choisi())) e.Avec_exploitation = 0;
+    if (e.Etat_double_appel == 2) e.Etat_double_appel = 0;
+  }
+  if (e.Type_liaison == 3) {
+    Ferme_transport();
+    e.Type_liaison = 0;
+  }
+  e.Action_liaison = 0;
+}
+
+void Session_comm::Arret_liaison() {
+  auto& e = Etat_liaison;
+  if (e.Dialogue_actif == 1) {
+    Arrete_timers_echange();
+    Arrete(Timer_double_appel);
+    // The end byte only goes over a link that is open.
+    if (Transport_courant()) Envoi_octet(Octet_fin);
+    if (vue_) vue_->Ajoute_info_comm(QStringLiteral("  Déconnexion du système en cours"));
+    Relance(Timer_fin_comm, Delai_fin_comm_ms);
+  } else {
+    Ferme_transport();
+    Arrete_timers_echange();
+    e.Type_liaison = 0;
+    e.Action_liaison = 0;
+    e.Num_trame = 0;
+  }
+}
+
+// --- Timers ---
+
+void Session_comm::Trame_envoyee() {
+  reponse_decidee_ = false;
+  if (vue_) vue_->Affiche_octets_envoyes(Total_octets_envoyes);
+  Relance(Timer_lect, Periode_lecture_ms);
+  Relance(Timer_erreur_bis, Delai_renvoi_ms);
+  if (Nb_renvois < Max_renvois_relances) Relance(Timer_erreur, Delai_timeout_ms);
+}
+
+void Session_comm::Timer_lectTimer() { Lecture(); }
+
+void Session_comm::Timer_erreurTimer() {
+  Arrete(Timer_erreur);
+  Info(Etat_liaison.Mode_distant == 0x20
+           ? QStringLiteral("Défaut de communication (occupation)")
+           : QStringLiteral("Impossible de communiquer avec le système (timeout)"));
+  Libere_liaison();
+}
+
+void Session_comm::Timer_erreur_bisTimer() {
+  Arrete(Timer_erreur_bis);
+  ++Nb_renvois;
+  if (vue_) vue_->Affiche_erreurs(Nb_renvois);
+  if (Etat_liaison.Type_liaison == 2) Vide_reception();
+  Renvoi_trame();
+}
+
+void Session_comm::Timer_fin_commTimer() {
+  auto& e = Etat_liaison;
+  if (e.Type_liaison == 1 || e.Type_liaison == 3) e.Type_liaison = 0;
+  Ferme_transport();
+  Arrete_timers_echange();
+  Arrete(Timer_fin_comm);
+  Arrete(Timer_double_appel);
+  e.Num_trame = 0;
+  if (Modem) Modem->Reinitialise();
+  Liberation_en_cours = 0;
+  if (Recepteur_courant() == this) Abonne_reception(nullptr);
+  if (vue_ && vue_->Est_visible()) {
+    vue_->Ajoute_info_comm(QStringLiteral(" Déconnexion du système terminée"));
+    Attente_locale(Pause_fin_ms);
+  }
+  if (vue_) vue_->Termine(Resultat_annule);
+}
+
+void Session_comm::Timer_double_appelTimer() {
+  if (Modem)
+    Modem->Double_appel(*this);
+  else
+    Arrete(Timer_double_appel);
+}
+
+// --- Receive path ---
+
+void Session_comm::Donnees_recues() { Lecture(); }
+
+void Session_comm::Lecture() {
+  static bool en_cours = false;
+  if (en_cours) return;
+  en_cours = true;
+  const int n = Lit_reception();
+  if (n > 0) {
+    if (vue_) vue_->Affiche_octets_recus(Total_octets_recus);
+    if (!reponse_decidee_) {
+      switch (Etat_liaison.Action_liaison) {
+        case 1:
+          Reponse_transmission();
+          break;
+        case 2:
+          Reponse_acquisition();
+          break;
+        case 3:
+          Reponse_engagement();
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  en_cours = false;
+}
+
+void Session_comm::Reponse_acceptee() {
+  Etat_liaison.Nb_erreurs = 0;
+  Nb_renvois = 0;
+}
+
+void Session_comm::Erreur_reponse() {
+  auto& e = Etat_liaison;
+  if (e.Nb_erreurs > 4) {
+    Info(QStringLiteral("Erreur de communication avec le système Oxlo"));
+    Libere_liaison();
+    if (vue_) vue_->Active_connexion(true);
+    return;
+  }
+  ++e.Nb_erreurs;
+  Relance(Timer_erreur_bis, Delai_renvoi_erreur_ms);
+  if (vue_) vue_->Erreurs_en_rouge();
+}
+
+void Session_comm::Code_errone() {
+  Info(QStringLiteral("Code d'accès erroné, veuillez le modifié"));
+  Libere_liaison();
+  if (vue_) vue_->Active_connexion(true);
+}
+
+void Session_comm::Centrale_bloquee() {
+  Info(QStringLiteral("Central bloquée, trop de faux codes, patienter"));
+  Libere_liaison();
+  if (vue_) vue_->Active_connexion(true);
+}
+
+// --- Transmission ---
+
+void Session_comm::Reponse_transmission() {
+  auto& e = Etat_liaison;
+  const uint8_t b = Recu()[0];
+  reponse_decidee_ = true;
+  if (e.Attente_connexion == 1) {
+    switch (b) {
+      case Reponse_ok:
+        e.Code_accepte = 1;
+        e.Attente_connexion = 0;
+        e.Derniere_trame = 0;
+        Reponse_acceptee();
+        Envoi_trame_config();
+        break;
+      case Reponse_code_errone:
+        Code_errone();
+        break;
+      case Reponse_centrale_bloquee:
+        Centrale_bloquee();
+        break;
+      default:
+        Erreur_reponse();
+        break;
+    }
+    return;
+  }
+  if (b != Reponse_ok) {
+    Erreur_reponse();
+    return;
+  }
+  Reponse_acceptee();
+  Progression(progression_ + 1);
+  if (e.Derniere_trame == 1) {
+    Info(QStringLiteral("Téléchargement terminé"));
+    Progression(Progression_max);
+    Libere_liaison();
+  } else {
+    Envoi_trame_config();
+  }
+}
+
+void Session_comm::Envoi_trame_config() {
+  auto& e = Etat_liaison;
+  int n = e.Num_trame;
+  e.Num_trame = n + 1;
+  if (n == 256 && e.Seconde_moitie == 0) {
+    e.Seconde_moitie = 1;
+    e.Num_trame = 1;
+    n = 0;
+  }
+  uint8_t code;
+  int offset;
+  int numero;
+  if (e.Seconde_moitie == 0) {
+    code = Code_config_1;
+    offset = 32 * n;
+    numero = n + 1;
+  } else {
+    if (n >= 256) {
+      e.Derniere_trame = 1;
+      return;
+    }
+    code = Code_config_2;
+    offset = 8192 + 32 * n;
+    numero = n + 257;
+  }
+  Info(QStringLiteral("Transmission du paramètrage, trame : ") + QString::number(numero));
+  if (offset >= Position_derniere_trame) e.Derniere_trame = 1;
+  // A copy padded with zeros: the last frame reaches one byte past the image.
+  uint8_t donnees[32] = {};
+  const int nb = std::clamp(Taille_config - offset, 0, 32);
+  std::memcpy(donnees, Octets_config() + offset, size_t(nb));
+  Envoi_trame(code, uint8_t(n), 32, donnees);
+}
+
+// --- Acquisition ---
+
+bool Session_comm::Demande_trame(uint8_t code) {
+  auto& e = Etat_liaison;
+  const int n = e.Num_trame;
+  e.Num_trame = n + 1;
+  if (n > 256) return false;
+  const int numero = code == Code_config_1 ? n + 1 : n + 257;
+  Info_et_statut(QStringLiteral("Acquisition du paramètrage, trame : ") + QString::number(numero));
+  Envoi_requete(code, uint8_t(n));
+  return true;
+}
+
+void Session_comm::Reponse_acquisition() {
+  auto& e = Etat_liaison;
+  const uint8_t b = Recu()[0];
+  if (e.Attente_connexion == 1) {
+    reponse_decidee_ = true;
+    switch (b) {
+      case Reponse_ok:
+        e.Code_accepte = 1;
+        Reponse_acceptee();
+        e.Num_trame = 0;
+        if (Demande_trame(Code_config_1)) {
+          e.Attente_connexion = 0;
+        } else {
+          Info(QStringLiteral("Aucune donnée à acquérir"));
+          Libere_liaison();
+        }
+        break;
+      case Reponse_code_errone:
+        Code_errone();
+        break;
+      case Reponse_centrale_bloquee:
+        Centrale_bloquee();
+        break;
+      default:
+        break;  // ignored: the resend and time-out go on
+    }
+    return;
+  }
+  // Only the answer to the request sent is looked at; any other code is
+  // ignored and the request goes again.
+  if (b != uint8_t(e.Code_renvoi | Bit_reponse)) {
+    reponse_decidee_ = true;
+    return;
+  }
+  switch (Verifie_trame(Recu(), e.Nb_recus, Longueur_max_trame)) {
+    case Etat_reponse::Incomplete:
+      return;
+    case Etat_reponse::Erronee:
+      reponse_decidee_ = true;
+      Erreur_reponse();
+      return;
+    case Etat_reponse::Valide:
+      break;
+  }
+  reponse_decidee_ = true;
+  if (Recu()[2] != uint8_t(e.Num_trame - 1)) {
+    Erreur_reponse();
+    return;
+  }
+  Reponse_acceptee();
+  Recoit_acquisition(b == uint8_t(Code_config_2 | Bit_reponse));
+}
+
+void Session_comm::Recoit_acquisition(bool seconde) {
+  auto& e = Etat_liaison;
+  Progression(progression_ + 1);
+  const int sous = Recu()[2];
+  const uint8_t* donnees = Recu() + 3;
+  if (!seconde) {
+    std::memcpy(acquis_.data() + 32 * sous, donnees, 32);
+    if (e.Num_trame > 255) {
+      e.Num_trame = 0;
+      Demande_trame(Code_config_2);
+    } else {
+      Demande_trame(Code_config_1);
+    }
+    return;
+  }
+  const int base = 8192 + 32 * sous;
+  for (int i = 0; i < 32; ++i) {
+    const int k = base + i;
+    if (k >= Taille_config) break;
+    acquis_[size_t(k)] = donnees[i];
+    if (k == Taille_config - 1) {
+      e.Acquisition_complete = 1;
+      break;
+    }
+  }
+  if (e.Acquisition_complete != 1) {
+    Demande_trame(Code_config_2);
+    return;
+  }
+  // Every frame came: the acquired image replaces the one in memory.
+  std::memcpy(Octets_config(), acquis_.data(), size_t(Taille_config));
+  Config_centrale.Index_modifies[0] = 0;
+  Config_sans_nom = 1;
+  Memorise_somme_config();
+  // Nothing is in flight while the rights are applied (they may show a box).
+  Arrete_timers_echange();
+  e.Action_liaison = 3;
+  Charge_droits_defaut();
+  Applique_droits();
+  Fin_acquisition();
+}
+
+void Session_comm::Fin_acquisition() {
+  auto& e = Etat_liaison;
+  Info_et_statut(QStringLiteral("Acquisition terminée"));
+  Progression(Progression_max);
+  Acquisition_faite = 1;
+  Enregistrement_radio = 0;
+  Affiche_titre_liaison();
+  if (e.Avec_exploitation != 1) {
+    Libere_liaison();
+    return;
+  }
+  e.Action_liaison = 3;
+  Ecrit_statut_liaison(QStringLiteral("Engagement en exploitation"));
+  Envoi_requete(Code_exploitation, 0);
+}
+
+// --- Engagement ---
+
+void Session_comm::Reponse_engagement() {
+  const uint8_t b = Recu()[0];
+  if (b == Reponse_repetition) {
+    reponse_decidee_ = true;
+    Erreur_reponse();
+  } else if (b == Reponse_arret) {
+    reponse_decidee_ = true;
+    Libere_liaison();
+  } else if (b != uint8_t(Code_exploitation | Bit_reponse)) {
+    reponse_decidee_ = true;
+    Erreur_reponse();
+  } else {
+    Verifie_engagement();
+  }
+}
+
+void Session_comm::Verifie_engagement() {
+  auto& e = Etat_liaison;
+  const int nb = e.Nb_recus;
+  if (nb <= 2) return;
+  const int l = Recu()[1];
+  bool bonne = Longueur_exploitation_valide(Recu()[2], l);
+  if (bonne && nb < l) return;
+  bonne = bonne && nb == l && Somme_trame(Recu(), l - 1) == Recu()[l - 1];
+  reponse_decidee_ = true;
+  if (!bonne) {
+    Erreur_reponse();
+    if (vue_) vue_->Termine(Resultat_abandon);
+    return;
+  }
+  Reponse_acceptee();
+  Arrete_timers_echange();
+  Enregistrement_radio = 0;
+  // The answer stays in Tampon_reception for the live side.
+  if (Recepteur_courant() == this) Abonne_reception(nullptr);
+  if (vue_) vue_->Termine(Resultat_ok);
+}

@@ -1,0 +1,153 @@
+// The exchange the connection dialog drives: opening the serial or TCP link,
+// the login, the transmission of the configuration in 448 frames, its
+// acquisition, the engagement of live supervision, resends, time-outs and
+// the release of the link. It lives for the whole run; the dialog attaches
+// itself as its view while it is shown and detaches when it goes.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "link/Liaison.h"
+
+class Minuterie;
+class Session_comm;
+
+// Results the dialog closes with.
+constexpr int Resultat_ok = 1;       // live supervision engaged
+constexpr int Resultat_annule = 0;   // after a release, or no link
+constexpr int Resultat_abandon = 3;  // bad engagement answer
+
+// What the exchange shows: the connection dialog, or a test's recorder.
+class Vue_liaison {
+ public:
+  virtual ~Vue_liaison() = default;
+  virtual void Ecrit_info_comm(const QString& texte) = 0;
+  virtual void Ajoute_info_comm(const QString& texte) = 0;
+  virtual void Affiche_octets_recus(int n) = 0;
+  virtual void Affiche_octets_envoyes(int n) = 0;
+  // Cp_erreur: the resend count, painted red after a refused answer.
+  virtual void Affiche_erreurs(int n) = 0;
+  virtual void Erreurs_en_rouge() = 0;
+  // ProgressBar1 position (0 to Progression_max).
+  virtual void Affiche_progression(int valeur) = 0;
+  virtual void Active_connexion(bool actif) = 0;
+  virtual bool Double_appel_choisi() const = 0;
+  virtual bool Est_visible() const = 0;
+  // Closes the dialog with one of the results above.
+  virtual void Termine(int resultat) = 0;
+};
+
+// What the telephone modem adds; installed by the modem layer. Without it the
+// telephone choice fails to open.
+class Liaison_modem {
+ public:
+  virtual ~Liaison_modem() = default;
+  // Opens the line (Ouvre_modem); sets Type_liaison to 2 when opened.
+  virtual bool Ouvre_modem(Session_comm& s) = 0;
+  // Dials Tel_appel and waits (Appel_modem): 1 connected, with the data
+  // port installed as the link (Installe_transport); 2 the hang-up point of
+  // a double call; 0 failed.
+  virtual int Appel_modem(Session_comm& s) = 0;
+  // Release while live supervision runs over the modem (Avec_exploitation 1).
+  virtual void Liberation_exploitation(Session_comm& s) = 0;
+  // Hang-up within an ordinary release (Type_liaison 2).
+  virtual void Raccroche(Session_comm& s) = 0;
+  // Tick of Timer_double_appel.
+  virtual void Double_appel(Session_comm& s) = 0;
+  // Reset of the modem flags (creation of the dialog, end timer).
+  virtual void Reinitialise() = 0;
+};
+void Installe_liaison_modem(Liaison_modem* m);
+Liaison_modem* Liaison_modem_installee();
+
+class Session_comm : public QObject, public Recepteur_liaison {
+  Q_OBJECT
+ public:
+  static Session_comm& Instance();
+
+  static constexpr int Progression_max = 511;
+  // Position of the last transmission frame: 14335 div 32 frames of 32 bytes.
+  static constexpr int Position_derniere_trame = (14335 / 32) * 32;  // 14304
+  static constexpr int Pause_ouverture_ms = 2000;
+  static constexpr int Pause_fin_ms = 700;
+  static constexpr int Delai_connexion_tcp_ms = 10000;
+  static constexpr int Periode_lecture_ms = 10;
+  static constexpr int Delai_renvoi_ms = 2000;
+  static constexpr int Delai_renvoi_erreur_ms = 1000;
+  static constexpr int Delai_timeout_ms = 5000;
+  static constexpr int Delai_fin_comm_ms = 1000;
+  static constexpr int Max_renvois_relances = 30;
+
+  // The view in use, nullptr when none. Detaching stops the exchange's
+  // timers except the end timer, which still closes the link.
+  void Attache_vue(Vue_liaison* v);
+  Vue_liaison* Vue() const { return vue_; }
+
+  // Creation of the dialog: counters, double-call state and modem flags.
+  void Initialise();
+  // Steps of the connection sequence that follow the choice of the action
+  // (Action_liaison, Avec_exploitation and Seconde_moitie already set).
+  void Sequence_connexion();
+  bool Ouvre_port_serie();
+  bool Ouvre_tcp();
+  void Libere_liaison();
+  void Arret_liaison();
+
+  // Called by Fin_trame for each frame sent while the dialog is shown.
+  void Trame_envoyee();
+
+  // Receive path (arrival of bytes and Timer_lect).
+  void Donnees_recues() override;
+  void Lecture();
+
+  // Timers of the dialog.
+  Minuterie* Timer_lect;
+  Minuterie* Timer_erreur;
+  Minuterie* Timer_erreur_bis;
+  Minuterie* Timer_fin_comm;
+  Minuterie* Timer_double_appel;
+
+  // A release is in progress (reset by Initialise and the end timer).
+  uint8_t Liberation_en_cours = 0;
+
+  // Shown texts (also recorded for the dialog's tests).
+  void Info(const QString& texte);
+  void Info_et_statut(const QString& texte);
+  void Progression(int valeur);
+  int Valeur_progression() const { return progression_; }
+
+ private:
+  Session_comm();
+
+  void Timer_lectTimer();
+  void Timer_erreurTimer();
+  void Timer_erreur_bisTimer();
+  void Timer_fin_commTimer();
+  void Timer_double_appelTimer();
+
+  void Reponse_transmission();
+  void Reponse_acquisition();
+  void Reponse_engagement();
+  void Envoi_trame_config();
+  bool Demande_trame(uint8_t code);
+  void Recoit_acquisition(bool seconde);
+  void Fin_acquisition();
+  void Verifie_engagement();
+  void Erreur_reponse();
+  void Code_errone();
+  void Centrale_bloquee();
+  void Reponse_acceptee();
+  void Arrete_timers_echange();
+
+  Vue_liaison* vue_ = nullptr;
+  int progression_ = 0;
+  // The answer in Tampon_reception was decided (taken, refused or ignored);
+  // later bytes wait for the next send.
+  bool reponse_decidee_ = false;
+  // The configuration being acquired; it replaces Config_centrale only once
+  // whole.
+  std::array<uint8_t, 448 * 32> acquis_{};
+};

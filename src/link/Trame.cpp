@@ -1,0 +1,161 @@
+#include "link/Trame.h"
+
+#include <QRandomGenerator>
+#include <algorithm>
+#include <cstring>
+
+#include "link/Code_connexion.h"
+#include "link/Etat_liaison.h"
+#include "link/Liaison.h"
+#include "link/Session_comm.h"
+#include "link/Transport.h"
+
+uint8_t Somme_trame(const uint8_t* octets, int n) {
+  uint8_t s = 0;
+  for (int i = 0; i < n; ++i) s = uint8_t(s + octets[i]);
+  return s;
+}
+
+Etat_reponse Verifie_trame(const uint8_t* octets, int nb, int longueur_attendue) {
+  if (nb <= 2) return Etat_reponse::Incomplete;
+  const int l = octets[1];
+  if (l != longueur_attendue) return Etat_reponse::Erronee;
+  if (nb < l) return Etat_reponse::Incomplete;
+  if (nb > l) return Etat_reponse::Erronee;
+  return Somme_trame(octets, l - 1) == octets[l - 1] ? Etat_reponse::Valide : Etat_reponse::Erronee;
+}
+
+bool Longueur_exploitation_valide(uint8_t s, int l) {
+  if (l < Longueur_min_trame || l > Longueur_max_trame) return false;
+  if ((s & 0xC0) == 0xC0) return l == 36;  // memory block
+  if ((s & 0x60) == 0x60) return true;     // enrolment result
+  switch (s) {
+    case 1:
+    case 2:
+    case 3:
+      return l == 36;
+    case 4:
+      return l == 31;
+    case 5:
+      return l == 33;
+    case 0x40:
+      return l == 9;
+    case 0x80:
+      return (l - 4) % 5 == 0;
+    default:
+      return true;
+  }
+}
+
+namespace {
+
+// A failed write means a lost link: release it.
+void Ecrit_liaison(const uint8_t* octets, int n) {
+  Transport* t = Transport_courant();
+  if (!t) return;
+  if (!t->Ecrit(octets, n)) {
+    Ferme_transport();
+    Libere_liaison();
+  }
+}
+
+}  // namespace
+
+void Debut_trame() {
+  Etat_liaison.Ptr_emission = 2;
+  Etat_liaison.Long_emission = 3;
+  Etat_liaison.Somme_emission = 0;
+}
+
+void Ajoute_octet(uint8_t b) {
+  auto& e = Etat_liaison;
+  if (e.Ptr_emission >= Taille_tampon_liaison - 1) return;
+  e.Tampon_emission[e.Ptr_emission++] = b;
+  e.Long_emission = uint8_t(e.Long_emission + 1);
+  e.Somme_emission = uint8_t(e.Somme_emission + b);
+}
+
+void Fin_trame(uint8_t code) {
+  auto& e = Etat_liaison;
+  e.Tampon_emission[0] = code;
+  e.Tampon_emission[1] = e.Long_emission;
+  e.Somme_emission = uint8_t(e.Somme_emission + code + e.Long_emission);
+  e.Tampon_emission[e.Long_emission - 1] = e.Somme_emission;
+  const int longueur = e.Long_emission;
+  Transport* t = Transport_courant();
+  if (!t) return;
+  Ecrit_liaison(e.Tampon_emission, longueur);
+  if (!Transport_courant()) return;
+  Total_octets_envoyes += longueur;
+  if (e.Dialogue_actif == 1) Session_comm::Instance().Trame_envoyee();
+}
+
+void Envoi_requete(uint8_t code, uint8_t sous_code) {
+  auto& e = Etat_liaison;
+  e.Renvoi_court = 1;
+  e.Code_renvoi = code;
+  e.Sous_code_renvoi = sous_code;
+  e.Attente_connexion = 0;
+  Vide_reception();
+  Debut_trame();
+  Ajoute_octet(sous_code);
+  Fin_trame(code);
+}
+
+void Envoi_trame(uint8_t code, uint8_t sous_code, int n, const uint8_t* donnees) {
+  auto& e = Etat_liaison;
+  n = std::clamp(n, 0, Donnees_max_trame);
+  e.Renvoi_court = 0;
+  e.Code_renvoi = code;
+  e.Sous_code_renvoi = sous_code;
+  e.Long_renvoi = n;
+  if (donnees != e.Donnees_renvoi) std::memmove(e.Donnees_renvoi, donnees, size_t(n));
+  Vide_reception();
+  Debut_trame();
+  Ajoute_octet(sous_code);
+  for (int i = 0; i < n; ++i) Ajoute_octet(e.Donnees_renvoi[i]);
+  Fin_trame(code);
+}
+
+void Renvoi_trame() {
+  auto& e = Etat_liaison;
+  if (e.Renvoi_court == 1)
+    Envoi_requete(e.Code_renvoi, e.Sous_code_renvoi);
+  else
+    Envoi_trame(e.Code_renvoi, e.Sous_code_renvoi, e.Long_renvoi, e.Donnees_renvoi);
+}
+
+void Envoi_octet(uint8_t b) {
+  Etat_liaison.Tampon_emission[0] = b;
+  Ecrit_liaison(&b, 1);
+}
+
+void Vide_reception() {
+  auto& e = Etat_liaison;
+  if (Transport* t = Transport_courant()) t->Vide();
+  e.Ptr_ecriture = 0;
+  e.Ptr_lecture = 3;
+  e.Nb_recus = 0;
+  e.Somme_reception = 0;
+}
+
+int Lit_reception() {
+  auto& e = Etat_liaison;
+  Transport* t = Transport_courant();
+  if (!t) return 0;
+  e.Ptr_ecriture = std::clamp(e.Ptr_ecriture, 0, Taille_tampon_liaison);
+  const int place = Taille_tampon_liaison - e.Ptr_ecriture;
+  const int n = t->Lit(e.Tampon_reception + e.Ptr_ecriture, place);
+  if (n <= 0) return 0;
+  e.Ptr_ecriture += n;
+  e.Nb_recus = uint8_t(e.Nb_recus + n);
+  Total_octets_recus += n;
+  return n;
+}
+
+void Envoi_connexion(uint8_t code) {
+  uint8_t donnees[32];
+  Cache_code(Etat_liaison.Code_liaison, donnees, *QRandomGenerator::system());
+  Envoi_trame(code, 0, 32, donnees);
+  Etat_liaison.Attente_connexion = 1;
+}

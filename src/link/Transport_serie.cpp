@@ -1,0 +1,60 @@
+#include "link/Transport_serie.h"
+
+#include <QSerialPort>
+
+Transport_serie::Transport_serie(int type, QObject* parent)
+    : Transport(parent), port_(new QSerialPort(this)), type_(type) {
+  connect(port_, &QSerialPort::readyRead, this, &Transport::Donnees_recues);
+  connect(port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
+    // A device that vanished (adapter unplugged, other end of a pty closed).
+    if (e == QSerialPort::ResourceError && !perdu_) {
+      perdu_ = true;
+      emit Coupure();
+    }
+  });
+}
+
+Transport_serie::~Transport_serie() { Ferme(); }
+
+bool Transport_serie::Ouvre(const QString& chemin) {
+  port_->setPortName(chemin);
+  perdu_ = false;
+  return port_->open(QIODevice::ReadWrite);
+}
+
+bool Transport_serie::Configure() {
+  bool ok = port_->setBaudRate(QSerialPort::Baud19200) && port_->setDataBits(QSerialPort::Data8) &&
+            port_->setParity(QSerialPort::NoParity) && port_->setStopBits(QSerialPort::OneStop) &&
+            port_->setFlowControl(QSerialPort::NoFlowControl);
+  // Not every device has a DTR line; its absence is not an error here.
+  port_->setDataTerminalReady(true);
+  port_->clearError();
+  return ok;
+}
+
+bool Transport_serie::Ouvert() const { return port_->isOpen() && !perdu_; }
+
+bool Transport_serie::Ecrit(const uint8_t* octets, int n) {
+  if (!Ouvert()) return false;
+  if (port_->write(reinterpret_cast<const char*>(octets), n) != n) return false;
+  port_->flush();
+  return !perdu_;
+}
+
+int Transport_serie::Lit(uint8_t* dest, int max) {
+  if (!port_->isOpen() || max <= 0) return 0;
+  qint64 n = port_->read(reinterpret_cast<char*>(dest), max);
+  return n > 0 ? int(n) : 0;
+}
+
+qint64 Transport_serie::En_attente() const { return port_->isOpen() ? port_->bytesAvailable() : 0; }
+
+void Transport_serie::Vide() {
+  if (!port_->isOpen()) return;
+  port_->readAll();
+  port_->clear(QSerialPort::Input);
+}
+
+void Transport_serie::Ferme() {
+  if (port_->isOpen()) port_->close();
+}

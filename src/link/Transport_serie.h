@@ -1,0 +1,37 @@
+// Serial link (local port, or a modem's data port once connected).
+#pragma once
+
+#include <QString>
+
+#include "link/Transport.h"
+
+class QSerialPort;
+
+class Transport_serie : public Transport {
+  Q_OBJECT
+ public:
+  // `type` is the Type_liaison it stands for: 1 local serial, 2 modem.
+  explicit Transport_serie(int type = 1, QObject* parent = nullptr);
+  ~Transport_serie() override;
+
+  // Opens the device read/write and exclusive. False when it cannot.
+  bool Ouvre(const QString& chemin);
+  // 19200 baud, 8 data bits, no parity, one stop bit, no flow control, DTR
+  // on. A device without modem lines (a pseudo-terminal) keeps DTR as it is.
+  // False when the line settings are refused.
+  bool Configure();
+  QSerialPort* Port() const { return port_; }
+
+  int Type() const override { return type_; }
+  bool Ouvert() const override;
+  bool Ecrit(const uint8_t* octets, int n) override;
+  int Lit(uint8_t* dest, int max) override;
+  qint64 En_attente() const override;
+  void Vide() override;
+  void Ferme() override;
+
+ private:
+  QSerialPort* port_;
+  int type_;
+  bool perdu_ = false;
+};

@@ -1,0 +1,31 @@
+// TCP link to the central unit (IPv4, no Nagle delay, one write per frame).
+#pragma once
+
+#include <QHostAddress>
+
+#include "link/Transport.h"
+
+class QTcpSocket;
+
+class Transport_tcp : public Transport {
+  Q_OBJECT
+ public:
+  explicit Transport_tcp(QObject* parent = nullptr);
+  ~Transport_tcp() override;
+
+  // Connects, waiting at most `delai_ms` without taking user input. On
+  // failure the socket is closed and false returned.
+  bool Connecte(const QHostAddress& adresse, quint16 port, int delai_ms);
+  QTcpSocket* Socket() const { return socket_; }
+
+  int Type() const override { return 3; }
+  bool Ouvert() const override;
+  bool Ecrit(const uint8_t* octets, int n) override;
+  int Lit(uint8_t* dest, int max) override;
+  qint64 En_attente() const override;
+  void Vide() override;
+  void Ferme() override;
+
+ private:
+  QTcpSocket* socket_;
+};

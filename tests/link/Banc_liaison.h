@@ -1,0 +1,166 @@
+// Test bench of the link: the exchange (Session_comm) shown on a recording
+// view, against the fake central unit over loopback TCP or a pseudo-terminal.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+#include <optional>
+
+#include "core/Codecs.h"
+#include "core/Config_centrale.h"
+#include "core/Param_logiciel.h"
+#include "link/Etat_liaison.h"
+#include "link/Liaison.h"
+#include "link/Session_comm.h"
+#include "platform/Minuterie.h"
+#include "support/Fausse_centrale.h"
+
+struct Vue_test : Vue_liaison {
+  QString info;
+  QStringList infos;  // every text written, in order
+  int octets_recus = 0;
+  int octets_envoyes = 0;
+  int erreurs = 0;
+  bool rouge = false;
+  int progression = 0;
+  bool connexion = true;
+  bool double_appel = false;
+  std::optional<int> resultat;
+
+  void Ecrit_info_comm(const QString& t) override {
+    info = t;
+    infos.append(t);
+  }
+  void Ajoute_info_comm(const QString& t) override { info += t; }
+  void Affiche_octets_recus(int n) override { octets_recus = n; }
+  void Affiche_octets_envoyes(int n) override { octets_envoyes = n; }
+  void Affiche_erreurs(int n) override { erreurs = n; }
+  void Erreurs_en_rouge() override { rouge = true; }
+  void Affiche_progression(int v) override { progression = v; }
+  void Active_connexion(bool a) override { connexion = a; }
+  bool Double_appel_choisi() const override { return double_appel; }
+  bool Est_visible() const override { return true; }
+  void Termine(int r) override {
+    if (!resultat) resultat = r;
+  }
+};
+
+// Runs the event loop until `fini` holds or `ms` passed. Unlike
+// QTest::qWaitFor it never sleeps between turns, so exchanges run at the
+// pace they have in the program.
+template <typename F>
+bool Attend(F fini, int ms = 30000) {
+  QDeadlineTimer limite(ms);
+  QTimer reveil;  // looks again at conditions changed by other threads
+  reveil.start(2);
+  while (!fini()) {
+    if (limite.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+  return true;
+}
+
+enum class Voie { Tcp, Pty };
+
+inline const char* Nom_voie(Voie v) { return v == Voie::Tcp ? "Tcp" : "Pty"; }
+
+// What the program does in the dialog for each choice of action.
+enum class Choix { Transmission, Acquisition, Exploitation };
+
+class Banc_liaison : public ::testing::Test {
+ protected:
+  Fausse_centrale centrale;
+  Vue_test vue;
+
+  void SetUp() override {
+    Minuterie::Regle_echelle(0.25);
+    Session_comm::Instance().Attache_vue(&vue);
+    Session_comm::Instance().Initialise();
+    Etat_liaison.Dialogue_actif = 1;
+    Texte_vers_code(QStringLiteral("31415"), Etat_liaison.Code_liaison);
+    centrale.Regle_code(QStringLiteral("31415"));
+  }
+  void TearDown() override {
+    Session_comm::Instance().Attache_vue(nullptr);
+    Etat_liaison.Dialogue_actif = 0;
+    Ferme_transport();
+  }
+
+  // The program's settings point at the fake: Com 3 is its pty, or the host
+  // and port are its TCP listener.
+  void Branche(Voie v) {
+    if (v == Voie::Tcp) {
+      ASSERT_TRUE(centrale.Ecoute_tcp());
+      Param_logiciel.Type_connexion = 2;
+      Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
+      Ecrit_port_tcp(centrale.Port());
+    } else {
+      ASSERT_TRUE(centrale.Ouvre_pty());
+      qputenv("BRIVANE_COM3", centrale.Chemin_pty().toLocal8Bit());
+      Param_logiciel.Port_com = 3;
+      Param_logiciel.Type_connexion = 0;
+    }
+  }
+
+  void Lance(Choix c) {
+    auto& e = Etat_liaison;
+    e.Seconde_moitie = 0;
+    switch (c) {
+      case Choix::Transmission:
+        e.Num_trame = 0;
+        e.Action_liaison = 1;
+        e.Avec_exploitation = 0;
+        break;
+      case Choix::Acquisition:
+        e.Action_liaison = 2;
+        e.Avec_exploitation = 0;
+        break;
+      case Choix::Exploitation:
+        e.Action_liaison = 2;
+        e.Avec_exploitation = 1;
+        break;
+    }
+    Session_comm::Instance().Sequence_connexion();
+  }
+
+  // Waits until the exchange closes its view (bounded).
+  bool Attend_fin(int ms = 30000) {
+    return Attend([this] { return vue.resultat.has_value(); }, ms);
+  }
+
+  // The link is fully released: nothing open, nothing running.
+  void Verifie_liberee() {
+    EXPECT_EQ(Etat_liaison.Type_liaison, 0);
+    EXPECT_EQ(Etat_liaison.Action_liaison, 0);
+    EXPECT_EQ(Transport_courant(), nullptr);
+    EXPECT_FALSE(Session_comm::Instance().Timer_erreur_bis->enMarche());
+    EXPECT_FALSE(Session_comm::Instance().Timer_erreur->enMarche());
+  }
+
+  // Requests or frames received by the fake for code/sub-code.
+  int Nb_recus(uint8_t code, uint8_t sous, int longueur) const {
+    int n = 0;
+    for (const QByteArray& t : centrale.Recus())
+      if (t.size() == longueur && uint8_t(t[0]) == code && uint8_t(t[2]) == sous) ++n;
+    return n;
+  }
+};
+
+// Fills the image with a pattern that differs from byte to byte.
+inline void Image_motif(uint32_t graine) {
+  uint32_t x = graine;
+  for (int i = 0; i < Taille_config; ++i) {
+    x = x * 22695477u + 1u;
+    Octets_config()[i] = uint8_t(x >> 16);
+  }
+}
+
+inline QByteArray Config_octets() {
+  return QByteArray(reinterpret_cast<const char*>(Octets_config()), Taille_config);
+}

@@ -59,9 +59,9 @@ TEST(Valeurs_usine, CodesUtilisateursDistinctsEtNonNuls) {
 TEST(Valeurs_usine, ImageNonVideeGardeSesOctetsEtCombineLesMasques) {
   uint8_t* c = Octets_config();
   std::memset(c, 0, Taille_config);
-  c[43] = 0x5A;               // unnamed byte
-  c[1536] = 0x01;             // user 1 record, ORed
-  c[11047 + 2] = 0x01;        // first EIB output, ORed
+  c[43] = 0x5A;         // unnamed byte
+  c[1536] = 0x01;       // user 1 record, ORed
+  c[11047 + 2] = 0x01;  // first EIB output, ORed
   Valeurs_usine();
   EXPECT_EQ(c[43], 0x5A);
   EXPECT_EQ(c[1536], 0x49);

@@ -1,9 +1,9 @@
-#include <QFile>
-#include <QFileInfo>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
-#include <fcntl.h>
 #include <unistd.h>
+#include <QFile>
+#include <QFileInfo>
 
 #include <cstring>
 #include <memory>
@@ -124,7 +124,8 @@ TEST(Titre, VersionDeLaCentrale) {
   std::memcpy(Config_centrale.Nom_systeme, "Villa", 6);
   std::memcpy(Fiche_client.Nom, "Dupont", 7);
   f.Affiche_titre();
-  EXPECT_TRUE(f.windowTitle().endsWith(" [Villa, Dupont].   Version logicielle de Zorvan3 : V3.21"));
+  EXPECT_TRUE(
+      f.windowTitle().endsWith(" [Villa, Dupont].   Version logicielle de Zorvan3 : V3.21"));
 }
 
 TEST(Sortie, SansChangementDemandeSeulementSiLOnQuitte) {

@@ -50,7 +50,6 @@ void Installe_affichage(TMainForm* f) {
       [p](const QString& t) {
         if (p) p->Ecrit_info(t);
       });
-  Regle_fin_liaison_exploitation(Fin_liaison_directe);
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ bool Attend(F fini, int ms = 30000) {
 enum class Voie { Tcp, Pty };
 
 inline const char* Nom_voie(Voie v) { return v == Voie::Tcp ? "Tcp" : "Pty"; }
+inline void PrintTo(Voie v, std::ostream* os) { *os << Nom_voie(v); }
 
 // What the program does in the dialog for each choice of action.
 enum class Choix { Transmission, Acquisition, Exploitation };

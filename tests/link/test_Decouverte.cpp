@@ -1,0 +1,66 @@
+// Discovery of central units, on loopback only.
+#include <QComboBox>
+
+#include "Banc_liaison.h"
+#include "link/Decouverte.h"
+#include "link/Lance_Comm.h"
+#include "support/Repondeur_decouverte.h"
+
+namespace {
+
+void Vise(const Repondeur_decouverte& r) {
+  qputenv("BRIVANE_DECOUVERTE_ADRESSE", "127.0.0.1");
+  qputenv("BRIVANE_DECOUVERTE_PORT", QByteArray::number(r.Port()));
+  qputenv("BRIVANE_DECOUVERTE_PORT_LOCAL", "0");
+}
+
+}  // namespace
+
+TEST(Decouverte, LesReglagesParDefautSontLeBroadcastDuModule) {
+  qunsetenv("BRIVANE_DECOUVERTE_ADRESSE");
+  qunsetenv("BRIVANE_DECOUVERTE_PORT");
+  qunsetenv("BRIVANE_DECOUVERTE_PORT_LOCAL");
+  const Reglages_decouverte r = Reglages_decouverte_courants();
+  EXPECT_EQ(r.cible, QHostAddress(QHostAddress::Broadcast));
+  EXPECT_EQ(r.port_cible, 30718);
+  EXPECT_EQ(r.port_local, 28672);
+}
+
+TEST(Decouverte, ZeroUneEtDixSeptCentrales) {
+  Minuterie::Regle_echelle(0.05);
+  for (int n : {0, 1, 17}) {
+    SCOPED_TRACE(n);
+    Repondeur_decouverte repondeur(n);
+    ASSERT_TRUE(repondeur.Pret());
+    ASSERT_EQ(repondeur.Adresses().size(), n);
+    Vise(repondeur);
+    const QList<QHostAddress> trouvees = Detection_centrales();
+    EXPECT_EQ(repondeur.Nb_requetes(), 1);
+    EXPECT_EQ(repondeur.Derniere_requete(), QByteArray("\x00\x00\x00\xF6", 4));
+    QStringList textes;
+    for (const QHostAddress& a : trouvees) textes.append(a.toString());
+    EXPECT_EQ(textes, repondeur.Adresses().mid(0, 16));
+  }
+}
+
+TEST(Decouverte, LaListeDuDialogueEtLeChoixAutoDetectees) {
+  Minuterie::Regle_echelle(0.05);
+  Repondeur_decouverte repondeur(2);
+  Vise(repondeur);
+  Ecrit_nom_hote(QStringLiteral("centrale.local"));
+  Param_logiciel.Type_connexion = 2;
+  TForm_Lance_Comm d;
+  QStringList items;
+  for (int i = 0; i < d.choix->count(); ++i) items.append(d.choix->itemText(i));
+  EXPECT_EQ(items, (QStringList{QStringLiteral("centrale.local"), QStringLiteral(" "),
+                                QStringLiteral("Auto-detectées :"), QStringLiteral("127.0.0.10"),
+                                QStringLiteral("127.0.0.11")}));
+  // Choosing the heading puts the host back; choosing an address keeps it.
+  d.choix->setCurrentIndex(2);
+  d.choixChange();
+  EXPECT_EQ(d.choix->currentText(), QStringLiteral("centrale.local"));
+  EXPECT_EQ(Nom_hote(), QStringLiteral("centrale.local"));
+  d.choix->setCurrentIndex(4);
+  d.choixChange();
+  EXPECT_EQ(Nom_hote(), QStringLiteral("127.0.0.11"));
+}

@@ -1,0 +1,288 @@
+// Faults the fake central unit injects: each ends in recovery or in the
+// specified text with the link released, never in a partial image.
+#include "Banc_liaison.h"
+#include "link/Trame.h"
+
+using Cible = Fausse_centrale::Cible;
+using Defaut = Fausse_centrale::Defaut;
+using Phase = Fausse_centrale::Phase;
+
+namespace {
+
+struct Cas_defaut {
+  const char* nom;
+  Defaut defaut;
+  int demandes;  // requests of the faulty frame the fake receives
+};
+
+void PrintTo(const Cas_defaut& c, std::ostream* os) { *os << c.nom; }
+
+class Defaut_acquisition : public Banc_liaison, public ::testing::WithParamInterface<Cas_defaut> {};
+
+}  // namespace
+
+// One fault on frame 100 of an acquisition: the acquisition still ends with
+// the central's image, nothing wrong was stored, and the frame was asked
+// again when the answer could not be taken.
+TEST_P(Defaut_acquisition, UnDefautSurUneTrameEstRattrapePuisLAcquisitionAboutit) {
+  Branche(Voie::Tcp);
+  centrale.Remplit_image(5);
+  centrale.Ajoute_defaut(Cible::Trame(Phase::Acquisition, 100), GetParam().defaut);
+  Lance(Choix::Acquisition);
+  ASSERT_TRUE(Attend_fin());
+  QByteArray attendu = centrale.Image().left(Taille_config);
+  attendu[64] = 0;
+  EXPECT_EQ(Config_octets(), attendu);
+  EXPECT_EQ(Acquisition_faite, 1);
+  EXPECT_EQ(Nb_recus(0x01, 99, 4), GetParam().demandes);
+  EXPECT_EQ(Etat_liaison.Nb_erreurs, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, Defaut_acquisition,
+    ::testing::Values(Cas_defaut{"Silence", Defaut::Silence(), 2},
+                      Cas_defaut{"Retard", Defaut::Retard(150), 1},
+                      Cas_defaut{"MauvaiseSomme", Defaut::Mauvaise_somme(), 2},
+                      Cas_defaut{"LongueurCourte", Defaut::Mauvaise_longueur(20), 2},
+                      Cas_defaut{"LongueurLongue", Defaut::Mauvaise_longueur(40), 2},
+                      Cas_defaut{"AutreCode", Defaut::Mauvais_code(0xA1), 2},
+                      Cas_defaut{"AutreSousCode", Defaut::Mauvais_sous_code(), 2},
+                      Cas_defaut{"Coupee", Defaut::Coupee(20, 60), 1},
+                      Cas_defaut{"Parasites", Defaut::Parasites(12), 2},
+                      Cas_defaut{"Repetition", Defaut::Octet(0x04), 2}),
+    [](const auto& i) { return std::string(i.param.nom); });
+
+TEST_F(Banc_liaison, SixErreursDeSuiteArretentLAcquisitionSansToucherLImage) {
+  Branche(Voie::Tcp);
+  Image_motif(3);
+  const QByteArray avant = Config_octets();
+  centrale.Ajoute_defaut(Cible::Trame(Phase::Acquisition, 300), Defaut::Mauvaise_somme(), 6);
+  Lance(Choix::Acquisition);
+  ASSERT_TRUE(Attend_fin());
+  EXPECT_EQ(*vue.resultat, Resultat_annule);
+  EXPECT_TRUE(vue.info.startsWith(QStringLiteral("Erreur de communication avec le système Oxlo")))
+      << vue.info.toStdString();
+  EXPECT_TRUE(vue.rouge);
+  EXPECT_TRUE(vue.connexion);
+  EXPECT_EQ(Config_octets(), avant);
+  EXPECT_EQ(Acquisition_faite, 0);
+  EXPECT_EQ(Nb_recus(0x21, 43, 4), 6);
+  Verifie_liberee();
+}
+
+TEST_F(Banc_liaison, LesErreursNonConsecutivesNeSAdditionnentPas) {
+  Branche(Voie::Tcp);
+  centrale.Remplit_image(8);
+  for (int trame : {10, 20, 30, 40, 50, 60, 70})
+    centrale.Ajoute_defaut(Cible::Trame(Phase::Acquisition, trame), Defaut::Mauvais_sous_code());
+  Lance(Choix::Acquisition);
+  ASSERT_TRUE(Attend_fin());
+  EXPECT_EQ(Acquisition_faite, 1);
+  EXPECT_EQ(Nb_recus(0x01, 69, 4), 2);
+}
+
+TEST_F(Banc_liaison, UneCoupureEnCoursDAcquisitionLibereLaLiaisonEtGardeLImage) {
+  for (Voie v : {Voie::Tcp, Voie::Pty}) {
+    SCOPED_TRACE(Nom_voie(v));
+    Fausse_centrale c;
+    c.Regle_code(QStringLiteral("31415"));
+    vue = Vue_test{};
+    if (v == Voie::Tcp) {
+      ASSERT_TRUE(c.Ecoute_tcp());
+      Param_logiciel.Type_connexion = 2;
+      Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
+      Ecrit_port_tcp(c.Port());
+    } else {
+      ASSERT_TRUE(c.Ouvre_pty());
+      qputenv("BRIVANE_COM4", c.Chemin_pty().toLocal8Bit());
+      Param_logiciel.Port_com = 4;
+      Param_logiciel.Type_connexion = 0;
+    }
+    Image_motif(11);
+    const QByteArray avant = Config_octets();
+    Enregistrement_radio = 1;
+    c.Ajoute_defaut(Cible::Trame(Phase::Acquisition, 400), Defaut::Coupure());
+    Lance(Choix::Acquisition);
+    ASSERT_TRUE(Attend_fin());
+    EXPECT_EQ(*vue.resultat, Resultat_annule);
+    EXPECT_TRUE(vue.info.endsWith(QStringLiteral(" Déconnexion du système terminée")));
+    EXPECT_EQ(Config_octets(), avant);
+    EXPECT_EQ(Acquisition_faite, 0);
+    // Cleared only by a successful acquisition or engagement.
+    EXPECT_EQ(Enregistrement_radio, 1);
+    Verifie_liberee();
+  }
+}
+
+// The time-out is re-armed by every resend up to the 29th: it fires 5 s after
+// that one, once the 31st resend went.
+TEST_F(Banc_liaison, SansReponseLaTrameEstRenvoyeeToutesLes2sPuisTimeout) {
+  Minuterie::Regle_echelle(0.02);
+  Branche(Voie::Tcp);
+  Image_motif(12);
+  const QByteArray avant = Config_octets();
+  centrale.Ajoute_defaut(Cible::Trame(Phase::Acquisition, 2), Defaut::Silence(), 1000);
+  Lance(Choix::Acquisition);
+  ASSERT_TRUE(Attend_fin());
+  EXPECT_TRUE(
+      vue.info.startsWith(QStringLiteral("Impossible de communiquer avec le système (timeout)")))
+      << vue.info.toStdString();
+  EXPECT_EQ(Nb_renvois, 31);
+  EXPECT_EQ(vue.erreurs, 31);
+  EXPECT_EQ(Nb_recus(0x01, 1, 4), 32);
+  EXPECT_EQ(Config_octets(), avant);
+  Verifie_liberee();
+}
+
+TEST_F(Banc_liaison, TransmissionRattrapeUnRefusEtUneCoupee) {
+  Branche(Voie::Tcp);
+  Image_motif(21);
+  const QByteArray image = Config_octets();
+  centrale.Ajoute_defaut(Cible::Trame(Phase::Transmission, 5), Defaut::Octet(0x04));
+  centrale.Ajoute_defaut(Cible::Trame(Phase::Transmission, 300), Defaut::Parasites(3));
+  centrale.Ajoute_defaut(Cible::Trame(Phase::Transmission, 448), Defaut::Retard(100));
+  Lance(Choix::Transmission);
+  ASSERT_TRUE(Attend_fin());
+  EXPECT_EQ(centrale.Image().left(Taille_config), image);
+  EXPECT_TRUE(vue.infos.contains(QStringLiteral("Téléchargement terminé")));
+  EXPECT_EQ(Nb_recus(0x01, 4, 36), 2);
+  EXPECT_EQ(Nb_recus(0x21, 43, 36), 2);
+  EXPECT_EQ(Nb_recus(0x21, 191, 36), 1);
+}
+
+TEST_F(Banc_liaison, TransmissionArreteeParSixRefusOuUneCoupure) {
+  struct Cas {
+    Defaut defaut;
+    int fois;
+    QString texte;
+  };
+  for (const Cas& cas :
+       {Cas{Defaut::Octet(0x04), 6, QStringLiteral("Erreur de communication avec le système Oxlo")},
+        Cas{Defaut::Coupure(), 1, QStringLiteral("Transmission du paramètrage, trame : 50")}}) {
+    Fausse_centrale c;
+    c.Regle_code(QStringLiteral("31415"));
+    ASSERT_TRUE(c.Ecoute_tcp());
+    vue = Vue_test{};
+    Param_logiciel.Type_connexion = 2;
+    Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
+    Ecrit_port_tcp(c.Port());
+    c.Ajoute_defaut(Cible::Trame(Phase::Transmission, 50), cas.defaut, cas.fois);
+    Lance(Choix::Transmission);
+    ASSERT_TRUE(Attend_fin());
+    EXPECT_TRUE(vue.info.startsWith(cas.texte)) << vue.info.toStdString();
+    EXPECT_EQ(*vue.resultat, Resultat_annule);
+    Verifie_liberee();
+  }
+}
+
+// Login answers: the wrong-code and blocked answers end the link with their
+// text; a repeat request is an error during a transmission (the login goes
+// again 1 s later) and is ignored during an acquisition (again after 2 s).
+TEST_F(Banc_liaison, ReponsesALaConnexion) {
+  struct Cas {
+    const char* nom;
+    Choix choix;
+    QString code_centrale;
+    int octet;  // forced answer, -1 none
+    QString texte;
+  };
+  const Cas cas[] = {
+      {"CodeFaux", Choix::Acquisition, QStringLiteral("27182"), -1,
+       QStringLiteral("Code d'accès erroné, veuillez le modifié")},
+      {"Bloquee", Choix::Transmission, QStringLiteral("31415"), 0x06,
+       QStringLiteral("Central bloquée, trop de faux codes, patienter")},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Fausse_centrale f;
+    f.Regle_code(c.code_centrale);
+    ASSERT_TRUE(f.Ecoute_tcp());
+    if (c.octet >= 0) f.Ajoute_defaut({Phase::Connexion}, Defaut::Octet(uint8_t(c.octet)));
+    vue = Vue_test{};
+    Param_logiciel.Type_connexion = 2;
+    Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
+    Ecrit_port_tcp(f.Port());
+    Lance(c.choix);
+    ASSERT_TRUE(Attend_fin());
+    EXPECT_TRUE(vue.info.startsWith(c.texte)) << vue.info.toStdString();
+    EXPECT_TRUE(vue.connexion);
+    EXPECT_EQ(Etat_liaison.Code_accepte, 0);
+    EXPECT_TRUE(Attend([&f] { return f.Nb_fins() == 1; }, 5000));
+    Verifie_liberee();
+  }
+}
+
+TEST_F(Banc_liaison, RepetitionALaConnexionSelonLAction) {
+  for (Choix choix : {Choix::Transmission, Choix::Acquisition}) {
+    Fausse_centrale f;
+    f.Regle_code(QStringLiteral("31415"));
+    ASSERT_TRUE(f.Ecoute_tcp());
+    f.Ajoute_defaut({Phase::Connexion}, Defaut::Octet(0x04));
+    vue = Vue_test{};
+    Param_logiciel.Type_connexion = 2;
+    Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
+    Ecrit_port_tcp(f.Port());
+    Lance(choix);
+    ASSERT_TRUE(Attend_fin());
+    const auto recus = f.Recus();
+    ASSERT_GE(recus.size(), 2u);
+    // The same 32 bytes go again.
+    EXPECT_EQ(recus[0], recus[1]);
+    // An error answer makes the frame go 1 s later, an ignored one 2 s later.
+    const auto j = f.Journal();
+    int64_t t0 = -1, t1 = -1;
+    for (const auto& e : j)
+      if (e.recu && e.octets == recus[0]) (t0 < 0 ? t0 : t1) = e.t_ns;
+    const double ecart_ms = double(t1 - t0) / 1e6 / Minuterie::Echelle();
+    if (choix == Choix::Transmission) {
+      EXPECT_TRUE(vue.rouge);
+      EXPECT_NEAR(ecart_ms, 1000, 200);
+    } else {
+      EXPECT_FALSE(vue.rouge);
+      EXPECT_NEAR(ecart_ms, 2000, 200);
+    }
+    EXPECT_EQ(*vue.resultat, Resultat_annule);
+    EXPECT_EQ(Etat_liaison.Code_accepte, 1);
+  }
+}
+
+TEST_F(Banc_liaison, ReponsesALEngagement) {
+  struct Cas {
+    const char* nom;
+    Defaut defaut;
+    int resultat;
+  };
+  const Cas cas[] = {
+      {"MauvaiseSomme", Defaut::Mauvaise_somme(), Resultat_abandon},
+      {"MauvaiseLongueur", Defaut::Mauvaise_longueur(30), Resultat_abandon},
+      {"Arret", Defaut::Octet(0x0A), Resultat_annule},
+      {"Repetition", Defaut::Octet(0x04), Resultat_ok},
+      {"Coupee", Defaut::Coupee(20, 50), Resultat_ok},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Fausse_centrale f;
+    f.Regle_code(QStringLiteral("31415"));
+    ASSERT_TRUE(f.Ecoute_tcp());
+    f.Ajoute_defaut({Phase::Exploitation}, c.defaut);
+    vue = Vue_test{};
+    Enregistrement_radio = 1;
+    Param_logiciel.Type_connexion = 2;
+    Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
+    Ecrit_port_tcp(f.Port());
+    Lance(Choix::Exploitation);
+    ASSERT_TRUE(Attend_fin());
+    EXPECT_EQ(*vue.resultat, c.resultat);
+    if (c.resultat == Resultat_ok) {
+      EXPECT_EQ(Etat_liaison.Action_liaison, 3);
+      EXPECT_EQ(uint8_t(Etat_liaison.Tampon_reception[0]), 0xC1);
+    }
+    // The acquisition before it succeeded.
+    EXPECT_EQ(Enregistrement_radio, 0);
+    Session_comm::Instance().Attache_vue(nullptr);
+    Ferme_transport();
+    Etat_liaison.Type_liaison = 0;
+    Session_comm::Instance().Attache_vue(&vue);
+    Session_comm::Instance().Initialise();
+  }
+}

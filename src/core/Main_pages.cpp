@@ -13,6 +13,8 @@
 #include "core/Pages_attente.h"
 #include "core/Param_Filtrage.h"
 #include "core/Saisie_Code.h"
+#include "install_alarm/Inst_Boucle.h"
+#include "install_alarm/Inst_Noms.h"
 #include "platform/Dialogues.h"
 #include "supervision/Exploitation.h"
 
@@ -63,17 +65,14 @@ Onglet O(const char* statut, Fabrique f, std::function<void(QWidget*, bool)> sui
 // To build a page, replace its ATTENTE(...) by Page<TForm_...>(Form_...).
 const std::vector<Onglet>& Onglets_installation() {
   static const std::vector<Onglet> t = {
-      O("Nomination général",
-        ATTENTE(Form_Inst_Noms, 4, "ID_HLP_INST_NOMS", "Nomination", "Nomination général")),
+      O("Nomination général", Page<TForm_Inst_Noms>(Form_Inst_Noms)),
       O("Affectation des entrées physiques",
         ATTENTE(Form_Inst_Entrees, 6, "ID_HLP_INST_ENTREES", "Entrées",
                 "Affectation des entrées physiques")),
       O("Affectation des sorties physiques",
         ATTENTE(Form_Inst_Sorties, 9, "ID_HLP_INST_SORTIES", "Sorties",
                 "Affectation des sorties physiques")),
-      O("Paramètrage des boucles de surveillance",
-        ATTENTE(Form_Inst_Boucle, 5, "ID_HLP_INST_BOUCLE", "Boucles de surveillance",
-                "Paramètrage des boucles de surveillance")),
+      O("Paramètrage des boucles de surveillance", Page<TForm_Inst_Boucle>(Form_Inst_Boucle)),
       O("Paramètrage des groupes de surveillance",
         ATTENTE(Form_Inst_Groupes, 7, "ID_HLP_INST_GROUPES", "Groupes de surveillance",
                 "Paramètrage des groupes de surveillance")),

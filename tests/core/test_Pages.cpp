@@ -20,6 +20,8 @@
 #include "core/Page.h"
 #include "core/Pages.h"
 #include "core/Pages_attente.h"
+#include "install_alarm/Inst_Boucle.h"
+#include "install_alarm/Inst_Noms.h"
 #include "supervision/Exploitation.h"
 
 namespace {
@@ -111,22 +113,22 @@ TEST_F(Menus, ChaqueOngletOuvreSaPageAvecSonIdSonAideEtSonStatut) {
 TEST_F(Menus, UnePageEnFermeLaPrecedente) {
   f->RadioButton_Inst->click();
   EXPECT_EQ(Page_active, 4);
-  QPointer<QWidget> noms = attente::Form_Inst_Noms;
+  QPointer<QWidget> noms = Form_Inst_Noms;
   ASSERT_FALSE(noms.isNull());
   Ferme_page_active();
   EXPECT_EQ(Page_active, 0);
-  EXPECT_EQ(attente::Form_Inst_Noms, nullptr);
+  EXPECT_EQ(Form_Inst_Noms, nullptr);
   Liberations();
   EXPECT_TRUE(noms.isNull());
 
   // The same path through a tab: Noms (4) is closed, then Boucles (5) opens.
   f->PageControl2Change();  // tab 0 is still the active one
-  noms = attente::Form_Inst_Noms;
+  noms = Form_Inst_Noms;
   EXPECT_EQ(Page_active, 4);
   Clique(f->PageControl2, 3);
   EXPECT_EQ(Page_active, 5);
-  EXPECT_EQ(attente::Form_Inst_Noms, nullptr);
-  EXPECT_NE(attente::Form_Inst_Boucle, nullptr);
+  EXPECT_EQ(Form_Inst_Noms, nullptr);
+  EXPECT_NE(Form_Inst_Boucle, nullptr);
   Liberations();
   EXPECT_TRUE(noms.isNull());
   EXPECT_EQ(f->Zone_mdi()->subWindowList().size(), 2);  // welcome window and Boucles
@@ -135,16 +137,16 @@ TEST_F(Menus, UnePageEnFermeLaPrecedente) {
 TEST_F(Menus, FermerLaPageParSaFenetreLibereEtLOngletLaRecree) {
   f->RadioButton_Inst->click();
   Clique(f->PageControl2, 3);
-  QPointer<QWidget> boucles = attente::Form_Inst_Boucle;
+  QPointer<QWidget> boucles = Form_Inst_Boucle;
   boucles->parentWidget()->close();
   EXPECT_EQ(Page_active, 0);
-  EXPECT_EQ(attente::Form_Inst_Boucle, nullptr);
+  EXPECT_EQ(Form_Inst_Boucle, nullptr);
   EXPECT_EQ(Fenetre_page(5), nullptr);
   Liberations();
   EXPECT_TRUE(boucles.isNull());
   f->Reouvre_page();
   EXPECT_EQ(Page_active, 5);
-  EXPECT_NE(attente::Form_Inst_Boucle, nullptr);
+  EXPECT_NE(Form_Inst_Boucle, nullptr);
 }
 
 TEST_F(Menus, LOngletMemoriseRevient) {
@@ -250,17 +252,17 @@ TEST_F(Menus, LaGalerieFermeLaPageSansSeNoterEtRevientEnMode9) {
 TEST_F(Menus, ReouvrePageRouvreLOngletDuMenuChoisi) {
   f->RadioButton_Inst->click();
   Clique(f->PageControl2, 3);
-  QPointer<QWidget> avant = attente::Form_Inst_Boucle;
+  QPointer<QWidget> avant = Form_Inst_Boucle;
   f->Reouvre_page();
   Liberations();
   EXPECT_TRUE(avant.isNull());
-  EXPECT_NE(attente::Form_Inst_Boucle, nullptr);
+  EXPECT_NE(Form_Inst_Boucle, nullptr);
   EXPECT_EQ(Page_active, 5);
   // Both buttons unticked: only closes.
   f->RadioButton_Inst->setChecked(false);
   f->Reouvre_page();
   EXPECT_EQ(Page_active, 0);
-  EXPECT_EQ(attente::Form_Inst_Boucle, nullptr);
+  EXPECT_EQ(Form_Inst_Boucle, nullptr);
 }
 
 // --- Page kit ---
@@ -316,7 +318,7 @@ TEST_F(Menus, KitDePageContratGardeEtSurvol) {
   f->Ajoute_fenetre(Form_Essai);
   EXPECT_EQ(Page_active, 3);
   EXPECT_EQ(Id_aide, QStringLiteral("ID_HLP_ESSAI"));
-  EXPECT_EQ(attente::Form_Inst_Noms, nullptr);
+  EXPECT_EQ(Form_Inst_Noms, nullptr);
   EXPECT_EQ(Fenetre_page(3), Form_Essai);
 
   // Guard: nested, handlers see it.

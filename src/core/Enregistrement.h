@@ -1,0 +1,45 @@
+// Radio and badge enrolment requests of the pages: posted to the poll engine
+// through the request byte, only during live supervision.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class QLabel;
+class QWidget;
+
+// Kinds of enrolment (request byte 0x60 + kind).
+enum Genre_enregistrement : uint8_t {
+  Radio_boucle = 1,
+  Radio_telecommande_talven = 2,
+  Radio_telecommande = 3,
+  Radio_pendentif = 4,
+  Radio_technique = 5,
+  Radio_badge = 6,
+};
+
+// Bits of Pages_enregistrement.
+constexpr uint8_t Page_enr_ctrl_acces = 1;
+constexpr uint8_t Page_enr_cont_det = 2;
+constexpr uint8_t Page_enr_aut_tech = 4;
+constexpr uint8_t Page_enr_boucle = 8;
+
+constexpr const char* Texte_enr_impossible =
+    "Enregistrement impossible : vous n'êtes pas connecté à votre système !";
+constexpr const char* Texte_enr_impossible_court =
+    "Enregistrement impossible : vous n'êtes pas connecté!";
+
+// While live supervision is engaged (Action_liaison 3): sets the request byte
+// to 0x60 + genre, Arg_requete to the 0-based index (not for the maker's own
+// remote) and Enregistrement_radio to 1, and returns true. Otherwise runs
+// `avant_refus` (the page's own text), then shows the refusal warning
+// captioned "Brivane", posts nothing and returns false. A kind or index out of
+// range posts nothing either.
+bool Demande_enregistrement(QWidget* parent, uint8_t genre, int index,
+                            const std::function<void()>& avant_refus = {});
+
+// Shows an enrolment result in a page's caption: green when enrolled, red
+// otherwise.
+void Affiche_resultat_enregistrement(QLabel* texte, bool enregistre, const QString& oui,
+                                     const QString& non);

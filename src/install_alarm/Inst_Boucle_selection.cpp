@@ -1,0 +1,144 @@
+// Alarm loops page: selection of a loop, where it is connected, loading of
+// its record, and the loop handlers with behaviour of their own.
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/Config_centrale.h"
+#include "core/Controles_page.h"
+#include "core/Liaisons_controles.h"
+#include "core/Noms_points.h"
+#include "core/Riposte.h"
+#include "install_alarm/Inst_Boucle.h"
+
+namespace {
+
+constexpr int Fonctions_entrees_EIB = 10715;  // 96 function codes of the EIB input variables
+constexpr int Code_EIB_etat = 121;            // + n: state of loop n
+constexpr int Code_EIB_autoprotection = 153;  // + n: tamper of loop n
+
+// First EIB input variable (0-95) with function code `code`, or -1.
+int Variable_EIB(int code) {
+  const uint8_t* f = Octets_config() + Fonctions_entrees_EIB;
+  for (int j = 0; j < 96; ++j)
+    if (f[j] == code) return j;
+  return -1;
+}
+
+}  // namespace
+
+void TForm_Inst_Boucle::Indice_bcClick() {
+  const int i = Indice_bc->currentIndex();
+  if (i < 0 || i >= 32) return;
+  Charge_boucle(i + 1);
+}
+
+void TForm_Inst_Boucle::Localise(int n) {
+  const uint8_t b0 = Fiche[0];
+  if (b0 & 0x40) {
+    Type->setText("Détecteur radio");
+    Num->setText(QString::number(n));
+    Double_equil->show();
+    Bc_equil->hide();
+  } else {
+    int k = 0;
+    while (k < 18 && Config_centrale.Affect_entrees[k] != n) ++k;
+    if (k == 18) {
+      // The tamper boxes keep the visibility they had.
+      Type->setText("Boucle non affectée");
+      Num->clear();
+    } else if (k < 8) {
+      Type->setText("Entrée analogique UC");
+      Num->setText(QString::number(k + 1));
+      Double_equil->show();
+      Bc_equil->show();
+    } else {
+      Type->setText("Entrée Tout ou Rien UC");
+      Num->setText(QString::number(k - 7));
+      Double_equil->hide();
+    }
+  }
+
+  const bool radio = b0 & 0x40;
+  Button_enr->setEnabled(radio);
+  Texte_enr->setVisible(radio);
+  Label_integration->setVisible(!radio);
+  ComboIntegration->setVisible(!radio);
+  if (radio) {
+    const bool enregistre = b0 & 0x20;
+    Colore_texte(Texte_enr, Couleur_windows(enregistre ? Vert_succes : Rouge_echec));
+    Texte_enr->setText(enregistre ? "(Détecteur radio enregistré)"
+                                  : "(Attention : Détecteur radio non enregistré)");
+  }
+
+  Tamper_EIB = false;
+  const int j = Variable_EIB(Code_EIB_etat + n);
+  if (j >= 0) {
+    Type->setText("Entrée EIB");
+    Num->setText(QString::number(j + 1));
+    ComboIntegration->hide();
+    Label_integration->hide();
+    Bc_equil->hide();
+    Double_equil->show();
+    Tamper_EIB = Variable_EIB(Code_EIB_autoprotection + n) >= 0;
+  }
+}
+
+void TForm_Inst_Boucle::Charge_boucle(int n) {
+  Garde_chargement g(Chargement);
+  Boucle_choisie = n - 1;
+  Fiche = Config_centrale.Boucles + 8 * (n - 1);
+  Description = QStringLiteral("Boucle de surveillance ") + QString::number(n) +
+                QStringLiteral(" [") + Libelle(Config_centrale.Noms_boucles, n) + u']';
+  Localise(n);
+
+  Liaisons_boucle->Charge();
+  fen_aux_tempo->Charge();
+  const uint8_t b1 = Fiche[1];
+  int asserv = 0;
+  if (b1 & 0x40) asserv = 1;
+  if (b1 & 0x80) asserv = 2;
+  AsservCell_items[asserv]->setChecked(true);
+  Affiche_anti_conf(Anti_Conf->currentIndex());
+  Valid_AP->setEnabled((Fiche[0] & 0x60) || Tamper_EIB);
+  Active_echec_armement();
+  bc_ouv_prolongee->setVisible(n <= 12);
+  bc_ouv_prolongee->setEnabled(n <= 12);
+
+  for (QComboBox* c :
+       {Indice_bc, ComboGroupe, ComboIntegration, ComboEjection, Anti_Conf, Action_Auto_Tech})
+    Colore_fond(c, Qt::white);
+  for (QWidget* w : std::initializer_list<QWidget*>{Action_Ent_Aut, DiversGroupBox, SirenesGroupBox,
+                                                    Double_equil, fen_aux_tempo, fen_anti,
+                                                    fen_gache, cadre_voc, Fen_EIB, Valid_bc})
+    w->setEnabled(true);
+}
+
+void TForm_Inst_Boucle::AsservCellClick(int index) {
+  if (!Fiche) return;
+  uint8_t& b1 = Fiche[1];
+  b1 &= 0x3F;
+  if (index == 1) b1 |= 0x40;
+  if (index == 2) b1 |= 0x80;
+}
+
+void TForm_Inst_Boucle::Affiche_anti_conf(int index) {
+  const QString aide = index == 1 ? QStringLiteral(
+                                        "Dérogation en confort de la zone sur ouverture de la "
+                                        "boucle")
+                                  : QStringLiteral(
+                                        "Coupure de la zone chauffage/climatisation sur "
+                                        "ouverture de la boucle");
+  for (QCheckBox* c : Bc_A_G) c->setToolTip(aide);
+  Der_Conf_10->setEnabled(index == 1);
+  Der_Conf_30->setEnabled(index == 1);
+}
+
+void TForm_Inst_Boucle::Active_echec_armement() {
+  const bool actif = !Bc_eject->isChecked();
+  for (QCheckBox* c : {Bc_buz, Bc_sir_syst_int, Bc_sir_gr_int}) c->setEnabled(actif);
+}

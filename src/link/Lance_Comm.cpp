@@ -51,6 +51,7 @@ TForm_Lance_Comm::TForm_Lance_Comm(QWidget* parent) : QDialog(parent) {
   setModal(true);
 
   auto* fond = new QVBoxLayout(this);
+  fond->setSizeConstraint(QLayout::SetFixedSize);
 
   // Action.
   Action = Nomme(new QGroupBox(QStringLiteral("Action"), this), "Action");

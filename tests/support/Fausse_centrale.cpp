@@ -6,6 +6,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <pty.h>
+#include <sched.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <termios.h>
@@ -303,8 +304,13 @@ void Fausse_centrale::Boucle() {
                                                .count());
       attente.tv_sec = time_t(dt / 1000000000);
       attente.tv_nsec = long(dt % 1000000000);
+      // A paced line keeps its time to the microsecond: the thread looks
+      // again at once instead of sleeping (bench only).
+      if (duree_octet_ns_ > 0) attente = {};
     }
-    ::ppoll(fds, nfds_t(n), &attente, nullptr);
+    if (::ppoll(fds, nfds_t(n), &attente, nullptr) == 0 && attente.tv_sec == 0 &&
+        attente.tv_nsec == 0)
+      ::sched_yield();
     if (arret_) break;
     std::lock_guard l(verrou_);
     const auto maintenant = Horloge::now();
@@ -407,15 +413,15 @@ void Fausse_centrale::Repond(const QByteArray& octets, Horloge::time_point maint
   auto debut = maintenant + std::chrono::milliseconds(delai_ms);
   if (!sorties_.empty()) debut = std::max(debut, sorties_.back().t);
   if (duree_octet_ns_ > 0) {
-    // One byte at a time at the pace of the line.
+    // One byte at a time, handed over once the line would have carried it.
     for (int k = 0; k < octets.size(); ++k) {
       Sortie s;
-      s.t = debut + std::chrono::nanoseconds(duree_octet_ns_ * k);
+      s.t = debut + std::chrono::nanoseconds(duree_octet_ns_ * (k + 1));
       s.octets = octets.mid(k, 1);
       if (k == octets.size() - 1) s.journal = octets;
       sorties_.push_back(s);
     }
-    occupe_jusqu_a_ = sorties_.back().t + std::chrono::nanoseconds(duree_octet_ns_);
+    occupe_jusqu_a_ = sorties_.back().t;
   } else {
     Sortie s;
     s.t = debut;

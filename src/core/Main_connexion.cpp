@@ -70,6 +70,8 @@ void TMainForm::ConnexionClick() {
 
   auto& e = Etat_liaison;
   if (Tag_connexion(Connexion) == 0) {
+    // A modem dialog kept from an earlier connection has nothing left to do.
+    delete Form_Lance_Comm;
     auto* dialogue = new TForm_Lance_Comm(this);
     Ecrit_statut(2, QStringLiteral("Connexion au système"));
     e.Requete_en_attente = 0;
@@ -93,14 +95,13 @@ void TMainForm::ConnexionClick() {
       Affiche_titre();
       if (Form_Exploitation) Form_Exploitation->Applique_config();
       e.Requete_en_attente = 0;
-      Charge_image(Connexion, "IMG_COMM_PC_OXLO");
-      Connexion->setProperty("Tag", 1);
       if (moteur) {
+        Charge_image(Connexion, "IMG_COMM_PC_OXLO");
+        Connexion->setProperty("Tag", 1);
         moteur->Engage();
       } else {
         // No live side to hand the link to.
         Arret_communication(QStringLiteral("Pas connecté au système"));
-        Connexion->setProperty("Tag", 0);
       }
     } else {
       Ecrit_statut(2, resultat == Resultat_abandon

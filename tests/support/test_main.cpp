@@ -61,6 +61,10 @@ Dialogues_scriptes& Dialogues() { return *Service_courant; }
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Discovery never leaves the machine in tests (tests that need it set
+  // their own loopback port).
+  qputenv("BRIVANE_DECOUVERTE_ADRESSE", "127.0.0.1");
+  qputenv("BRIVANE_DECOUVERTE_PORT_LOCAL", "0");
   QApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new Environnement_test);

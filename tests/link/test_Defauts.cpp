@@ -1,5 +1,5 @@
 // Faults the fake central unit injects: each ends in recovery or in the
-// specified text with the link released, never in a partial image.
+// program's text with the link released, never in a partial image.
 #include "Banc_liaison.h"
 #include "link/Trame.h"
 

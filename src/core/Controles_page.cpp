@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QVBoxLayout>
 
 #include "core/Main.h"
 #include "core/Pages.h"
@@ -32,6 +33,14 @@ QLabel* Legende(const QString& texte, QWidget* parent, const QString& nom) {
   auto* l = new QLabel(texte, parent);
   if (!nom.isEmpty()) l->setObjectName(nom);
   return l;
+}
+
+QGroupBox* Cadre_vertical(const QString& nom, const QString& titre,
+                          std::initializer_list<QWidget*> controles) {
+  QGroupBox* c = Cadre(nom, titre);
+  auto* l = new QVBoxLayout(c);
+  for (QWidget* w : controles) l->addWidget(w);
+  return c;
 }
 
 void Texte_a_gauche(QCheckBox* c) { c->setLayoutDirection(Qt::RightToLeft); }

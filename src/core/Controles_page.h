@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <initializer_list>
 
 class QCheckBox;
 class QComboBox;
@@ -27,6 +28,9 @@ QComboBox* Liste_deroulante(const QString& nom, const QStringList& items,
                             QWidget* parent = nullptr);
 QGroupBox* Cadre(const QString& nom, const QString& titre, QWidget* parent = nullptr);
 QLabel* Legende(const QString& texte, QWidget* parent = nullptr, const QString& nom = {});
+// A frame holding `controles` one under the other.
+QGroupBox* Cadre_vertical(const QString& nom, const QString& titre,
+                          std::initializer_list<QWidget*> controles);
 
 // Check boxes with text on the left, as the pages show them ("Buzzer :" [x]).
 void Texte_a_gauche(QCheckBox* c);

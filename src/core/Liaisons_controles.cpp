@@ -72,40 +72,30 @@ QValidator::State Validateur_cp1252::validate(QString& texte, int&) const {
 
 namespace {
 
+struct Largeur_masque {
+  int bits;
+  int (*test)(int, const uint8_t*);
+  void (*ecrit)(int, int, uint8_t*);
+};
+constexpr Largeur_masque Largeurs[] = {{8, Test_bit8, Ecrit_bit8},
+                                       {16, Test_bit16, Ecrit_bit16},
+                                       {24, Test_bit24, Ecrit_bit24},
+                                       {32, Test_bit32, Ecrit_bit32},
+                                       {48, Test_bit48, Ecrit_bit48}};
+
+const Largeur_masque* Largeur(int bits) {
+  for (const Largeur_masque& l : Largeurs)
+    if (l.bits == bits) return &l;
+  return nullptr;
+}
+
 int Test_item(int largeur, int index, const uint8_t* m) {
-  switch (largeur) {
-    case 8:
-      return Test_bit8(index, m);
-    case 16:
-      return Test_bit16(index, m);
-    case 24:
-      return Test_bit24(index, m);
-    case 32:
-      return Test_bit32(index, m);
-    case 48:
-      return Test_bit48(index, m);
-  }
-  return 0;
+  const Largeur_masque* l = Largeur(largeur);
+  return l ? l->test(index, m) : 0;
 }
 
 void Ecrit_item(int largeur, int drapeau, int item, uint8_t* m) {
-  switch (largeur) {
-    case 8:
-      Ecrit_bit8(drapeau, item, m);
-      break;
-    case 16:
-      Ecrit_bit16(drapeau, item, m);
-      break;
-    case 24:
-      Ecrit_bit24(drapeau, item, m);
-      break;
-    case 32:
-      Ecrit_bit32(drapeau, item, m);
-      break;
-    case 48:
-      Ecrit_bit48(drapeau, item, m);
-      break;
-  }
+  if (const Largeur_masque* l = Largeur(largeur)) l->ecrit(drapeau, item, m);
 }
 
 uint8_t Masque_champ(int bas, int largeur) { return uint8_t(((1u << largeur) - 1u) << bas); }

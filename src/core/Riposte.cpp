@@ -158,8 +158,8 @@ std::array<Description_ligne, 3> Lignes_riposte(int offset, const Noms_triple& n
 // --- Flags ---
 
 Editeur_flags_riposte::Editeur_flags_riposte(Liaisons& l, Adresse octet, const Noms_flags& n) {
-  Renvoi = Cadre(n.nom_renvoi, QStringLiteral(" Renvoi téléphonique "));
-  Sirenes = Cadre(n.nom_sirenes, QStringLiteral(" Sirènes et buzzers "));
+  Renvoi = Cadre(QString(), QStringLiteral(" Renvoi téléphonique "));
+  Sirenes = Cadre(QString(), QStringLiteral(" Sirènes et buzzers "));
   Cycle = Liste_deroulante(
       n.cycle, {QStringLiteral("Non"), QStringLiteral("Cycle 1"), QStringLiteral("Cycle 2"),
                 QStringLiteral("Cycle 3"), QStringLiteral("Cycle 4")});

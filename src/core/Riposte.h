@@ -126,7 +126,6 @@ std::array<Description_ligne, 3> Lignes_riposte(int offset, const Noms_triple& n
 struct Noms_flags {
   QString cycle, fin_alarme, buzzer, sirene_ext, sirene_int;
   QString texte_sirene_int = QStringLiteral("Sirène système intérieure :");
-  QString nom_renvoi, nom_sirenes;  // frame names (optional)
 };
 
 class Editeur_flags_riposte {

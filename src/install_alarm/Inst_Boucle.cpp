@@ -159,10 +159,17 @@ QWidget* TForm_Inst_Boucle::Cree_boucle() {
   const Adresse b0 = A_fiche(Fiche, 0), b1 = A_fiche(Fiche, 1), b2 = A_fiche(Fiche, 2),
                 b6 = A_fiche(Fiche, 6), b7 = A_fiche(Fiche, 7);
 
-  Valid_bc = Case_g("Valid_bc", "Utilisé :");
-  l.Bit(Valid_bc, b0, 7);
-  bc_ouv_prolongee = Case_g("bc_ouv_prolongee", "Action en ouverture de boucle prolongée  ---->");
-  l.Bit(bc_ouv_prolongee, b2, 3);
+  // A box with its text on the left, bound to a bit of the record.
+  auto bit = [&l](const char* nom, const char* texte, const Adresse& a, int n,
+                  Liaisons::Apres apres) {
+    QCheckBox* c = Case_g(nom, texte);
+    l.Bit(c, a, n, std::move(apres));
+    return c;
+  };
+
+  Valid_bc = bit("Valid_bc", "Utilisé :", b0, 7, {});
+  bc_ouv_prolongee =
+      bit("bc_ouv_prolongee", "Action en ouverture de boucle prolongée  ---->", b2, 3, {});
   grille->addWidget(Valid_bc, 1, 0);
   grille->addWidget(bc_ouv_prolongee, 1, 1, 1, 2);
 
@@ -182,43 +189,30 @@ QWidget* TForm_Inst_Boucle::Cree_boucle() {
   ComboEjection = Liste_deroulante("ComboEjection", {"Jamais", "5", "10", "15"});
   l.Champ(ComboEjection, b2, 0, 2);
   divers->addRow("Ejection :", ComboEjection);
-  bc_On_Off =
-      Case_g("bc_On_Off", "Action ON / OFF (la sortie univers. suit l'état de la boucle) :");
-  l.Bit(bc_On_Off, b7, 5);
+  bc_On_Off = bit("bc_On_Off",
+                  "Action ON / OFF (la sortie univers. suit l'état de la boucle) :", b7, 5, {});
   divers->addRow(bc_On_Off);
   grille->addWidget(DiversGroupBox, 2, 0);
 
-  Double_equil = Cadre("Double_equil", "Auto Protection");
-  auto* de = new QVBoxLayout(Double_equil);
-  Bc_equil = Case_g("Bc_equil", "Double équilibrage A-P :");
-  Valid_AP = Case_g("Valid_AP", "Validation A-P : ");
-  l.Bit(Bc_equil, b0, 5, [this] { Valid_AP->setEnabled(Bc_equil->isChecked()); });
-  l.Bit(Valid_AP, b0, 4);
-  de->addWidget(Bc_equil);
-  de->addWidget(Valid_AP);
+  Bc_equil = bit("Bc_equil", "Double équilibrage A-P :", b0, 5,
+                 [this] { Valid_AP->setEnabled(Bc_equil->isChecked()); });
+  Valid_AP = bit("Valid_AP", "Validation A-P : ", b0, 4, {});
+  Double_equil = Cadre_vertical("Double_equil", "Auto Protection", {Bc_equil, Valid_AP});
   grille->addWidget(Double_equil, 2, 1);
 
-  SirenesGroupBox = Cadre("SirenesGroupBox", " Refus de mise en surveillance ");
-  auto* sir = new QVBoxLayout(SirenesGroupBox);
-  Bc_eject = Case_g("Bc_eject", "Ejection boucle ouverte :");
-  Bc_sir_gr_int = Case_g("Bc_sir_gr_int", "Sirène groupe :");
-  Bc_sir_syst_int = Case_g("Bc_sir_syst_int", "Sirène syst. intérieure :");
-  Bc_buz = Case_g("Bc_buz", "Buzzer :");
-  l.Bit(Bc_eject, b2, 6, [this] { Active_echec_armement(); });
-  l.Bit(Bc_sir_gr_int, b2, 2);
-  l.Bit(Bc_sir_syst_int, b2, 4);
-  l.Bit(Bc_buz, b2, 5);
-  for (QCheckBox* c : {Bc_eject, Bc_sir_gr_int, Bc_sir_syst_int, Bc_buz}) sir->addWidget(c);
+  Bc_eject =
+      bit("Bc_eject", "Ejection boucle ouverte :", b2, 6, [this] { Active_echec_armement(); });
+  Bc_sir_gr_int = bit("Bc_sir_gr_int", "Sirène groupe :", b2, 2, {});
+  Bc_sir_syst_int = bit("Bc_sir_syst_int", "Sirène syst. intérieure :", b2, 4, {});
+  Bc_buz = bit("Bc_buz", "Buzzer :", b2, 5, {});
+  SirenesGroupBox = Cadre_vertical("SirenesGroupBox", " Refus de mise en surveillance ",
+                                   {Bc_eject, Bc_sir_gr_int, Bc_sir_syst_int, Bc_buz});
   grille->addWidget(SirenesGroupBox, 2, 2);
 
-  fen_gache = Cadre("fen_gache", " Gâche ");
-  Bc_gache_gr = Case_g("Bc_gache_gr", "Action sur gâche :");
-  l.Bit(Bc_gache_gr, b1, 5);
-  (new QVBoxLayout(fen_gache))->addWidget(Bc_gache_gr);
-  cadre_voc = Cadre("cadre_voc", " Dissuasion vocale ");
-  Voc_surv = Case_g("Voc_surv", "En groupe surveillé :");
-  l.Bit(Voc_surv, b1, 4);
-  (new QVBoxLayout(cadre_voc))->addWidget(Voc_surv);
+  Bc_gache_gr = bit("Bc_gache_gr", "Action sur gâche :", b1, 5, {});
+  fen_gache = Cadre_vertical("fen_gache", " Gâche ", {Bc_gache_gr});
+  Voc_surv = bit("Voc_surv", "En groupe surveillé :", b1, 4, {});
+  cadre_voc = Cadre_vertical("cadre_voc", " Dissuasion vocale ", {Voc_surv});
   auto* petits = new QVBoxLayout;
   petits->addWidget(fen_gache);
   petits->addWidget(cadre_voc);
@@ -275,15 +269,13 @@ QWidget* TForm_Inst_Boucle::Cree_boucle() {
   (new QFormLayout(Action_Ent_Aut))->addRow("Entrée :", Action_Auto_Tech);
   grille->addWidget(Action_Ent_Aut, 4, 1);
 
-  Fen_EIB = Cadre("Fen_EIB", " Emiss./récep. état boucle sur EIB/KNX pour les UD ");
-  auto* eib = new QVBoxLayout(Fen_EIB);
   Chk_Rec_BS_EIB = Case_g("Chk_Rec_BS_EIB", "Réception état boucle :");
   Chk_Em_BS_EIB = Case_g("Chk_Em_BS_EIB", "Emission état boucle :");
   auto numero = [this] { return Boucle_choisie + 1; };
   l.Item(Chk_Rec_BS_EIB, A_config(11720), 32, numero);
   l.Item(Chk_Em_BS_EIB, A_config(11724), 32, numero);
-  eib->addWidget(Chk_Rec_BS_EIB);
-  eib->addWidget(Chk_Em_BS_EIB);
+  Fen_EIB = Cadre_vertical("Fen_EIB", " Emiss./récep. état boucle sur EIB/KNX pour les UD ",
+                           {Chk_Rec_BS_EIB, Chk_Em_BS_EIB});
   grille->addWidget(Fen_EIB, 4, 2);
   return Panel_boucle;
 }

@@ -25,107 +25,110 @@ constexpr int Code_alarme_AP = 6105;
 constexpr int Code_alarme_sup = 6128;
 constexpr int Ouverture = 2200;
 
-// A hidden alarm-code edit with its caption, added to the call frame.
-QLineEdit* Code_alarme(QGroupBox* renvoi, const QString& nom, const QString& legende,
-                       const QString& aide) {
-  auto* e = Nomme(new QLineEdit, nom);
-  e->setInputMask(QStringLiteral(">HH;_"));
-  e->setToolTip(aide);
-  auto* l = Legende(legende);
-  auto* ligne = new QHBoxLayout;
-  ligne->addWidget(l);
-  ligne->addWidget(e);
-  static_cast<QVBoxLayout*>(renvoi->layout())->addLayout(ligne);
-  e->hide();
-  l->hide();
-  return e;
-}
+// A panel editing one Riposte_alarme: its three rows, its flags, and the
+// hidden alarm-code edit with its caption.
+struct Panneau_riposte {
+  const char* nom;
+  const char* titres[3];  // unused lines null
+  int riposte;
+  Noms_triple lignes;
+  Noms_flags flags;
+  const char* code;
+  const char* legende_code;
+  const char* aide_code;
+  int octet_code;
+};
 
-// The three rows of a Riposte_alarme, the flags below them.
-Triple_universelles* Rangees(QGridLayout* g, const std::array<Description_ligne, 3>& d,
-                             Drapeau_chargement& chargement) {
-  auto* on = new Ligne_universelles(d[0], chargement);
-  auto* off = new Ligne_universelles(d[1], chargement);
-  auto* tempo = new Ligne_universelles(d[2], chargement);
-  g->addWidget(on, 1, 0, 1, 3);
-  g->addWidget(off, 2, 0, 1, 3);
-  g->addWidget(tempo, 3, 0, 1, 3);
-  return new Triple_universelles(on, off, tempo);
+const Panneau_riposte Panneau_AP = {
+    "Panel_AP",
+    {" Paramètrage commun aux boucles d'A-P",
+     "- concerne tous les détecteurs vol (radio et filaire) et AP de l'UC"},
+    Riposte_AP,
+    {"AP_ON_aux_%1", "AP_aux_ON", "AP_OFF_aux_%1", "AP_aux_OFF", "AP_Tempo_aux_%1", "AP_aux_Tempo"},
+    {"Combo_Cycle_Tel_AP", "Fin_al_AP", "A_P_buz", "A_P_sir_syst_ext", "A_P_sir_syst_int"},
+    "Code_Tel",
+    "Code Alarme : (1)",
+    "Code alarme transmis au télésurveilleur (137 par défaut)",
+    Code_alarme_AP};
+
+const Panneau_riposte Panneau_sup = {
+    "Panel_sup",
+    {" Paramètrage commun aux supervisions radio et UD",
+     "- détecteurs radio intrusion et techniques PELSO, sondes radio Oregon",
+     "- unités déportées (UD) sur EIB/KNX"},
+    Riposte_sup,
+    {"Sup_ON_aux_%1", "sup_aux_ON", "Sup_OFF_aux_%1", "sup_aux_OFF", "Sup_tempo_aux_%1",
+     "sup_aux_tempo"},
+    {"Combo_Cycle_Tel_Sup", "Fin_Al_Sup", "Sup_buz", "Sup_sir_syst_ext", "Sup_sir_syst_int",
+     "Sirène système interieure :"},
+    "Code_Tel_sup",
+    "Code Alarme : (3)",
+    "Code alarme transmis au télésurveilleur (381 par défaut)",
+    Code_alarme_sup};
+
+// Members of the page that one panel fills.
+struct Riposte_creee {
+  QFrame*& panneau;
+  Triple_universelles*& triple;
+  Editeur_flags_riposte*& flags;
+  QLineEdit*& code;
+};
+
+QGridLayout* Cree_riposte(const Panneau_riposte& p, Riposte_creee r, Liaisons& l,
+                          Drapeau_chargement& chargement) {
+  r.panneau = Nomme(new QFrame, p.nom);
+  r.panneau->setFrameShape(QFrame::Panel);
+  auto* grille = new QGridLayout(r.panneau);
+  auto* titre = new QVBoxLayout;
+  for (const char* t : p.titres)
+    if (t) titre->addWidget(Legende(t));
+  grille->addLayout(titre, 0, 0, 1, 3);
+  const auto d = Lignes_riposte(p.riposte, p.lignes);
+  Ligne_universelles* lignes[3];
+  for (int i = 0; i < 3; ++i) {
+    lignes[i] = new Ligne_universelles(d[i], chargement);
+    grille->addWidget(lignes[i], 1 + i, 0, 1, 3);
+  }
+  r.triple = new Triple_universelles(lignes[0], lignes[1], lignes[2]);
+
+  r.flags = new Editeur_flags_riposte(l, A_config(p.riposte + riposte::Flags), p.flags);
+  r.flags->Fin_alarme->hide();
+  r.code = Nomme(new QLineEdit, p.code);
+  r.code->setInputMask(QStringLiteral(">HH;_"));
+  r.code->setToolTip(p.aide_code);
+  l.Hexa(r.code, A_config(p.octet_code));
+  auto* legende = Legende(p.legende_code);
+  auto* ligne = new QHBoxLayout;
+  ligne->addWidget(legende);
+  ligne->addWidget(r.code);
+  static_cast<QVBoxLayout*>(r.flags->Renvoi->layout())->addLayout(ligne);
+  r.code->hide();
+  legende->hide();
+  grille->addWidget(r.flags->Renvoi, 4, 0);
+  grille->addWidget(r.flags->Sirenes, 4, 1);
+  return grille;
 }
 
 }  // namespace
 
 QWidget* TForm_Inst_Boucle::Cree_commun_AP() {
-  Panel_AP = Nomme(new QFrame, "Panel_AP");
-  Panel_AP->setFrameShape(QFrame::Panel);
-  auto* g = new QGridLayout(Panel_AP);
-  auto* titre = new QVBoxLayout;
-  titre->addWidget(Legende(" Paramètrage commun aux boucles d'A-P"));
-  titre->addWidget(Legende("- concerne tous les détecteurs vol (radio et filaire) et AP de l'UC"));
-  g->addLayout(titre, 0, 0, 1, 3);
-  Triple_AP = Rangees(g,
-                      Lignes_riposte(Riposte_AP, {"AP_ON_aux_%1", "AP_aux_ON", "AP_OFF_aux_%1",
-                                                  "AP_aux_OFF", "AP_Tempo_aux_%1", "AP_aux_Tempo"}),
-                      Chargement_commun);
-
-  Liaisons& l = *Liaisons_commun;
-  Noms_flags n;
-  n.cycle = "Combo_Cycle_Tel_AP";
-  n.fin_alarme = "Fin_al_AP";
-  n.buzzer = "A_P_buz";
-  n.sirene_ext = "A_P_sir_syst_ext";
-  n.sirene_int = "A_P_sir_syst_int";
-  Flags_AP = new Editeur_flags_riposte(l, A_config(Riposte_AP + riposte::Flags), n);
-  Flags_AP->Fin_alarme->hide();
-  Code_Tel = Code_alarme(Flags_AP->Renvoi, "Code_Tel", "Code Alarme : (1)",
-                         "Code alarme transmis au télésurveilleur (137 par défaut)");
-  l.Hexa(Code_Tel, A_config(Code_alarme_AP));
+  QGridLayout* g = Cree_riposte(Panneau_AP, {Panel_AP, Triple_AP, Flags_AP, Code_Tel},
+                                *Liaisons_commun, Chargement_commun);
+  const Adresse banques = A_config(Riposte_AP + riposte::Banques);
   A_P_sir_gr_int = Case("A_P_sir_gr_int", "Sirène groupe :");
   Texte_a_gauche(A_P_sir_gr_int);
-  l.Bit(A_P_sir_gr_int, A_config(Riposte_AP + riposte::Banques), 1);
+  Liaisons_commun->Bit(A_P_sir_gr_int, banques, 1);
   Flags_AP->Sirenes->layout()->addWidget(A_P_sir_gr_int);
-  auto* central = Cadre("AP_centrale", " A-P centrale et extérieure ");
   AP_UC = Case("AP_UC", "Validation de la boucle d'auto-protection TOR : ");
   Texte_a_gauche(AP_UC);
-  l.Bit(AP_UC, A_config(Riposte_AP + riposte::Banques), 0);
-  (new QVBoxLayout(central))->addWidget(AP_UC);
-  g->addWidget(Flags_AP->Renvoi, 4, 0);
-  g->addWidget(Flags_AP->Sirenes, 4, 1);
-  g->addWidget(central, 4, 2);
+  Liaisons_commun->Bit(AP_UC, banques, 0);
+  g->addWidget(Cadre_vertical("AP_centrale", " A-P centrale et extérieure ", {AP_UC}), 4, 2);
   return Panel_AP;
 }
 
 QWidget* TForm_Inst_Boucle::Cree_commun_sup() {
-  Panel_sup = Nomme(new QFrame, "Panel_sup");
-  Panel_sup->setFrameShape(QFrame::Panel);
-  auto* g = new QGridLayout(Panel_sup);
-  auto* titre = new QVBoxLayout;
-  titre->addWidget(Legende(" Paramètrage commun aux supervisions radio et UD"));
-  titre->addWidget(
-      Legende("- détecteurs radio intrusion et techniques PELSO, sondes radio Oregon"));
-  titre->addWidget(Legende("- unités déportées (UD) sur EIB/KNX"));
-  g->addLayout(titre, 0, 0, 1, 3);
-  Triple_sup =
-      Rangees(g,
-              Lignes_riposte(Riposte_sup, {"Sup_ON_aux_%1", "sup_aux_ON", "Sup_OFF_aux_%1",
-                                           "sup_aux_OFF", "Sup_tempo_aux_%1", "sup_aux_tempo"}),
-              Chargement_commun);
-
-  Liaisons& l = *Liaisons_commun;
-  Noms_flags n;
-  n.cycle = "Combo_Cycle_Tel_Sup";
-  n.fin_alarme = "Fin_Al_Sup";
-  n.buzzer = "Sup_buz";
-  n.sirene_ext = "Sup_sir_syst_ext";
-  n.sirene_int = "Sup_sir_syst_int";
-  n.texte_sirene_int = "Sirène système interieure :";
-  Flags_sup = new Editeur_flags_riposte(l, A_config(Riposte_sup + riposte::Flags), n);
-  Flags_sup->Fin_alarme->hide();
-  Code_Tel_sup = Code_alarme(Flags_sup->Renvoi, "Code_Tel_sup", "Code Alarme : (3)",
-                             "Code alarme transmis au télésurveilleur (381 par défaut)");
-  l.Hexa(Code_Tel_sup, A_config(Code_alarme_sup));
-  g->addWidget(Flags_sup->Renvoi, 4, 0);
-  g->addWidget(Flags_sup->Sirenes, 4, 1);
+  Cree_riposte(Panneau_sup, {Panel_sup, Triple_sup, Flags_sup, Code_Tel_sup}, *Liaisons_commun,
+               Chargement_commun);
   return Panel_sup;
 }
 

@@ -18,6 +18,7 @@
 #include "core/Config_centrale.h"
 #include "core/Demarrage.h"
 #include "core/Main.h"
+#include "core/Pages.h"
 
 class Banc_pages : public testing::Test {
  protected:
@@ -31,6 +32,14 @@ class Banc_pages : public testing::Test {
   void Ouvre_onglet(int onglet) {
     if (!f->RadioButton_Inst->isChecked()) f->RadioButton_Inst->click();
     if (f->PageControl2->currentIndex() != onglet) emit f->PageControl2->tabBarClicked(onglet);
+  }
+  // Closes the open page and opens tab `onglet` anew (loaded from the image).
+  void Rouvre_onglet(int onglet) {
+    Ferme_page_active();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Ouvre_onglet(onglet);
+    f->PageControl2->setCurrentIndex(onglet);
+    f->PageControl2Change();
   }
 
   template <class T = QWidget>

@@ -116,9 +116,7 @@ TEST_F(Noms, RienNEstEcritSansSelectionNiPourLesUnitesDeportees) {
 TEST_F(Noms, OuvrirEtParcourirNeChangeRienEtMontreLesNoms) {
   Ecrit_texte(Config_centrale.Noms_universelles + 13 * 29, 13, "Portail");
   Ecrit_texte(Config_centrale.Noms_boucles, 13, "Entrée");
-  Ferme_page_active();
-  Ouvre_onglet(1);
-  Ouvre_onglet(0);
+  Rouvre_onglet(0);
   p = Form_Inst_Noms;
   const auto avant = Image();
   EXPECT_EQ(p->Aux2->item(5)->text(), "Portail");
@@ -195,8 +193,6 @@ TEST_F(Noms, UnNomResteApresEnregistrementEtReouverture) {
   Reinitialise_config_centrale();
   EXPECT_EQ(Libelle(Config_centrale.Noms_universelles, 30), "");
   ASSERT_TRUE(Lit_fichier_config("essai.fcv"));
-  Ferme_page_active();
-  Ouvre_onglet(1);
-  Ouvre_onglet(0);
+  Rouvre_onglet(0);
   EXPECT_EQ(Form_Inst_Noms->Aux2->item(5)->text(), "Portail");
 }

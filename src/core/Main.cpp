@@ -94,14 +94,12 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 
   // 6. Settings file.
   if (Ouvre_param_logiciel()) {
-    Ecrit_statut(1, QStringLiteral(
-                        "Bienvenue dans le logiciel Brivane, lecture fichier de paramètrage "
-                        "logiciel correcte"));
+    Ecrit_statut(1, QStringLiteral("Bienvenue dans le logiciel Brivane, lecture fichier de "
+                                   "paramètrage logiciel correcte"));
     Regle_bulles(Param_logiciel.Delai_bulle * 1000, Param_logiciel.Duree_bulle * 1000);
   } else {
-    Ecrit_statut(1, QStringLiteral(
-                        "Bienvenue dans le logiciel Brivane, défaut de lecture fichier de "
-                        "paramètrage logiciel"));
+    Ecrit_statut(1, QStringLiteral("Bienvenue dans le logiciel Brivane, défaut de lecture fichier "
+                                   "de paramètrage logiciel"));
   }
 
   // 7. Link state.
@@ -125,6 +123,7 @@ void TMainForm::Cree_menus() {
     a->setObjectName(nom);
     return a;
   };
+  menuBar()->setObjectName("MainMenu");
   QMenu* fichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
   Nouveau1 = action(fichier, "Nouveau1", QStringLiteral("&Nouveau"));
   Ouvrir1 = action(fichier, "Ouvrir1", QStringLiteral("&Ouvrir..."));
@@ -173,16 +172,24 @@ void TMainForm::Cree_barre_outils() {
     h->addWidget(b);
     return b;
   };
-  FileNewBtn = bouton("FileNewBtn", QStyle::SP_FileIcon,
-                      QStringLiteral("Cliquer pour charger une configuration vierge "
-                                     "(configuration par défaut)"));
+  FileNewBtn = bouton(
+      "FileNewBtn", QStyle::SP_FileIcon,
+      QStringLiteral("Cliquer pour charger une configuration vierge (configuration par défaut)"));
   FileOpenBtn = bouton("FileOpenBtn", QStyle::SP_DialogOpenButton,
                        QStringLiteral("Ouverture d'un fichier de paramètrage (*.fcv)"));
-  FileSaveBtn = bouton("FileSaveBtn", QStyle::SP_DialogSaveButton,
-                       QStringLiteral("Sauvegarde de la configuration actuelle (en fichier *.fcv)"));
+  FileSaveBtn =
+      bouton("FileSaveBtn", QStyle::SP_DialogSaveButton,
+             QStringLiteral("Sauvegarde de la configuration actuelle (en fichier *.fcv)"));
   h->addSpacing(12);
   Connexion = bouton("Connexion", QStyle::SP_DriveNetIcon,
                      QStringLiteral("Cliquez ici pour vous connecter à votre système Zorvan3"));
+  // Two buttons of the bar that have no action.
+  for (const char* nom : {"Transmettre1", "Transmettre2"}) {
+    auto* b =
+        bouton(nom, QStyle::SP_ArrowUp,
+               QStringLiteral("Transmettre la configuration actuelle vers la centrale domotique"));
+    b->setEnabled(false);
+  }
   connect(FileNewBtn, &QToolButton::clicked, this, &TMainForm::Nouveau1Click);
   connect(FileOpenBtn, &QToolButton::clicked, this, &TMainForm::Ouvrir1Click);
   connect(FileSaveBtn, &QToolButton::clicked, this, &TMainForm::Enregistrer1Click);
@@ -225,17 +232,17 @@ void TMainForm::Cree_barre_outils() {
 void TMainForm::Cree_menus_pages() {
   PageControl2 = new QTabBar(SpeedBar);
   PageControl2->setObjectName("PageControl2");
-  for (const char* t : {"Noms", "Entrées", "Sorties", "Boucles surv.", "Groupes surv.",
-                        "Ent. Tech.", "Sort. Univ.", "X10", "Sondes T°", "Energie", "Cellule",
-                        "Alim, Divers", "Téléphone, IP", "SNMP, Syslog", "Telécom., SOS",
-                        "EIB/KNX-UD"})
+  for (const char* t :
+       {"Noms", "Entrées", "Sorties", "Boucles surv.", "Groupes surv.", "Ent. Tech.", "Sort. Univ.",
+        "X10", "Sondes T°", "Energie", "Cellule", "Alim, Divers", "Téléphone, IP", "SNMP, Syslog",
+        "Telécom., SOS", "EIB/KNX-UD"})
     PageControl2->addTab(QString::fromUtf8(t));
   PageControl1 = new QTabBar(SpeedBar);
   PageControl1->setObjectName("PageControl1");
-  for (const char* t : {"Prog. Chauff/Clim", "Cons. Chauff/Clim", "Prog. Universelles",
-                        "Progr. Surveillance", "Contrôle d'accès", "Calendrier", "Scénarios",
-                        "Tél, IP, Caméras, Divers", "Exploitation", "Ecrans photos",
-                        "Ecrans Archit."})
+  for (const char* t :
+       {"Prog. Chauff/Clim", "Cons. Chauff/Clim", "Prog. Universelles", "Progr. Surveillance",
+        "Contrôle d'accès", "Calendrier", "Scénarios", "Tél, IP, Caméras, Divers", "Exploitation",
+        "Ecrans photos", "Ecrans Archit."})
     PageControl1->addTab(QString::fromUtf8(t));
   PageControl2->setExpanding(false);
   PageControl1->setExpanding(false);
@@ -276,12 +283,10 @@ QString TMainForm::Texte_titre() {
               Lit_texte(Config_centrale.Nom_systeme, sizeof Config_centrale.Nom_systeme) +
               QStringLiteral(", ") + Lit_texte(Fiche_client.Nom, sizeof Fiche_client.Nom);
   const uint8_t v = Config_centrale.Version_centrale[0];
-  t += QStringLiteral("].   Version logicielle de Zorvan3 : ");
   if (v == 'V' || v == 'v')
-    t += Lit_texte(Config_centrale.Version_centrale, sizeof Config_centrale.Version_centrale);
-  else
-    t += QStringLiteral("Inconnue");
-  return t;
+    return t + QStringLiteral("].   Version logicielle de Zorvan3 : ") +
+           Lit_texte(Config_centrale.Version_centrale, sizeof Config_centrale.Version_centrale);
+  return t + QStringLiteral("].   Version logicielle de Zorvan3 : Inconnue");
 }
 
 void TMainForm::Affiche_titre() { setWindowTitle(Texte_titre()); }
@@ -311,9 +316,12 @@ bool TMainForm::Confirme_sortie(bool par_quitter) {
     const QString q = par_quitter ? QStringLiteral("Voulez-vous sauvegarder avant la fermeture ?")
                                   : QStringLiteral("Voulez vous sauvegarder avant la fermeture ?");
     switch (Question(this, titre, q, Oui | Non | Annuler)) {
-      case Oui: return Sauve_sous(Nom_fichier_courant);
-      case Non: return true;
-      default: return false;
+      case Oui:
+        return Sauve_sous(Nom_fichier_courant);
+      case Non:
+        return true;
+      default:
+        return false;
     }
   }
   const QString q = par_quitter ? QStringLiteral("Voulez-vous quitter Brivane ?")

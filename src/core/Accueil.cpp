@@ -15,8 +15,14 @@ TForm_Accueil::TForm_Accueil(QWidget* parent) : QWidget(parent) {
   auto* image = new QLabel(this);
   image->setObjectName("Image_accueil");
   image->setAlignment(Qt::AlignCenter);
-  image->setPixmap(QPixmap(":/images/accueil.png"));
-  image->setStyleSheet("background: #ffffff");
+  QPixmap photo(":/images/accueil.png");
+  if (photo.isNull()) {
+    image->setText(QStringLiteral("<h1>Brivane</h1><p>Bienvenue</p>"));
+    image->setStyleSheet("background: #d8e9ec; color: #203040");
+  } else {
+    image->setPixmap(photo);
+    image->setStyleSheet("background: #ffffff");
+  }
   auto* l = new QVBoxLayout(this);
   l->setContentsMargins(0, 0, 0, 0);
   l->addWidget(image);

@@ -104,7 +104,9 @@ TForm_Inst_Boucle::TForm_Inst_Boucle(QWidget* parent)
 }
 
 TForm_Inst_Boucle::~TForm_Inst_Boucle() {
-  Etat_liaison.Pages_enregistrement &= uint8_t(~Page_enr_boucle);
+  // A page freed without being closed; a closed one may be freed after its
+  // successor has set the bit again.
+  if (Form_Inst_Boucle == this) FormClose();
 }
 
 void TForm_Inst_Boucle::FormClose() {

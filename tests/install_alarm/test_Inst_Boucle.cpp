@@ -296,6 +296,15 @@ TEST_F(Boucle, EnregistrementRadioHorsExploitationEtEnExploitation) {
   EXPECT_EQ(Etat_liaison.Pages_enregistrement & 8, 0);
 }
 
+TEST_F(Boucle, LaPageRouverteGardeSonBitDEnregistrement) {
+  f->Reouvre_page();  // the old page is freed after the new one exists
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_NE(Form_Inst_Boucle, nullptr);
+  EXPECT_EQ(Etat_liaison.Pages_enregistrement & 8, 8);
+  delete Form_Inst_Boucle->parentWidget();
+  EXPECT_EQ(Etat_liaison.Pages_enregistrement & 8, 0);
+}
+
 // --- Hover texts ---
 
 TEST_F(Boucle, TextesDeSurvol) {

@@ -2,10 +2,12 @@
 
 #include "core/Demarrage.h"
 #include "core/Main.h"
+#include "link/Liaison_modem.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   if (Refuse_demarrage()) return 0;
+  Installe_modem_telephonique();
   TMainForm* principale = Cree_fenetres_depart();
   principale->showMaximized();
   int r = app.exec();

@@ -313,7 +313,8 @@ void TForm_Inst_Boucle::Decrit_survol(QWidget* fond) {
 
 void TForm_Inst_Boucle::Button_enrClick() {
   if (Boucle_choisie < 0) return;
-  if (!Demande_enregistrement(this, Radio_boucle, Boucle_choisie))
+  if (!Demande_enregistrement(this, Radio_boucle, Boucle_choisie) &&
+      Etat_liaison.Action_liaison != 3)
     Affiche_resultat_enregistrement(Texte_enr, false, QString(),
                                     QString::fromUtf8(Texte_enr_impossible_court));
 }

@@ -165,15 +165,20 @@ void Telephonie::Raccroche() {
       Ordre("ATH");
       break;
     case Mode::Donnees: {
-      // Silence, "+++", silence: the modem is back in command mode.
-      Attend(Echelonne(Garde_echappement_ms), {});
+      // Silence, "+++", silence: the modem is back in command mode. A
+      // second try when it did not say so.
       mode_ = Mode::Commande;
-      resultats_.clear();
       ligne_.clear();
       donnees_.clear();
-      if (Ecrit("+++"))
-        Attend(Echelonne(Garde_echappement_ms) + Delai_reponse_ms,
-               [this] { return resultats_.contains(QByteArrayLiteral("OK")); });
+      const int garde = Echelonne(Garde_echappement_ms);
+      for (int essai = 0; essai < 2; ++essai) {
+        Attend(garde, {});
+        resultats_.clear();
+        if (!Ecrit("+++")) break;
+        if (Attend(garde + Delai_reponse_ms,
+                   [this] { return resultats_.contains(QByteArrayLiteral("OK")); }))
+          break;
+      }
       Ordre("ATH");
       break;
     }

@@ -1,10 +1,18 @@
-.PHONY: run test build clean
+.PHONY: run test build clean asan fuzz
 
 run:
 	./scripts/run
 
 test:
 	./scripts/test
+
+# The tests built with AddressSanitizer and UBSan (also part of `make test`).
+asan:
+	./scripts/install-deps && ./scripts/asan
+
+# Every fuzz target for FUZZ_SECONDS seconds each (default 300).
+fuzz:
+	./scripts/install-deps && ./scripts/fuzz
 
 build:
 	./scripts/install-deps && ./scripts/build

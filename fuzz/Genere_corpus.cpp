@@ -1,0 +1,207 @@
+// Writes the seed inputs of the fuzz targets into <dossier>/<target>/: valid
+// answers of a central unit cut as the link may cut them, configuration
+// files and settings files as the program writes them.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "core/Config_centrale.h"
+#include "core/Fichier_config.h"
+#include "core/Octets.h"
+#include "core/Param_logiciel.h"
+#include "core/Texte_champ.h"
+#include "link/Trame.h"
+
+namespace {
+
+using Octets = std::vector<uint8_t>;
+
+Octets Trame(uint8_t code, uint8_t sous_code, const Octets& donnees) {
+  Octets t{code, uint8_t(donnees.size() + 4), sous_code};
+  t.insert(t.end(), donnees.begin(), donnees.end());
+  t.push_back(Somme_trame(t.data(), int(t.size())));
+  return t;
+}
+
+Octets Motif(int n, uint8_t graine) {
+  Octets d(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) d[size_t(i)] = uint8_t(graine + 7 * i);
+  return d;
+}
+
+// Replay script of Rejeu_liaison.h.
+class Script {
+ public:
+  Script(uint8_t choix, int num_trame, uint8_t erreurs = 0)
+      : o_{choix, uint8_t(num_trame), uint8_t(num_trame >> 8), erreurs} {}
+  // Bytes arriving in pieces of at most `morceau` (1 to 32).
+  Script& recoit(const Octets& b, int morceau = 32) {
+    for (size_t i = 0; i < b.size(); i += size_t(morceau)) {
+      const size_t k = std::min(b.size() - i, size_t(morceau));
+      o_.push_back(uint8_t((k - 1) << 3));
+      o_.insert(o_.end(), b.begin() + long(i), b.begin() + long(i + k));
+    }
+    return *this;
+  }
+  Script& renvoi() { return op(5); }
+  Script& lecture() { return op(6); }
+  Script& timeout() { return op(7 | 8); }
+  Script& fin() { return op(7); }
+  const Octets& octets() const { return o_; }
+
+ private:
+  Script& op(uint8_t o) {
+    o_.push_back(o);
+    return *this;
+  }
+  Octets o_;
+};
+
+constexpr uint8_t Transmission = 0, Acquisition = 1, Engagement = 2, Connexion = 4, Seconde = 8,
+                  Exploitation = 16;
+
+bool Ecrit(const QString& chemin, const char* d, qsizetype n) {
+  QFile f(chemin);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(d, n) != n) {
+    std::fprintf(stderr, "genere_corpus: impossible d'écrire %s\n", qPrintable(chemin));
+    return false;
+  }
+  return true;
+}
+
+bool Ecrit(const QString& dossier, int n, const Octets& o) {
+  return Ecrit(dossier + QStringLiteral("/graine_%1").arg(n, 2, 10, QLatin1Char('0')),
+               reinterpret_cast<const char*>(o.data()), qsizetype(o.size()));
+}
+
+bool Liaison(const QString& dossier) {
+  std::vector<Octets> s;
+  // Login answers during a transmission and an acquisition, then acks.
+  s.push_back(
+      Script(Transmission | Connexion, 0).recoit({0x00}).recoit({0x00}).recoit({0x00}).octets());
+  for (uint8_t b : {0x04, 0x05, 0x06, 0x0A})
+    s.push_back(Script(Transmission | Connexion, 0).recoit({b}).renvoi().recoit({0x00}).octets());
+  s.push_back(Script(Acquisition | Connexion, 0)
+                  .recoit({0x00})
+                  .recoit(Trame(0x81, 0, Motif(32, 1)), 7)
+                  .octets());
+  s.push_back(Script(Acquisition | Connexion, 0).recoit({0x04}).renvoi().recoit({0x05}).octets());
+  // The last acknowledgement of a transmission, and a refused one.
+  s.push_back(Script(Transmission | Seconde, 192).recoit({0x00}).fin().octets());
+  s.push_back(
+      Script(Transmission, 256, 4).recoit({0x01}).recoit({0x01}).renvoi().recoit({0x00}).octets());
+  // Acquisition frames, whole, cut, wrong number, wrong sum, then the last.
+  s.push_back(Script(Acquisition, 1)
+                  .recoit(Trame(0x81, 0, Motif(32, 3)), 18)
+                  .recoit(Trame(0x81, 1, Motif(32, 4)))
+                  .octets());
+  s.push_back(Script(Acquisition, 256)
+                  .recoit(Trame(0x81, 255, Motif(32, 5)), 1)
+                  .recoit(Trame(0xA1, 0, Motif(32, 6)), 5)
+                  .octets());
+  {
+    Octets mauvaise = Trame(0x81, 9, Motif(32, 7));
+    mauvaise.back() ^= 1;
+    s.push_back(Script(Acquisition, 10)
+                    .recoit(mauvaise)
+                    .renvoi()
+                    .recoit(Trame(0x81, 8, Motif(32, 7)))
+                    .lecture()
+                    .octets());
+  }
+  s.push_back(Script(Acquisition | Seconde | Exploitation, 192)
+                  .recoit(Trame(0xA1, 191, Motif(32, 8)), 16)
+                  .recoit(Trame(0xC1, 1, Motif(32, 9)), 12)
+                  .octets());
+  s.push_back(Script(Acquisition | Seconde, 192)
+                  .recoit(Trame(0xA1, 191, Motif(32, 10)))
+                  .timeout()
+                  .octets());
+  // Engagement answers: each kind of live answer, a repeat and a stop.
+  const std::pair<uint8_t, int> blocs[] = {{1, 32},   {2, 32},    {3, 32},    {4, 27},   {5, 29},
+                                           {0x40, 5}, {0x80, 10}, {0xC3, 32}, {0x61, 1}, {0x66, 3}};
+  for (const auto& [sous, n] : blocs)
+    s.push_back(Script(Engagement, 0).recoit(Trame(0xC1, sous, Motif(n, sous)), 13).octets());
+  s.push_back(Script(Engagement, 0).recoit({0x04}).renvoi().recoit({0x0A}).octets());
+  s.push_back(Script(Engagement, 0).recoit(Trame(0xC1, 4, Motif(32, 1))).octets());
+  for (size_t i = 0; i < s.size(); ++i)
+    if (!Ecrit(dossier, int(i), s[i])) return false;
+  return true;
+}
+
+bool Fichier_config(const QString& dossier) {
+  int n = 0;
+  Reinitialise_config_centrale();
+  const QByteArray usine = Octets_fichier_config();
+  if (!Ecrit(dossier, n++, Octets(usine.begin(), usine.end()))) return false;
+  // A named system with a known version, customer texts, a user with a code.
+  Ecrit_texte(Config_centrale.Nom_systeme, sizeof Config_centrale.Nom_systeme,
+              QStringLiteral("Maison été"));
+  std::memcpy(Config_centrale.Version_centrale, "V2.14", 5);
+  Ecrit_texte(Fiche_client.Nom, sizeof Fiche_client.Nom, QStringLiteral("Dupré"));
+  Ecrit_texte(Fiche_client.Commentaire, sizeof Fiche_client.Commentaire,
+              QStringLiteral("Accès par le garage"));
+  QByteArray f = Octets_fichier_config();
+  f[12053] = char(0x12);
+  f[12054] = char(0x34);
+  f[12055] = char(0x5F);
+  Octets o(f.begin(), f.end());
+  if (!Ecrit(dossier, n++, o)) return false;
+  // Bytes past the record, and a file one byte short.
+  Octets plus = o;
+  plus.insert(plus.end(), {1, 2, 3, 4, 5, 6, 7, 8});
+  if (!Ecrit(dossier, n++, plus)) return false;
+  o.pop_back();
+  if (!Ecrit(dossier, n++, o)) return false;
+  // Texts with no zero in their field.
+  Octets plein(size_t(Taille_fichier_config), 'A');
+  return Ecrit(dossier, n++, plein);
+}
+
+bool Param_logiciel_fichiers(const QString& dossier) {
+  int n = 0;
+  Param_logiciel_t p{};
+  p.Port_com = 3;
+  octets::ecrit_le32(p.Num_modem, 0xFFFFFFFFu);
+  p.Type_connexion = 2;
+  p.Delai_bulle = 1;
+  p.Duree_bulle = 20;
+  std::memcpy(p.Tel_distant, "\x06\x12\x34\x56\x78\xff\xff\xff", 8);
+  octets::ecrit_le16(p.Port_tcp, 10001);
+  std::memcpy(p.Nom_hote, "centrale.maison", 16);
+  auto ecrit = [&](const Param_logiciel_t& r, size_t taille) {
+    return Ecrit(dossier, n++,
+                 Octets(reinterpret_cast<const uint8_t*>(&r),
+                        reinterpret_cast<const uint8_t*>(&r) + taille));
+  };
+  if (!ecrit(p, sizeof p) || !ecrit(p, 40)) return false;
+  Param_logiciel_t hors{};
+  std::memset(&hors, 0xFF, sizeof hors);
+  if (!ecrit(hors, sizeof hors)) return false;
+  return Ecrit(dossier, n++, Octets{});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: genere_corpus <dossier>\n");
+    return 2;
+  }
+  const QString racine = QString::fromLocal8Bit(argv[1]);
+  struct Cible {
+    const char* nom;
+    bool (*genere)(const QString&);
+  } cibles[] = {{"fuzz_liaison", Liaison},
+                {"fuzz_fichier_config", Fichier_config},
+                {"fuzz_param_logiciel", Param_logiciel_fichiers}};
+  for (const Cible& c : cibles) {
+    const QString dossier = racine + QLatin1Char('/') + QLatin1String(c.nom);
+    if (!QDir().mkpath(dossier) || !c.genere(dossier)) return 1;
+  }
+  return 0;
+}

@@ -4,6 +4,7 @@
 
 #include "core/Controles_page.h"
 #include "core/Main.h"
+#include "link/Commandes.h"
 #include "link/Etat_liaison.h"
 #include "platform/Dialogues.h"
 
@@ -39,8 +40,8 @@ bool Demande_enregistrement(QWidget* parent, uint8_t genre, int index,
     return false;
   }
   if (index < 0 || index > Index_max(genre)) return false;
-  Etat_liaison.Requete_en_attente = uint8_t(0x60 + genre);
-  if (genre != Radio_telecommande_talven) Etat_liaison.Arg_requete = uint8_t(index);
+  // The request byte is shared with the orders and memory reads.
+  if (!Poste_enregistrement(genre, index)) return false;
   Enregistrement_radio = 1;
   return true;
 }

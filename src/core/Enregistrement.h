@@ -30,12 +30,13 @@ constexpr const char* Texte_enr_impossible =
 constexpr const char* Texte_enr_impossible_court =
     "Enregistrement impossible : vous n'êtes pas connecté!";
 
-// While live supervision is engaged (Action_liaison 3): sets the request byte
-// to 0x60 + genre, Arg_requete to the 0-based index (not for the maker's own
-// remote) and Enregistrement_radio to 1, and returns true. Otherwise runs
-// `avant_refus` (the page's own text), then shows the refusal warning
-// captioned "Brivane", posts nothing and returns false. A kind or index out of
-// range posts nothing either.
+// While live supervision is engaged (Action_liaison 3): posts the request
+// 0x60 + genre with Arg_requete the 0-based index (not for the maker's own
+// remote) through Poste_enregistrement (link/Commandes.h), sets
+// Enregistrement_radio to 1 and returns true. Otherwise runs `avant_refus`
+// (the page's own text), then shows the refusal warning captioned "Brivane",
+// posts nothing and returns false. A kind or index out of range, or a manual
+// stop waiting, posts nothing either.
 bool Demande_enregistrement(QWidget* parent, uint8_t genre, int index,
                             const std::function<void()>& avant_refus = {});
 

@@ -34,16 +34,16 @@ constexpr int Taille_tampon_liaison = 72;
 constexpr int Taille_memoire_evt = 1800;
 
 struct Etat_liaison_t {
-  uint8_t Tel_appel[8];        // number dialled over the modem
-  uint8_t Code_liaison[3];     // access code of the login
-  uint8_t Etat_double_appel;   // 0 none, 1 first call placed, 2 waiting for the second
-  uint8_t Type_liaison;        // 0 closed, 1 serial, 2 modem, 3 TCP
-  int32_t Num_trame;           // next transfer frame
-  uint8_t Mode_distant;        // 0x20 over a modem
-  uint8_t Action_liaison;      // 0 idle, 1 transmission, 2 acquisition, 3 live
-  uint8_t Avec_exploitation;   // engage live supervision after the acquisition
-  uint8_t Code_accepte;        // login accepted
-  uint8_t Dialogue_actif;      // connection dialog shown
+  uint8_t Tel_appel[8];         // number dialled over the modem
+  uint8_t Code_liaison[3];      // access code of the login
+  uint8_t Etat_double_appel;    // 0 none, 1 first call placed, 2 waiting for the second
+  uint8_t Type_liaison;         // 0 closed, 1 serial, 2 modem, 3 TCP
+  int32_t Num_trame;            // next transfer frame
+  uint8_t Mode_distant;         // 0x20 over a modem
+  uint8_t Action_liaison;       // 0 idle, 1 transmission, 2 acquisition, 3 live
+  uint8_t Avec_exploitation;    // engage live supervision after the acquisition
+  uint8_t Code_accepte;         // login accepted
+  uint8_t Dialogue_actif;       // connection dialog shown
   uint8_t Adresse_centrale[4];  // IPv4 of the TCP peer, first octet first
 
   uint8_t Tampon_reception[Taille_tampon_liaison];
@@ -96,6 +96,12 @@ struct Etat_liaison_t {
 
   uint8_t Dernier_code_util;
   uint8_t Dernier_badge;
+
+  // Kept beside the request byte so that an enrolment code (0x60 + kind) and
+  // order bits never mix in it (Commandes.h).
+  uint8_t Enregistrement_attente;  // 0x60 + kind not sent yet, 0 none
+  uint8_t Ordres_differes;         // order bits posted while that code waits
+  uint8_t Enregistrement_envoye;   // kind of the request sent, awaiting its answer
 };
 static_assert(offsetof(Etat_liaison_t, Bloc_etat_3) == offsetof(Etat_liaison_t, Bloc_etat_2) + 32);
 

@@ -191,12 +191,13 @@ TEST_F(Banc_moteur, BlocsStockesEtRemisAuxVues) {
   b5[28] = 7;
   centrale.Regle_bloc(4, b4);
   centrale.Regle_bloc(5, b5);
-  ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
   Vue_enregistreuse vues;
-  ASSERT_TRUE(Attend([&] { return vues.blocs.size() >= 6; }));
-  // The rotation goes on from where the engagement answer left it.
-  EXPECT_EQ(std::vector<int>(vues.blocs.begin(), vues.blocs.begin() + 5),
-            (std::vector<int>{2, 3, 4, 5, 1}));
+  ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
+  // The engagement answer (block 1) is decoded before the first request.
+  EXPECT_EQ(vues.blocs, std::vector<int>{1});
+  ASSERT_TRUE(Attend([&] { return vues.blocs.size() >= 7; }));
+  EXPECT_EQ(std::vector<int>(vues.blocs.begin(), vues.blocs.begin() + 6),
+            (std::vector<int>{1, 2, 3, 4, 5, 1}));
   EXPECT_EQ(Etat(Etat_liaison.Bloc_etat_1, 32), centrale.Bloc(1));
   EXPECT_EQ(Etat(Etat_liaison.Bloc_etat_2, 32), centrale.Bloc(2));
   EXPECT_EQ(Etat(Etat_liaison.Bloc_etat_3, 32), centrale.Bloc(3));
@@ -413,6 +414,19 @@ TEST_F(Banc_moteur, ArretManuelPosteDansLaBoiteServiAuTop) {
       Attend([this] { return Statut() == QStringLiteral("Arrêt manuel de la communication"); }));
   ASSERT_TRUE(Attend_fermeture());
   EXPECT_EQ(centrale.Nb_fins(), 1);
+}
+
+TEST_F(Banc_moteur, CentraleQuiRaccrocheFinitParLeTimeout) {
+  ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
+  ASSERT_TRUE(Attend_requetes(1));
+  centrale.Coupe();
+  ASSERT_TRUE(
+      Attend([this] { return Statut() == QStringLiteral("Arrêt de la communication (Timeout)"); }));
+  ASSERT_TRUE(Attend_fermeture());
+  ASSERT_TRUE(
+      Attend([this] { return Statut() == QStringLiteral("Déconnexion du système terminée"); }));
+  EXPECT_EQ(Image_de(principale->Connexion), QStringLiteral("IMG_COMM_REPOS"));
+  EXPECT_EQ(Etat_liaison.Action_liaison, 0);
 }
 
 TEST_F(Banc_moteur, FermerLaFenetreEnvoieLOctetDeFinEtLibereLaLiaison) {

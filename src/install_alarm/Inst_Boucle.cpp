@@ -107,6 +107,11 @@ TForm_Inst_Boucle::~TForm_Inst_Boucle() {
   // A page freed without being closed; a closed one may be freed after its
   // successor has set the bit again.
   if (Form_Inst_Boucle == this) FormClose();
+  // Plain helpers of the common panels (their controls belong to the page).
+  delete Triple_AP;
+  delete Triple_sup;
+  delete Flags_AP;
+  delete Flags_sup;
 }
 
 void TForm_Inst_Boucle::FormClose() {

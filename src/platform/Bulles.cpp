@@ -23,6 +23,7 @@ class Style_bulles : public QProxyStyle {
 
 class Filtre_bulles : public QObject {
  public:
+  using QObject::QObject;
   bool eventFilter(QObject* objet, QEvent* ev) override {
     if (ev->type() == QEvent::ToolTip) {
       auto* w = qobject_cast<QWidget*>(objet);
@@ -44,7 +45,8 @@ void Regle_bulles(int delai_ms, int duree_ms) {
   if (!Installe && qobject_cast<QApplication*>(QCoreApplication::instance())) {
     Installe = true;
     QApplication::setStyle(new Style_bulles);
-    qApp->installEventFilter(new Filtre_bulles);
+    // Owned by the application, which drops it when it goes.
+    qApp->installEventFilter(new Filtre_bulles(qApp));
   }
 }
 

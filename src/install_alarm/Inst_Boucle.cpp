@@ -90,6 +90,7 @@ TForm_Inst_Boucle::TForm_Inst_Boucle(QWidget* parent)
   Indice_bc->setCurrentIndex(-1);
   Charge_commun();
   Etat_liaison.Pages_enregistrement |= Page_enr_boucle;
+  Enregistre_page_enregistrement(Page_enr_boucle, this);
   Action_Auto_Tech->addItem(QStringLiteral("Aucune"));
   for (int n = 1; n <= 31; ++n)
     Action_Auto_Tech->addItem(Numero("Auto/Tech N° ", n) + QStringLiteral(" : ") +
@@ -107,6 +108,8 @@ TForm_Inst_Boucle::~TForm_Inst_Boucle() {
   // A page freed without being closed; a closed one may be freed after its
   // successor has set the bit again.
   if (Form_Inst_Boucle == this) FormClose();
+  if (Page_enregistrement_de(Page_enr_boucle) == this)
+    Enregistre_page_enregistrement(Page_enr_boucle, nullptr);
   // Plain helpers of the common panels (their controls belong to the page).
   delete Triple_AP;
   delete Triple_sup;
@@ -116,6 +119,8 @@ TForm_Inst_Boucle::~TForm_Inst_Boucle() {
 
 void TForm_Inst_Boucle::FormClose() {
   Etat_liaison.Pages_enregistrement &= uint8_t(~Page_enr_boucle);
+  if (Page_enregistrement_de(Page_enr_boucle) == this)
+    Enregistre_page_enregistrement(Page_enr_boucle, nullptr);
 }
 
 QWidget* TForm_Inst_Boucle::Cree_selection() {
@@ -320,14 +325,19 @@ void TForm_Inst_Boucle::Button_enrClick() {
   if (Boucle_choisie < 0) return;
   if (!Demande_enregistrement(this, Radio_boucle, Boucle_choisie) &&
       Etat_liaison.Action_liaison != 3)
-    Affiche_resultat_enregistrement(Texte_enr, false, QString(),
-                                    QString::fromUtf8(Texte_enr_impossible_court));
+    ::Affiche_resultat_enregistrement(Texte_enr, false, QString(),
+                                      QString::fromUtf8(Texte_enr_impossible_court));
 }
 
 void TForm_Inst_Boucle::Resultat_enregistrement(bool enregistre) {
-  Affiche_resultat_enregistrement(Texte_enr, enregistre,
-                                  QStringLiteral("(Détecteur radio enregistré.)"),
-                                  QStringLiteral("(Détecteur radio NON enregistré.)"));
+  ::Affiche_resultat_enregistrement(Texte_enr, enregistre,
+                                    QStringLiteral("(Détecteur radio enregistré.)"),
+                                    QStringLiteral("(Détecteur radio NON enregistré.)"));
+}
+
+void TForm_Inst_Boucle::Affiche_resultat_enregistrement(uint8_t genre, bool enregistre,
+                                                        const QString&) {
+  if (genre == Radio_boucle) Resultat_enregistrement(enregistre);
 }
 
 void TForm_Inst_Boucle::Rac_DetClick() { Va_onglet_installation(14); }

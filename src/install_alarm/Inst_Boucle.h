@@ -3,6 +3,8 @@
 // all loops (tamper and radio supervision reactions, prolonged opening).
 #pragma once
 
+#include "link/Enregistrement_radio.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -25,7 +27,7 @@ class QRadioButton;
 class QScrollBar;
 struct Triple_universelles;
 
-class TForm_Inst_Boucle : public TPage {
+class TForm_Inst_Boucle : public TPage, public Page_enregistrement {
   Q_OBJECT
  public:
   explicit TForm_Inst_Boucle(QWidget* parent = nullptr);
@@ -109,6 +111,10 @@ class TForm_Inst_Boucle : public TPage {
 
   // Shows the central unit's answer to an enrolment request of this page.
   void Resultat_enregistrement(bool enregistre);
+  // Enrolment answers of the central, while the page is open.
+  bool Page_visible() const override { return isVisible(); }
+  void Affiche_resultat_enregistrement(uint8_t genre, bool enregistre,
+                                       const QString& texte) override;
 
  public slots:
   // Loads the loop chosen in Indice_bc.

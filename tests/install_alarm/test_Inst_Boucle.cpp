@@ -287,13 +287,28 @@ TEST_F(Boucle, EnregistrementRadioHorsExploitationEtEnExploitation) {
   EXPECT_EQ(Enregistrement_radio, 1);
   EXPECT_TRUE(Differences(avant).empty());
 
-  p->Resultat_enregistrement(true);
+  // The central's answers reach the open page, once shown (the engine marks
+  // the kind it sent).
+  Etat_liaison.Enregistrement_envoye = 1;
+  EXPECT_FALSE(Resultat_enregistrement_radio(0x11));
+  EXPECT_EQ(Octet(Fiche(7)), 0x40);
+  f->show();
+  Etat_liaison.Enregistrement_envoye = 1;
+  EXPECT_TRUE(Resultat_enregistrement_radio(0x11));
   EXPECT_EQ(p->Texte_enr->text(), "(Détecteur radio enregistré.)");
-  p->Resultat_enregistrement(false);
+  EXPECT_EQ(Octet(Fiche(7)), 0x60);
+  Etat_liaison.Enregistrement_envoye = 1;
+  EXPECT_TRUE(Resultat_enregistrement_radio(0x01));
   EXPECT_EQ(p->Texte_enr->text(), "(Détecteur radio NON enregistré.)");
+  EXPECT_EQ(Octet(Fiche(7)), 0x40);
 
   Ferme_page_active();
   EXPECT_EQ(Etat_liaison.Pages_enregistrement & 8, 0);
+  EXPECT_EQ(Page_enregistrement_de(8), nullptr);
+  // An answer arriving after the page closed changes nothing.
+  Etat_liaison.Enregistrement_envoye = 1;
+  EXPECT_FALSE(Resultat_enregistrement_radio(0x11));
+  EXPECT_EQ(Octet(Fiche(7)), 0x40);
 }
 
 TEST_F(Boucle, LaPageRouverteGardeSonBitDEnregistrement) {

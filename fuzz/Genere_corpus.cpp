@@ -132,6 +132,85 @@ bool Liaison(const QString& dossier) {
   return true;
 }
 
+// Replay script of Rejeu_exploitation.h.
+class Script_exploitation {
+ public:
+  Script_exploitation(uint8_t choix, uint8_t onglet) : o_{choix, onglet} {}
+  Script_exploitation& recoit(const Octets& b, int morceau = 32) {
+    for (size_t i = 0; i < b.size(); i += size_t(morceau)) {
+      const size_t k = std::min(b.size() - i, size_t(morceau));
+      o_.push_back(uint8_t((k - 1) << 3));
+      o_.insert(o_.end(), b.begin() + long(i), b.begin() + long(i + k));
+    }
+    return *this;
+  }
+  // A request goes, and this answer comes.
+  Script_exploitation& echange(const Octets& reponse, int morceau = 32) {
+    o_.push_back(4);
+    return recoit(reponse, morceau);
+  }
+  Script_exploitation& op(uint8_t o, std::initializer_list<uint8_t> suite = {}) {
+    o_.push_back(o);
+    o_.insert(o_.end(), suite);
+    return *this;
+  }
+  const Octets& octets() const { return o_; }
+
+ private:
+  Octets o_;
+};
+
+bool Scrutation(const QString& dossier) {
+  std::vector<Octets> s;
+  const auto bloc = [](uint8_t sous, int n) { return Trame(0xC1, sous, Motif(n, sous)); };
+  // Each view and a few tabs, every block in turn.
+  for (uint8_t choix : {0, 2, 4, 1}) {
+    Script_exploitation x(choix, uint8_t(choix * 3));
+    for (auto [sous, n] : std::initializer_list<std::pair<uint8_t, int>>{
+             {1, 32}, {2, 32}, {3, 32}, {4, 27}, {5, 29}, {0x40, 5}, {0x80, 10}})
+      x.echange(bloc(sous, n), choix == 1 ? 9 : 32);
+    s.push_back(x.octets());
+  }
+  // A memory read of blocks 1 to 3, then an acknowledgement.
+  {
+    Script_exploitation x(0, 7);
+    x.op(7, {0, 2});
+    for (uint8_t n = 1; n <= 3; ++n) x.echange(Trame(0xC1, uint8_t(0xC0 + n), Motif(32, n)));
+    x.op(15).echange(bloc(0xF5, 32)).echange(bloc(0xF5, 32)).echange(bloc(1, 32));
+    s.push_back(x.octets());
+  }
+  // Enrolments of each kind, answered.
+  for (uint8_t genre = 1; genre <= 6; ++genre)
+    s.push_back(Script_exploitation(2, 0)
+                    .op(23, {uint8_t(genre - 1), 3})
+                    .echange(Trame(0xC1, uint8_t(0x60 + genre), Motif(genre, genre)))
+                    .echange(bloc(1, 32))
+                    .octets());
+  // Orders, clock and commands acknowledged by a state block.
+  s.push_back(Script_exploitation(0, 0)
+                  .op(31, {4, 2})
+                  .echange(bloc(1, 32))
+                  .op(39)
+                  .echange(bloc(2, 32))
+                  .op(47)
+                  .echange(bloc(0x40, 5))
+                  .octets());
+  // Repeat byte, refused answers, stop bytes, time-out and manual stop.
+  s.push_back(Script_exploitation(0, 0).echange({0x04}).op(14).echange(bloc(1, 32)).octets());
+  for (uint8_t b : {0x0A, 0x0B, 0x0C, 0x55})
+    s.push_back(Script_exploitation(2, 1).echange({b}).op(63).echange(bloc(1, 32)).octets());
+  {
+    Octets mauvaise = bloc(5, 29);
+    mauvaise.back() ^= 1;
+    s.push_back(
+        Script_exploitation(0, 2).echange(mauvaise).op(14).echange(bloc(5, 29)).op(6).octets());
+  }
+  s.push_back(Script_exploitation(0, 0).echange(bloc(1, 32)).op(55).op(4).op(63).octets());
+  for (size_t i = 0; i < s.size(); ++i)
+    if (!Ecrit(dossier, int(i), s[i])) return false;
+  return true;
+}
+
 bool Fichier_config(const QString& dossier) {
   int n = 0;
   Reinitialise_config_centrale();
@@ -198,7 +277,8 @@ int main(int argc, char** argv) {
     bool (*genere)(const QString&);
   } cibles[] = {{"fuzz_liaison", Liaison},
                 {"fuzz_fichier_config", Fichier_config},
-                {"fuzz_param_logiciel", Param_logiciel_fichiers}};
+                {"fuzz_param_logiciel", Param_logiciel_fichiers},
+                {"fuzz_exploitation", Scrutation}};
   for (const Cible& c : cibles) {
     const QString dossier = racine + QLatin1Char('/') + QLatin1String(c.nom);
     if (!QDir().mkpath(dossier) || !c.genere(dossier)) return 1;

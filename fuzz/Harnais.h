@@ -84,7 +84,10 @@ inline void Initialise_programme() {
   static int argc = 1;
   static char nom[] = "fuzz";
   static char* argv[] = {nom, nullptr};
-  static QApplication app(argc, argv);
+  // Never destroyed: the run ends with the process, and what the
+  // application holds stays reachable for the leak check.
+  static QApplication* app = new QApplication(argc, argv);
+  (void)app;
   static Service_muet service;
   dialogues::installe(&service);
   (void)Dossier_travail();

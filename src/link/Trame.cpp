@@ -49,6 +49,10 @@ bool Longueur_exploitation_valide(uint8_t s, int l) {
 
 namespace {
 
+// The byte counters run as long as the link does (weeks of live polling);
+// past 2^31 they wrap as a 32-bit count does, without overflowing an int.
+void Compte(int& total, int n) { total = int(uint32_t(total) + uint32_t(n)); }
+
 // A failed write means a lost link: release it.
 void Ecrit_liaison(const uint8_t* octets, int n) {
   Transport* t = Transport_courant();
@@ -86,7 +90,7 @@ void Fin_trame(uint8_t code) {
   if (!t) return;
   Ecrit_liaison(e.Tampon_emission, longueur);
   if (!Transport_courant()) return;
-  Total_octets_envoyes += longueur;
+  Compte(Total_octets_envoyes, longueur);
   if (e.Dialogue_actif == 1) Session_comm::Instance().Trame_envoyee();
 }
 
@@ -149,7 +153,7 @@ int Lit_reception() {
   if (n <= 0) return 0;
   e.Ptr_ecriture += n;
   e.Nb_recus = uint8_t(e.Nb_recus + n);
-  Total_octets_recus += n;
+  Compte(Total_octets_recus, n);
   return n;
 }
 

@@ -90,7 +90,7 @@ class Ligne_universelles : public QGroupBox {
   std::function<void()> apres_changement;
 
  private:
-  friend class Triple_universelles;
+  friend struct Triple_universelles;
   Description_ligne d_;
   Drapeau_chargement& chargement_;
   std::array<QCheckBox*, 24> cases_{};

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "core/Ecriture_param.h"
 #include "core/Main.h"
 #include "core/Page.h"
 #include "core/Param_logiciel.h"
@@ -125,11 +126,7 @@ void TForm_Param_Aide::Reglage_aideChange(int position) {
 }
 
 void TForm_Param_Aide::OkClick() {
-  if (Param_logiciel_ouvert() && !Ecrit_param_logiciel())
-    dialogues::Erreur(this, QString::fromUtf8(Titre_message),
-                      QStringLiteral("Impossible d'écrire le fichier de paramètrage logiciel "
-                                     "\"%1\".")
-                          .arg(QString::fromUtf8(Nom_fichier_param)));
+  Ecrit_param_logiciel_signale(this);
   accept();
 }
 

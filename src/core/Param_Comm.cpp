@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/Ecriture_param.h"
 #include "core/Main.h"
 #include "core/Page.h"
 #include "link/Etat_liaison.h"
@@ -164,11 +165,7 @@ void TForm_Param_Comm::MyListBoxClick() {
 }
 
 void TForm_Param_Comm::OkClick() {
-  if (Param_logiciel_ouvert() && !Ecrit_param_logiciel())
-    dialogues::Erreur(this, QString::fromUtf8(Titre_message),
-                      QStringLiteral("Impossible d'écrire le fichier de paramètrage logiciel "
-                                     "\"%1\".")
-                          .arg(QString::fromUtf8(Nom_fichier_param)));
+  Ecrit_param_logiciel_signale(this);
   accept();
 }
 

@@ -1,4 +1,5 @@
 #include "support/Fausse_centrale.h"
+#include "support/Ecriture_fd.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -24,20 +25,6 @@ uint8_t Somme(const QByteArray& o, int n) {
   uint8_t s = 0;
   for (int i = 0; i < n; ++i) s = uint8_t(s + uint8_t(o[i]));
   return s;
-}
-
-void Ecrit_tout(int fd, const QByteArray& o) {
-  const char* p = o.constData();
-  qsizetype reste = o.size();
-  while (reste > 0) {
-    const ssize_t n = ::write(fd, p, size_t(reste));
-    if (n < 0) {
-      if (errno == EINTR || errno == EAGAIN) continue;
-      return;
-    }
-    p += n;
-    reste -= n;
-  }
 }
 
 }  // namespace

@@ -11,30 +11,10 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "support/Ecriture_fd.h"
 #include "support/Fausse_centrale.h"
 
-namespace {
-
-void Ecrit_tout(int fd, const QByteArray& o) {
-  const char* p = o.constData();
-  qsizetype reste = o.size();
-  while (reste > 0) {
-    const ssize_t n = ::write(fd, p, size_t(reste));
-    if (n < 0) {
-      if (errno == EINTR || errno == EAGAIN) continue;
-      return;
-    }
-    p += n;
-    reste -= n;
-  }
-}
-
-}  // namespace
-
-int64_t Faux_modem::Maintenant_ns() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(Horloge::now().time_since_epoch())
-      .count();
-}
+int64_t Faux_modem::Maintenant_ns() { return Fausse_centrale::Maintenant_ns(); }
 
 Faux_modem::Faux_modem() {
   fd_reveil_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);

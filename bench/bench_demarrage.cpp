@@ -1,15 +1,15 @@
 // Start-up figure: cold start of the program to its main window shown
 // (offscreen), median of several runs and peak resident memory, beside an
 // empty Qt main window started the same way.
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QDir>
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <spawn.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Demarrage.h"
-#include "core/Main.h"
+#include "app/Demarrage.h"
+#include "app/Main.h"
 
 extern char** environ;
 

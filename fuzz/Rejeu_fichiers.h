@@ -6,10 +6,10 @@
 #include <QFile>
 #include <QString>
 
+#include "app/Main.h"
 #include "core/Config_centrale.h"
 #include "core/Droits.h"
 #include "core/Fichier_config.h"
-#include "core/Main.h"
 #include "core/Noms_points.h"
 #include "core/Param_logiciel.h"
 #include "core/Texte_champ.h"

@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "core/Demarrage.h"
-#include "core/Main.h"
+#include "app/Demarrage.h"
+#include "app/Main.h"
 #include "link/Liaison_modem.h"
 
 int main(int argc, char* argv[]) {

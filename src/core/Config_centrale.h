@@ -2,6 +2,7 @@
 // change detection used by the exit and open prompts.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "core/Fiche_client.h"
@@ -13,6 +14,17 @@ extern Image_centrale Config_centrale;
 
 // The image as raw bytes, offsets as in the region map.
 inline uint8_t* Octets_config() { return reinterpret_cast<uint8_t*>(&Config_centrale); }
+
+// Offset of a named field of the image: Decalage(&Image_centrale::Groupes).
+template <std::size_t N>
+int Decalage(uint8_t (Image_centrale::*champ)[N]) {
+  return int(reinterpret_cast<const uint8_t*>(&(Config_centrale.*champ)) - Octets_config());
+}
+// First byte of a named field.
+template <std::size_t N>
+uint8_t* Octets_de(uint8_t (Image_centrale::*champ)[N]) {
+  return Config_centrale.*champ;
+}
 
 // Writes the factory values over the image without clearing it first.
 void Valeurs_usine();

@@ -7,9 +7,7 @@
 
 #include "core/Codecs.h"
 #include "core/Config_centrale.h"
-#include "core/Pages.h"
-
-extern QString Repertoire_depart;  // Main.cpp
+#include "core/Repertoire.h"
 
 Droits Droits_courants{};
 uint8_t Code_saisi[3] = {0, 0, 0};
@@ -36,8 +34,7 @@ bool Code_valide(const QString& t) {
 QString Lit_code_usine() {
   const QString env = qEnvironmentVariable("BRIVANE_CODE_USINE").trimmed();
   if (Code_valide(env)) return env;
-  const QString dossier = Repertoire_depart.isEmpty() ? QDir::currentPath() : Repertoire_depart;
-  QFile f(QDir(dossier).filePath(QStringLiteral("code_usine.cfg")));
+  QFile f(Chemin_depart(QStringLiteral("code_usine.cfg")));
   if (f.open(QIODevice::ReadOnly)) {
     const QString ligne = QString::fromLatin1(f.readLine(64)).trimmed();
     if (Code_valide(ligne)) return ligne;
@@ -57,6 +54,8 @@ void Charge_fiche(const uint8_t* f) {
 }
 
 }  // namespace
+
+uint8_t Menus_initialises = 0;
 
 void Code_usine(uint8_t code[3]) { Texte_vers_code(Lit_code_usine(), code); }
 

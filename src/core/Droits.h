@@ -48,6 +48,10 @@ struct Identification {
   int numero = 0;  // user 1-10 when genre is Utilisateur
 };
 
+// Bit 0: the installation menu, bit 1: the user menu, were opened once with
+// the current rights (their first tab is then chosen for the user).
+extern uint8_t Menus_initialises;
+
 // Loads the unidentified user's rights into Droits_courants without applying
 // them: Droit_filtrage takes byte 0 whole, the installation and user masks
 // bytes 1-4; transmission and supervision rights stay as they were. Clears

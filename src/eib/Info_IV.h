@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Fenetre_aide.h"
+#include "kit/Fenetre_aide.h"
 
 class TForm_Info_IV : public Fenetre_aide {
   Q_OBJECT

@@ -16,11 +16,11 @@
 #include <QVBoxLayout>
 
 #include "core/Config_centrale.h"
-#include "core/Controles_page.h"
-#include "core/Enregistrement.h"
-#include "core/Liaisons_controles.h"
 #include "core/Noms_points.h"
-#include "core/Riposte.h"
+#include "kit/Controles_page.h"
+#include "kit/Enregistrement.h"
+#include "kit/Liaisons_controles.h"
+#include "kit/Riposte.h"
 #include "link/Etat_liaison.h"
 
 TForm_Inst_Boucle* Form_Inst_Boucle = nullptr;

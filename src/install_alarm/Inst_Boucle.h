@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/Page.h"
+#include "kit/Page.h"
 
 class Editeur_flags_riposte;
 class Liaisons;

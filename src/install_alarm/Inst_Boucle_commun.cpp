@@ -11,11 +11,11 @@
 #include <QVBoxLayout>
 
 #include "core/Config_centrale.h"
-#include "core/Controles_page.h"
-#include "core/Liaisons_controles.h"
-#include "core/Panneaux_valeur.h"
-#include "core/Riposte.h"
 #include "install_alarm/Inst_Boucle.h"
+#include "kit/Controles_page.h"
+#include "kit/Liaisons_controles.h"
+#include "kit/Panneaux_valeur.h"
+#include "kit/Riposte.h"
 
 namespace {
 

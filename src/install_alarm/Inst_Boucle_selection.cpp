@@ -9,11 +9,11 @@
 #include <QRadioButton>
 
 #include "core/Config_centrale.h"
-#include "core/Controles_page.h"
-#include "core/Liaisons_controles.h"
 #include "core/Noms_points.h"
-#include "core/Riposte.h"
 #include "install_alarm/Inst_Boucle.h"
+#include "kit/Controles_page.h"
+#include "kit/Liaisons_controles.h"
+#include "kit/Riposte.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <QVBoxLayout>
 
 #include "core/Config_centrale.h"
-#include "core/Controles_page.h"
-#include "core/Liaisons_controles.h"
 #include "core/Noms_points.h"
 #include "core/Texte_champ.h"
+#include "kit/Controles_page.h"
+#include "kit/Liaisons_controles.h"
 
 TForm_Inst_Noms* Form_Inst_Noms = nullptr;
 

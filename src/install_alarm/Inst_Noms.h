@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "core/Page.h"
+#include "kit/Page.h"
 
 class QFrame;
 class QLabel;

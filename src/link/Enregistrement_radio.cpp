@@ -3,7 +3,6 @@
 #include <array>
 
 #include "core/Config_centrale.h"
-#include "core/Enregistrement.h"
 #include "link/Etat_liaison.h"
 
 namespace {

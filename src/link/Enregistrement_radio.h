@@ -7,6 +7,22 @@
 #include <QString>
 #include <cstdint>
 
+// Kinds of enrolment (request byte 0x60 + kind).
+enum Genre_enregistrement : uint8_t {
+  Radio_boucle = 1,
+  Radio_telecommande_talven = 2,
+  Radio_telecommande = 3,
+  Radio_pendentif = 4,
+  Radio_technique = 5,
+  Radio_badge = 6,
+};
+
+// Bits of Pages_enregistrement.
+constexpr uint8_t Page_enr_ctrl_acces = 1;
+constexpr uint8_t Page_enr_cont_det = 2;
+constexpr uint8_t Page_enr_aut_tech = 4;
+constexpr uint8_t Page_enr_boucle = 8;
+
 class Page_enregistrement {
  public:
   virtual ~Page_enregistrement() = default;
@@ -21,9 +37,8 @@ class Page_enregistrement {
   virtual void Badge_enregistre(int index) { (void)index; }
 };
 
-// The page of `bit` (its bit of Pages_enregistrement, Page_enr_... of
-// core/Enregistrement.h) while it is open; nullptr when it closes. The page
-// also sets and clears its bit of Pages_enregistrement.
+// The page of `bit` (its bit of Pages_enregistrement, Page_enr_... above) while it is open; nullptr
+// when it closes. The page also sets and clears its bit of Pages_enregistrement.
 void Enregistre_page_enregistrement(uint8_t bit, Page_enregistrement* page);
 Page_enregistrement* Page_enregistrement_de(uint8_t bit);
 

@@ -64,6 +64,18 @@ void Regle_affichage_liaison(std::function<void(const QString&)> statut,
   Info = std::move(info);
 }
 
+namespace {
+std::function<void()> Liberation_dialogue;
+}  // namespace
+
+void Regle_liberation_dialogue(std::function<void()> liberation) {
+  Liberation_dialogue = std::move(liberation);
+}
+
+void Libere_dialogue_connexion() {
+  if (Liberation_dialogue) Liberation_dialogue();
+}
+
 void Ecrit_info_liaison(const QString& texte) {
   if (Info) Info(texte);
 }

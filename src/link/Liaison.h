@@ -72,6 +72,11 @@ void Ecrit_statut_liaison(const QString& texte);
 void Affiche_titre_liaison();
 void Ecrit_info_liaison(const QString& texte);
 
+// Frees the connection dialog that a modem link keeps after it closes (the
+// call is ended through it); the dialog installs this when it is created.
+void Regle_liberation_dialogue(std::function<void()> liberation);
+void Libere_dialogue_connexion();
+
 // Release of the link (the connection dialog's Annuler, every error path and
 // the end of each action) and the stop of the link; see Session_comm.
 void Libere_liaison();

@@ -9,7 +9,6 @@
 #include "core/Codecs.h"
 #include "core/Param_logiciel.h"
 #include "link/Etat_liaison.h"
-#include "link/Lance_Comm.h"
 #include "link/Liaison.h"
 #include "link/Trame.h"
 #include "link/Transport.h"
@@ -125,8 +124,7 @@ int Liaison_modem_at::Appel_modem(Session_comm& s) {
   // The number shown in the dialog, whether typed now or kept from before.
   Texte_vers_tel(Tel_vers_texte(Param_logiciel.Tel_distant), e.Tel_appel);
   if (!tel_.Appelle(Tel_vers_texte(e.Tel_appel))) {
-    if (auto* d = dynamic_cast<TForm_Lance_Comm*>(s.Vue()))
-      d->Mode->setTitle(QStringLiteral("makecall pas cool"));
+    if (Vue_liaison* v = s.Vue()) v->Ecrit_titre_mode(QStringLiteral("makecall pas cool"));
     return 0;
   }
   Port_modem_pret = 0;
@@ -342,8 +340,8 @@ void Liaison_modem_at::Double_appel(Session_comm& s) {
   Arrete(s.Timer_double_appel);
   e.Type_liaison = 0;
   // The whole connection sequence again, as the dialog's Connexion does.
-  if (auto* d = dynamic_cast<TForm_Lance_Comm*>(s.Vue()))
-    d->LMDButton1Click();
+  if (Vue_liaison* v = s.Vue())
+    v->Relance_connexion(s);
   else
     s.Sequence_connexion();
 }

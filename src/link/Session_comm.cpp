@@ -116,6 +116,8 @@ void Session_comm::Initialise() {
 
 // --- Opening ---
 
+void Vue_liaison::Relance_connexion(Session_comm& s) { s.Sequence_connexion(); }
+
 void Session_comm::Sequence_connexion() {
   auto& e = Etat_liaison;
   e.Nb_erreurs = 0;

@@ -38,6 +38,10 @@ class Vue_liaison {
   virtual bool Est_visible() const = 0;
   // Closes the dialog with one of the results above.
   virtual void Termine(int resultat) = 0;
+  // Title of the link-choice frame (a modem call that could not start).
+  virtual void Ecrit_titre_mode(const QString& texte) { (void)texte; }
+  // The whole connection sequence again, as the dialog's Connexion does.
+  virtual void Relance_connexion(Session_comm& s);
 };
 
 // What the telephone modem adds; installed by the modem layer. Without it the

@@ -7,6 +7,9 @@
 class QWidget;
 class QDialog;
 
+// Caption of the program's message boxes.
+constexpr const char* Titre_message = "Brivane";
+
 namespace dialogues {
 
 enum class Icone { Aucune, Information, Avertissement, Erreur, Question };
@@ -23,8 +26,8 @@ class Service {
   // File dialogs: the chosen path, or an empty text when cancelled.
   virtual QString ouvrir_fichier(QWidget* parent, const QString& titre, const QString& depart,
                                  const QString& filtre) = 0;
-  virtual QString enregistrer_fichier(QWidget* parent, const QString& titre,
-                                      const QString& depart, const QString& filtre) = 0;
+  virtual QString enregistrer_fichier(QWidget* parent, const QString& titre, const QString& depart,
+                                      const QString& filtre) = 0;
   // Runs a modal dialog of the program; returns its result code.
   virtual int execute(QDialog& dialogue) = 0;
 };

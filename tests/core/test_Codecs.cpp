@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/Coche_masque.h"
 #include "core/Codecs.h"
+#include "kit/Coche_masque.h"
 
 namespace {
 

@@ -13,14 +13,14 @@
 
 #include <cstring>
 
+#include "app/Demarrage.h"
+#include "app/Main.h"
+#include "app/Saisie_Code.h"
 #include "core/Codecs.h"
 #include "core/Config_centrale.h"
-#include "core/Demarrage.h"
 #include "core/Droits.h"
-#include "core/Main.h"
-#include "core/Pages.h"
-#include "core/Saisie_Code.h"
 #include "core/Texte_champ.h"
+#include "kit/Pages.h"
 #include "supervision/Droits_exploitation.h"
 #include "supervision/Exploitation.h"
 #include "support/Dialogues_scriptes.h"

@@ -8,13 +8,13 @@
 #include <QRandomGenerator>
 #include <QScrollBar>
 
-#include "Banc_pages.h"
 #include "core/Codecs.h"
 #include "core/Fichier_config.h"
-#include "core/Riposte.h"
 #include "core/Texte_champ.h"
 #include "install_alarm/Inst_Boucle.h"
+#include "kit/Riposte.h"
 #include "link/Etat_liaison.h"
+#include "support/Banc_pages.h"
 #include "support/Dialogues_scriptes.h"
 
 namespace {

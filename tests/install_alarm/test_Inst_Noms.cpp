@@ -3,12 +3,12 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "Banc_pages.h"
 #include "core/Fichier_config.h"
 #include "core/Noms_points.h"
-#include "core/Pages.h"
 #include "core/Texte_champ.h"
 #include "install_alarm/Inst_Noms.h"
+#include "kit/Pages.h"
+#include "support/Banc_pages.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <functional>
 #include <memory>
 
-#include "Banc_pages.h"
 #include "core/Noms_points.h"
 #include "core/Octets.h"
-#include "core/Riposte.h"
 #include "core/Texte_champ.h"
 #include "install_alarm/Inst_Boucle.h"
+#include "kit/Riposte.h"
+#include "support/Banc_pages.h"
 
 namespace {
 

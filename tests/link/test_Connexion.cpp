@@ -5,8 +5,8 @@
 #include <QToolButton>
 
 #include "Banc_liaison.h"
-#include "core/Main.h"
-#include "link/Lance_Comm.h"
+#include "app/Lance_Comm.h"
+#include "app/Main.h"
 #include "supervision/Exploitation.h"
 #include "support/Dialogues_scriptes.h"
 

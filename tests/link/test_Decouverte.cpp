@@ -2,8 +2,8 @@
 #include <QComboBox>
 
 #include "Banc_liaison.h"
+#include "app/Lance_Comm.h"
 #include "link/Decouverte.h"
-#include "link/Lance_Comm.h"
 #include "support/Repondeur_decouverte.h"
 
 namespace {

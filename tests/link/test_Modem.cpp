@@ -10,9 +10,9 @@
 #include <QTimer>
 
 #include "Banc_liaison.h"
-#include "core/Main.h"
-#include "core/Param_Comm.h"
-#include "link/Lance_Comm.h"
+#include "app/Lance_Comm.h"
+#include "app/Main.h"
+#include "app/Param_Comm.h"
 #include "link/Liaison_modem.h"
 #include "link/Transport.h"
 #include "platform/Modems.h"

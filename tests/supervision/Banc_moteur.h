@@ -8,8 +8,8 @@
 
 #include <memory>
 
-#include "core/Main.h"
-#include "core/Pages.h"
+#include "app/Main.h"
+#include "kit/Pages.h"
 #include "link/Banc_liaison.h"
 #include "link/Commandes.h"
 #include "link/Vues_exploitation.h"

@@ -12,7 +12,7 @@
 #include <QToolButton>
 
 #include "Banc_moteur.h"
-#include "core/Enregistrement.h"
+#include "kit/Enregistrement.h"
 #include "link/Enregistrement_radio.h"
 #include "support/Dialogues_scriptes.h"
 

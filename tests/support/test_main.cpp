@@ -1,16 +1,16 @@
 // Test program entry: a QApplication on the offscreen platform, and for each
 // test a fresh start directory, fresh globals and the scripted dialogs.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <memory>
 
 #include "core/Config_centrale.h"
-#include "core/Pages.h"
 #include "core/Param_logiciel.h"
+#include "kit/Pages.h"
 #include "link/Etat_liaison.h"
 #include "platform/Fenetres.h"
 #include "platform/Minuterie.h"

@@ -1,0 +1,47 @@
+#include "app/Demarrage.h"
+
+#include <QApplication>
+
+#include "app/Accueil.h"
+#include "app/Main.h"
+#include "eib/Info_EmE.h"
+#include "eib/Info_IV.h"
+#include "eib/Info_RE.h"
+#include "install_power/info_SNMP.h"
+#include "install_power/info_Syslog.h"
+#include "platform/Dialogues.h"
+#include "platform/Fenetres.h"
+
+bool Refuse_demarrage() {
+  if (!Fenetre_existe(QStringLiteral("Oxlo Control Version"))) return false;
+  dialogues::Message(nullptr, QStringLiteral("Oxlo Control"),
+                     QStringLiteral("Déjà en cours d'exécution"), dialogues::Icone::Aucune,
+                     dialogues::Ok);
+  return true;
+}
+
+TMainForm* Cree_fenetres_depart() {
+  QApplication::setApplicationName(QStringLiteral("Brivane"));
+  auto* principale = new TMainForm;
+  principale->Ajoute_fenetre(new TForm_Accueil);
+  Form_info_SNMP = new TForm_info_SNMP;
+  Form_info_Syslog = new TForm_info_Syslog;
+  Form_Info_IV = new TForm_Info_IV;
+  Form_Info_EmE = new TForm_Info_EmE;
+  Form_Info_RE = new TForm_Info_RE;
+  return principale;
+}
+
+void Detruit_fenetres_depart() {
+  delete Form_info_SNMP;
+  delete Form_info_Syslog;
+  delete Form_Info_IV;
+  delete Form_Info_EmE;
+  delete Form_Info_RE;
+  Form_info_SNMP = nullptr;
+  Form_info_Syslog = nullptr;
+  Form_Info_IV = nullptr;
+  Form_Info_EmE = nullptr;
+  Form_Info_RE = nullptr;
+  delete MainForm;
+}

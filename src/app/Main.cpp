@@ -1,0 +1,393 @@
+#include "app/Main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/Accueil.h"
+#include "core/Config_centrale.h"
+#include "core/Droits.h"
+#include "core/Fichier_config.h"
+#include "core/Noms_points.h"
+#include "core/Param_logiciel.h"
+#include "core/Repertoire.h"
+#include "core/Texte_champ.h"
+#include "kit/Fenetre_principale.h"
+#include "kit/Pages.h"
+#include "link/Etat_liaison.h"
+#include "platform/Bulles.h"
+#include "platform/Dialogues.h"
+#include "platform/Version.h"
+
+QString Titre_logiciel = QStringLiteral("Logiciel Brivane version ");
+QString Version_logiciel;
+QString Lecteur_depart;
+TMainForm* MainForm = nullptr;
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+  MainForm = this;
+  setObjectName("MainForm");
+  setAttribute(Qt::WA_DeleteOnClose, false);
+
+  // 1. Start state.
+  Ecran_perso_courant = -1;
+  Page_active = 0;
+  Onglet_installation = Onglet_utilisation = 0;
+  Config_chargee = 0;
+  Enregistrement_radio = 0;
+  Objets_X10 = 0;
+  Etat_liaison.Pages_enregistrement = 0;
+  Id_aide.clear();
+
+  // 2. Version.
+  Version_logiciel = Lit_version_logiciel();
+
+  Cree_menus();
+  Cree_barre_outils();
+  Cree_barre_etat();
+
+  Zone_mdi_ = new QMdiArea(this);
+  Zone_mdi_->setObjectName("Zone_mdi");
+  auto* centre = new QWidget(this);
+  auto* v = new QVBoxLayout(centre);
+  v->setContentsMargins(0, 0, 0, 0);
+  v->setSpacing(0);
+  v->addWidget(SpeedBar);
+  auto* ligne_info = new QWidget(centre);
+  auto* h = new QHBoxLayout(ligne_info);
+  h->setContentsMargins(4, 2, 4, 2);
+  auto* titre_info = new QLabel(QStringLiteral(" Pointage souris : "), ligne_info);
+  h->addWidget(titre_info);
+  fenetre_info = new QLineEdit(ligne_info);
+  fenetre_info->setObjectName("fenetre_info");
+  fenetre_info->setReadOnly(true);
+  fenetre_info->setText(QStringLiteral("Informations sur l'objet pointé par la souris"));
+  h->addWidget(fenetre_info, 1);
+  v->addWidget(ligne_info);
+  v->addWidget(Zone_mdi_, 1);
+  setCentralWidget(centre);
+
+  // 3. Tool bar height before a page menu is chosen.
+  SpeedBar->setFixedHeight(41);
+
+  // 4. Factory image, caption.
+  Valeurs_usine();
+  Memorise_somme_config();
+  Affiche_titre();
+
+  // 5. Start directory.
+  Repertoire_depart = QDir::currentPath();
+  Lecteur_depart.clear();
+
+  // 6. Settings file.
+  if (Ouvre_param_logiciel()) {
+    Ecrit_statut(1, QStringLiteral("Bienvenue dans le logiciel Brivane, lecture fichier de "
+                                   "paramètrage logiciel correcte"));
+    Regle_bulles(Param_logiciel.Delai_bulle * 1000, Param_logiciel.Duree_bulle * 1000);
+  } else {
+    Ecrit_statut(1, QStringLiteral("Bienvenue dans le logiciel Brivane, défaut de lecture fichier "
+                                   "de paramètrage logiciel"));
+  }
+
+  // 7. Link state.
+  Etat_liaison.Type_liaison = 0;
+  Etat_liaison.Action_liaison = 0;
+  Etat_liaison.Code_accepte = 0;
+  Etat_liaison.Dernier_code_util = 0;
+  Etat_liaison.Dernier_badge = 0;
+
+  // 8. Rights of a user without code.
+  Charge_droits_defaut();
+
+  Installe_services();
+}
+
+TMainForm::~TMainForm() {
+  if (MainForm == this) {
+    MainForm = nullptr;
+    Installe_principale({});
+  }
+}
+
+void TMainForm::Installe_services() {
+  QPointer<TMainForm> p(this);
+  Services_principale s;
+  s.ecrit_info = [p](const QString& t) {
+    if (p) p->Ecrit_info(t);
+  };
+  s.texte_info = [p] { return p ? p->fenetre_info->text() : QString(); };
+  s.ecrit_statut = [p](int panneau, const QString& t) {
+    if (p) p->Ecrit_statut(panneau, t);
+  };
+  s.va_onglet_installation = [p](int onglet) {
+    if (!p) return;
+    p->PageControl2->setCurrentIndex(onglet);
+    p->PageControl2Change();
+  };
+  s.va_menu_utilisation = [p](int onglet) {
+    if (!p || !p->RadioButton_Util->isEnabled()) return;
+    // The asked tab is the remembered one; marking the menu as initialised
+    // keeps the first-use choice from replacing it.
+    Menus_initialises |= 2;
+    p->Onglet_utilisation = onglet;
+    p->RadioButton_Util->setChecked(true);
+    p->RadioButton_UtilClick();
+  };
+  s.maximise_accueil = [] {
+    if (Form_Accueil) Form_Accueil->Maximise();
+  };
+  s.bouton_connexion = [p]() -> QWidget* { return p ? p->Connexion : nullptr; };
+  s.premier_onglet_utilisation = [p] {
+    if (!p || !p->PageControl1) return;
+    p->PageControl1->setCurrentIndex(0);
+    p->PageControl1Change();
+  };
+  Installe_principale(std::move(s));
+}
+
+void TMainForm::Cree_menus() {
+  auto action = [this](QMenu* menu, const char* nom, const QString& texte) {
+    auto* a = menu->addAction(texte);
+    a->setObjectName(nom);
+    return a;
+  };
+  menuBar()->setObjectName("MainMenu");
+  QMenu* fichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
+  Nouveau1 = action(fichier, "Nouveau1", QStringLiteral("&Nouveau"));
+  Ouvrir1 = action(fichier, "Ouvrir1", QStringLiteral("&Ouvrir..."));
+  Enregistrer1 = action(fichier, "Enregistrer1", QStringLiteral("&Enregistrer"));
+  Enregistrersous1 = action(fichier, "Enregistrersous1", QStringLiteral("En&registrer sous..."));
+  fichier->addSeparator();
+  Acqurir1 = action(fichier, "Acqurir1", QStringLiteral("&Acquérir / Transmettre"));
+  Acqurir1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  fichier->addSeparator();
+  CoordonneClient1 = action(fichier, "CoordonneClient1", QStringLiteral("&Coordonnée Client"));
+  fichier->addSeparator();
+  Quitter1 = action(fichier, "Quitter1", QStringLiteral("&Quitter"));
+
+  QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+  Zorvantel1 = action(options, "Zorvantel1", QStringLiteral("&Communication"));
+  Filtrage = action(options, "Filtrage", QStringLiteral("F&iltrage"));
+  Utiliserlaide1 = action(options, "Utiliserlaide1", QStringLiteral("&Paramètres de l'aide"));
+  QMenu* aide = menuBar()->addMenu(QStringLiteral("&?"));
+  Apropos1 = action(aide, "Apropos1", QStringLiteral("&A propos..."));
+
+  connect(Nouveau1, &QAction::triggered, this, &TMainForm::Nouveau1Click);
+  connect(Ouvrir1, &QAction::triggered, this, &TMainForm::Ouvrir1Click);
+  connect(Enregistrer1, &QAction::triggered, this, &TMainForm::Enregistrer1Click);
+  connect(Enregistrersous1, &QAction::triggered, this, &TMainForm::Enregistrersous1Click);
+  connect(Acqurir1, &QAction::triggered, this, &TMainForm::Acqurir1Click);
+  connect(CoordonneClient1, &QAction::triggered, this, &TMainForm::CoordonneClient1Click);
+  connect(Quitter1, &QAction::triggered, this, &TMainForm::Quitter1Click);
+  connect(Zorvantel1, &QAction::triggered, this, &TMainForm::Zorvantel1Click);
+  connect(Filtrage, &QAction::triggered, this, &TMainForm::FiltrageClick);
+  connect(Utiliserlaide1, &QAction::triggered, this, &TMainForm::Utiliserlaide1Click);
+  connect(Apropos1, &QAction::triggered, this, &TMainForm::Apropos1Click);
+}
+
+void TMainForm::Cree_barre_outils() {
+  SpeedBar = new QWidget(this);
+  SpeedBar->setObjectName("SpeedBar");
+  auto* h = new QHBoxLayout(SpeedBar);
+  h->setContentsMargins(4, 2, 4, 2);
+  auto bouton = [this, h](const char* nom, QStyle::StandardPixmap icone, const QString& bulle) {
+    auto* b = new QToolButton(SpeedBar);
+    b->setObjectName(nom);
+    b->setIcon(style()->standardIcon(icone));
+    b->setIconSize(QSize(24, 24));
+    b->setToolTip(bulle);
+    b->setAutoRaise(true);
+    h->addWidget(b);
+    return b;
+  };
+  FileNewBtn = bouton(
+      "FileNewBtn", QStyle::SP_FileIcon,
+      QStringLiteral("Cliquer pour charger une configuration vierge (configuration par défaut)"));
+  FileOpenBtn = bouton("FileOpenBtn", QStyle::SP_DialogOpenButton,
+                       QStringLiteral("Ouverture d'un fichier de paramètrage (*.fcv)"));
+  FileSaveBtn =
+      bouton("FileSaveBtn", QStyle::SP_DialogSaveButton,
+             QStringLiteral("Sauvegarde de la configuration actuelle (en fichier *.fcv)"));
+  h->addSpacing(12);
+  Connexion = bouton("Connexion", QStyle::SP_DriveNetIcon,
+                     QStringLiteral("Cliquez ici pour vous connecter à votre système Zorvan3"));
+  // Two buttons of the bar that have no action.
+  for (const char* nom : {"Transmettre1", "Transmettre2"}) {
+    auto* b =
+        bouton(nom, QStyle::SP_ArrowUp,
+               QStringLiteral("Transmettre la configuration actuelle vers la centrale domotique"));
+    b->setEnabled(false);
+  }
+  connect(FileNewBtn, &QToolButton::clicked, this, &TMainForm::Nouveau1Click);
+  connect(FileOpenBtn, &QToolButton::clicked, this, &TMainForm::Ouvrir1Click);
+  connect(FileSaveBtn, &QToolButton::clicked, this, &TMainForm::Enregistrer1Click);
+  connect(Connexion, &QToolButton::clicked, this, &TMainForm::ConnexionClick);
+  h->addSpacing(12);
+
+  Groupe_menu = new QGroupBox(QStringLiteral(" Menu : "), SpeedBar);
+  Groupe_menu->setObjectName("Groupe_menu");
+  auto* g = new QHBoxLayout(Groupe_menu);
+  g->setContentsMargins(6, 0, 6, 0);
+  Nom_util = new QLabel(QStringLiteral("Utilisateur  : Inconnu"), Groupe_menu);
+  Nom_util->setObjectName("Nom_util");
+  RadioButton_Inst = new QRadioButton(QStringLiteral("Installation"), Groupe_menu);
+  RadioButton_Inst->setObjectName("RadioButton_Inst");
+  RadioButton_Util = new QRadioButton(QStringLiteral("Utilisation"), Groupe_menu);
+  RadioButton_Util->setObjectName("RadioButton_Util");
+  // The two buttons exclude each other by code, as each handler unchecks the other.
+  RadioButton_Inst->setAutoExclusive(false);
+  RadioButton_Util->setAutoExclusive(false);
+  Changer_util = new QPushButton(QStringLiteral("Changer"), Groupe_menu);
+  Changer_util->setObjectName("Changer_util");
+  g->addWidget(Nom_util);
+  g->addWidget(RadioButton_Inst);
+  g->addWidget(RadioButton_Util);
+  g->addWidget(Changer_util);
+  h->addWidget(Groupe_menu);
+  connect(RadioButton_Inst, &QRadioButton::clicked, this, &TMainForm::RadioButton_InstClick);
+  connect(RadioButton_Util, &QRadioButton::clicked, this, &TMainForm::RadioButton_UtilClick);
+  connect(Changer_util, &QPushButton::clicked, this, &TMainForm::Changer_utilClick);
+
+  Cree_menus_pages();
+  auto* menus = new QWidget(SpeedBar);
+  auto* mv = new QVBoxLayout(menus);
+  mv->setContentsMargins(0, 0, 0, 0);
+  mv->addWidget(PageControl2);
+  mv->addWidget(PageControl1);
+  h->addWidget(menus, 1);
+}
+
+void TMainForm::Cree_menus_pages() {
+  PageControl2 = new QTabBar(SpeedBar);
+  PageControl2->setObjectName("PageControl2");
+  for (const char* t :
+       {"Noms", "Entrées", "Sorties", "Boucles surv.", "Groupes surv.", "Ent. Tech.", "Sort. Univ.",
+        "X10", "Sondes T°", "Energie", "Cellule", "Alim, Divers", "Téléphone, IP", "SNMP, Syslog",
+        "Telécom., SOS", "EIB/KNX-UD"})
+    PageControl2->addTab(QString::fromUtf8(t));
+  PageControl1 = new QTabBar(SpeedBar);
+  PageControl1->setObjectName("PageControl1");
+  for (const char* t :
+       {"Prog. Chauff/Clim", "Cons. Chauff/Clim", "Prog. Universelles", "Progr. Surveillance",
+        "Contrôle d'accès", "Calendrier", "Scénarios", "Tél, IP, Caméras, Divers", "Exploitation",
+        "Ecrans photos", "Ecrans Archit."})
+    PageControl1->addTab(QString::fromUtf8(t));
+  PageControl2->setExpanding(false);
+  PageControl1->setExpanding(false);
+  PageControl2->hide();
+  PageControl1->hide();
+  connect(PageControl2, &QTabBar::tabBarClicked, this, [this](int i) {
+    if (i >= 0 && i != PageControl2->currentIndex()) {
+      PageControl2->setCurrentIndex(i);
+      PageControl2Change();
+    }
+  });
+  connect(PageControl1, &QTabBar::tabBarClicked, this, [this](int i) {
+    if (i >= 0 && i != PageControl1->currentIndex()) {
+      PageControl1->setCurrentIndex(i);
+      PageControl1Change();
+    }
+  });
+}
+
+void TMainForm::Cree_barre_etat() {
+  statusBar()->setObjectName("StatusBar");
+  statusBar()->setToolTip(QStringLiteral("Messages système"));
+  const int largeurs[3] = {135, 520, 0};
+  const QString textes[3] = {QStringLiteral("Messages système :"), QString(),
+                             QStringLiteral("Ordinateur non connecté au système")};
+  for (int i = 0; i < 3; ++i) {
+    Panneaux[i] = new QLabel(textes[i], statusBar());
+    Panneaux[i]->setObjectName(QStringLiteral("Panneau_%1").arg(i));
+    Panneaux[i]->setFrameShape(QFrame::Panel);
+    Panneaux[i]->setFrameShadow(QFrame::Sunken);
+    if (largeurs[i]) Panneaux[i]->setFixedWidth(largeurs[i]);
+    statusBar()->addWidget(Panneaux[i], largeurs[i] ? 0 : 1);
+  }
+}
+
+QString TMainForm::Texte_titre() {
+  QString t = Titre_logiciel + Version_logiciel + QStringLiteral(" [") +
+              Lit_texte(Config_centrale.Nom_systeme, sizeof Config_centrale.Nom_systeme) +
+              QStringLiteral(", ") + Lit_texte(Fiche_client.Nom, sizeof Fiche_client.Nom);
+  const uint8_t v = Config_centrale.Version_centrale[0];
+  if (v == 'V' || v == 'v')
+    return t + QStringLiteral("].   Version logicielle de Zorvan3 : ") +
+           Lit_texte(Config_centrale.Version_centrale, sizeof Config_centrale.Version_centrale);
+  return t + QStringLiteral("].   Version logicielle de Zorvan3 : Inconnue");
+}
+
+void TMainForm::Affiche_titre() { setWindowTitle(Texte_titre()); }
+
+void TMainForm::Ecrit_statut(int panneau, const QString& texte) {
+  if (panneau >= 0 && panneau < 3) Panneaux[panneau]->setText(texte);
+}
+
+QString TMainForm::Texte_statut(int panneau) const {
+  return panneau >= 0 && panneau < 3 ? Panneaux[panneau]->text() : QString();
+}
+
+void TMainForm::Ecrit_info(const QString& texte) { fenetre_info->setText(texte); }
+
+QMdiSubWindow* TMainForm::Ajoute_fenetre(QWidget* page) {
+  auto* cadre = Zone_mdi_->addSubWindow(page);
+  cadre->setAttribute(Qt::WA_DeleteOnClose);
+  cadre->setWindowTitle(page->windowTitle());
+  cadre->showMaximized();
+  return cadre;
+}
+
+bool TMainForm::Confirme_sortie(bool par_quitter) {
+  using namespace dialogues;
+  const QString titre = QString::fromUtf8(Titre_message);
+  if (Config_modifiee()) {
+    const QString q = par_quitter ? QStringLiteral("Voulez-vous sauvegarder avant la fermeture ?")
+                                  : QStringLiteral("Voulez vous sauvegarder avant la fermeture ?");
+    switch (Question(this, titre, q, Oui | Non | Annuler)) {
+      case Oui:
+        return Sauve_sous(Nom_fichier_courant);
+      case Non:
+        return true;
+      default:
+        return false;
+    }
+  }
+  const QString q = par_quitter ? QStringLiteral("Voulez-vous quitter Brivane ?")
+                                : QStringLiteral("Voulez vous quitter Brivane ?");
+  return Question(this, titre, q, Oui | Non) == Oui;
+}
+
+void TMainForm::Quitter1Click() {
+  if (!Confirme_sortie(true)) return;
+  Sortie_confirmee_ = true;
+  close();
+}
+
+void TMainForm::closeEvent(QCloseEvent* e) {
+  if (Sortie_confirmee_) {
+    e->accept();
+    return;
+  }
+  if (Ecran_perso_courant != -1) Sauve_ecran_perso_courant();
+  if (!Confirme_sortie(false)) {
+    e->ignore();
+    return;
+  }
+  Sortie_confirmee_ = true;
+  e->accept();
+}

@@ -1,0 +1,124 @@
+// Main window: menus, tool bar, page menus, status bar, information line and
+// the MDI area in which every page and view is shown maximised.
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QString>
+
+class QAction;
+class QGroupBox;
+class QLineEdit;
+class QMdiArea;
+class QMdiSubWindow;
+class QPushButton;
+class QRadioButton;
+class QTabBar;
+class QToolButton;
+
+extern QString Titre_logiciel;    // caption prefix
+extern QString Version_logiciel;  // program version, empty when unknown
+extern QString Lecteur_depart;    // drive of the start directory (none on this system)
+
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TMainForm(QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  // Caption: version, system name, customer name, firmware of the central.
+  void Affiche_titre();
+  static QString Texte_titre();
+
+  // Status bar panels 0 to 2.
+  void Ecrit_statut(int panneau, const QString& texte);
+  QString Texte_statut(int panneau) const;
+
+  // Shows `page` maximised in the MDI area; the sub-window frees itself and
+  // the page when closed.
+  QMdiSubWindow* Ajoute_fenetre(QWidget* page);
+  QMdiArea* Zone_mdi() const { return Zone_mdi_; }
+
+  // Information line of the hover texts.
+  void Ecrit_info(const QString& texte);
+
+  // Writes the configuration file after asking for a name (save dialog with
+  // `propose`); false when cancelled or when the write failed (reported).
+  bool Sauve_sous(const QString& propose);
+
+  // 1 once a configuration was created or opened in this run.
+  int Config_chargee = 0;
+  // Remembered tab of each page menu.
+  int Onglet_installation = 0;
+  int Onglet_utilisation = 0;
+
+  // Controls named as in the program's forms.
+  QWidget* SpeedBar = nullptr;
+  QToolButton* FileNewBtn = nullptr;
+  QToolButton* FileOpenBtn = nullptr;
+  QToolButton* FileSaveBtn = nullptr;
+  QToolButton* Connexion = nullptr;
+  QGroupBox* Groupe_menu = nullptr;
+  QLabel* Nom_util = nullptr;
+  QRadioButton* RadioButton_Inst = nullptr;
+  QRadioButton* RadioButton_Util = nullptr;
+  QPushButton* Changer_util = nullptr;
+  QTabBar* PageControl2 = nullptr;  // "Installation", 16 tabs
+  QTabBar* PageControl1 = nullptr;  // "Utilisation", 11 tabs
+  QLineEdit* fenetre_info = nullptr;
+  QLabel* Panneaux[3] = {nullptr, nullptr, nullptr};
+
+  QAction* Nouveau1 = nullptr;
+  QAction* Ouvrir1 = nullptr;
+  QAction* Enregistrer1 = nullptr;
+  QAction* Enregistrersous1 = nullptr;
+  QAction* Acqurir1 = nullptr;
+  QAction* CoordonneClient1 = nullptr;
+  QAction* Quitter1 = nullptr;
+  QAction* Zorvantel1 = nullptr;
+  QAction* Filtrage = nullptr;
+  QAction* Utiliserlaide1 = nullptr;
+  QAction* Apropos1 = nullptr;
+
+ public slots:
+  // File menu.
+  void Nouveau1Click();
+  void Ouvrir1Click();
+  void Enregistrer1Click();
+  void Enregistrersous1Click();
+  void Quitter1Click();
+  // Link.
+  void ConnexionClick();
+  void Acqurir1Click();
+  // Dialogs.
+  void CoordonneClient1Click();
+  void Zorvantel1Click();
+  void FiltrageClick();
+  void Utiliserlaide1Click();
+  void Apropos1Click();
+  // Users and page menus.
+  void Changer_utilClick();
+  void RadioButton_InstClick();
+  void RadioButton_UtilClick();
+  void PageControl2Change();
+  void PageControl1Change();
+  void Reouvre_page();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void Cree_menus();
+  void Cree_barre_outils();
+  void Cree_menus_pages();
+  void Cree_barre_etat();
+  // What pages and views ask of the main window (kit/Fenetre_principale.h).
+  void Installe_services();
+  // The exit prompt; true when the program may end.
+  bool Confirme_sortie(bool par_quitter);
+
+  QMdiArea* Zone_mdi_ = nullptr;
+  bool Sortie_confirmee_ = false;
+};
+
+extern TMainForm* MainForm;

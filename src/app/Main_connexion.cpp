@@ -1,0 +1,126 @@
+// Connexion button and "Acquérir / Transmettre" of the main window.
+#include <QPointer>
+#include <QToolButton>
+#include <algorithm>
+
+#include "app/Accueil.h"
+#include "app/Lance_Comm.h"
+#include "app/Main.h"
+#include "link/Etat_liaison.h"
+#include "link/Liaison.h"
+#include "link/Trame.h"
+#include "platform/Dialogues.h"
+#include "platform/Minuterie.h"
+#include "supervision/Exploitation.h"
+
+namespace {
+
+// Tag of the Connexion button: 1 while live supervision runs.
+int Tag_connexion(const QToolButton* b) { return b->property("Tag").toInt(); }
+
+// Ends a link nobody else drives: the end byte, then the port or socket.
+void Fin_liaison_directe() {
+  if (Transport_courant()) Envoi_octet(Octet_fin);
+  Ferme_transport();
+  auto& e = Etat_liaison;
+  e.Type_liaison = 0;
+  e.Action_liaison = 0;
+  e.Num_trame = 0;
+  e.Avec_exploitation = 0;
+}
+
+void Arret_communication(const QString& texte) {
+  if (Moteur_exploitation* m = Moteur_exploitation_courant()) {
+    m->Arret_communication(texte);
+    return;
+  }
+  if (Etat_liaison.Type_liaison != 0 && MainForm) MainForm->Ecrit_statut(2, texte);
+  Fin_liaison_directe();
+}
+
+void Installe_affichage(TMainForm* f) {
+  QPointer<TMainForm> p(f);
+  Regle_affichage_liaison(
+      [p](const QString& t) {
+        if (p) p->Ecrit_statut(2, t);
+      },
+      [p] {
+        if (p) p->Affiche_titre();
+      },
+      [p](const QString& t) {
+        if (p) p->Ecrit_info(t);
+      });
+}
+
+}  // namespace
+
+void TMainForm::ConnexionClick() {
+  Installe_affichage(this);
+  if (!Form_Exploitation) Ajoute_fenetre(new TForm_Exploitation);
+  if (Form_Accueil) Form_Accueil->Maximise();
+
+  Moteur_exploitation* moteur = Moteur_exploitation_courant();
+  const bool arret_en_cours = moteur ? moteur->Deconnexion_en_cours()
+                                     : (Form_Exploitation && Form_Exploitation->Timer_fin_comm &&
+                                        Form_Exploitation->Timer_fin_comm->enMarche());
+  if (arret_en_cours) {
+    Ecrit_statut(2, QStringLiteral("Veuillez patienter, déconnexion en cours"));
+    return;
+  }
+
+  auto& e = Etat_liaison;
+  if (Tag_connexion(Connexion) == 0) {
+    // A modem dialog kept from an earlier connection has nothing left to do.
+    delete Form_Lance_Comm;
+    auto* dialogue = new TForm_Lance_Comm(this);
+    Ecrit_statut(2, QStringLiteral("Connexion au système"));
+    e.Requete_en_attente = 0;
+    auto& c = e.Commandes_en_attente;
+    c.Groupes_bascule = 0;
+    std::fill(std::begin(c.Derogations_zones), std::end(c.Derogations_zones), 0);
+    c.Gaches_ouvrir = 0;
+    c.Derogation_ecs = 0;
+    c.Scenario_lancer = 0;
+    c.Commande_x10 = 0;
+    std::fill(c.Ordres_sorties, c.Ordres_sorties + 6, 0);
+
+    const int resultat = dialogues::Execute(*dialogue);
+    // A modem dialog stays: hanging up goes through it.
+    if (e.Type_liaison != 2) delete dialogue;
+    e.Dialogue_actif = 0;
+
+    moteur = Moteur_exploitation_courant();
+    if (resultat == Resultat_ok) {
+      Ecrit_statut(2, QStringLiteral("Exploitation en cours -"));
+      Affiche_titre();
+      if (Form_Exploitation) Form_Exploitation->Applique_config();
+      e.Requete_en_attente = 0;
+      if (moteur) {
+        Charge_image(Connexion, "IMG_COMM_PC_OXLO");
+        Connexion->setProperty("Tag", 1);
+        moteur->Engage();
+      } else {
+        // No live side to hand the link to.
+        Arret_communication(QStringLiteral("Pas connecté au système"));
+      }
+    } else {
+      Ecrit_statut(2, resultat == Resultat_abandon
+                          ? QStringLiteral("Erreur de communication, pas connecté")
+                          : QStringLiteral("Pas connecté au système"));
+      Arret_communication(QStringLiteral("Pas connecté au système"));
+    }
+    return;
+  }
+
+  if (dialogues::Question(this, QString::fromUtf8(Titre_message),
+                          QStringLiteral("Etes-vous sûr de vouloir vous déconnecter ?"),
+                          dialogues::Oui | dialogues::Non) != dialogues::Oui)
+    return;
+  e.Requete_en_attente = 0x10;
+  Arret_communication(QStringLiteral("Arrêt manuel de la communication"));
+  Ecrit_statut(2, QStringLiteral("Arrêt manuel de la communication"));
+  if (moteur) moteur->Arret_manuel();
+  Connexion->setProperty("Tag", 0);
+}
+
+void TMainForm::Acqurir1Click() { ConnexionClick(); }

@@ -1,0 +1,133 @@
+// File menu of the main window: new, open, save, save as.
+#include <QRadioButton>
+#include <QTabBar>
+#include <cstring>
+
+#include "app/Accueil.h"
+#include "app/Main.h"
+#include "core/Config_centrale.h"
+#include "core/Droits.h"
+#include "core/Fichier_config.h"
+#include "kit/Pages.h"
+#include "platform/Dialogues.h"
+#include "supervision/Exploitation.h"
+
+namespace {
+
+const QString Filtre_fcv = QStringLiteral("Fichier de configuration (*.fcv)");
+constexpr int Debut_fiches_sortie_eib = 11047;
+constexpr int Nb_fiches_sortie_eib = 96;
+
+// Writes the configuration file to `chemin`; a failure is reported and the
+// reference of the change detection stays as it was.
+bool Ecrit_config(QWidget* parent, const QString& chemin) {
+  QString raison;
+  if (!Ecrit_fichier_config(chemin, &raison)) {
+    dialogues::Erreur(
+        parent, QString::fromUtf8(Titre_message),
+        QStringLiteral("Impossible d'enregistrer le fichier [%1] : %2.").arg(chemin, raison));
+    return false;
+  }
+  Memorise_somme_config();
+  return true;
+}
+
+}  // namespace
+
+bool TMainForm::Sauve_sous(const QString& propose) {
+  const QString chemin = dialogues::service().enregistrer_fichier(
+      this, QStringLiteral("Enregistrer le fichier sous"), propose, Filtre_fcv);
+  if (chemin.isEmpty()) return false;
+  return Ecrit_config(this, chemin);
+}
+
+void TMainForm::Nouveau1Click() {
+  using namespace dialogues;
+  if (Question(this, QString::fromUtf8(Titre_message),
+               QStringLiteral("La configuration actuelle sera perdue confirmez-vous ?"),
+               Oui | Non | Annuler) != Oui)
+    return;
+  std::memset(&Config_centrale, 0, sizeof Config_centrale);
+  for (int s = 0; s < Nb_fiches_sortie_eib; ++s)
+    Octets_config()[Debut_fiches_sortie_eib + 5 * s + 2] |= 2;
+  std::memset(&Fiche_client, 0, sizeof Fiche_client);
+  Valeurs_usine();
+  Config_chargee = 1;
+  Config_sans_nom = 1;
+  Memorise_somme_config();
+  Affiche_titre();
+  // The windows show the rights of the new image, as after an opening.
+  Charge_droits_defaut();
+  Applique_droits();
+  RadioButton_Inst->setChecked(false);
+  RadioButton_Util->setChecked(false);
+  Reouvre_page();
+}
+
+void TMainForm::Ouvrir1Click() {
+  using namespace dialogues;
+  const QString titre = QString::fromUtf8(Titre_message);
+  if (!Form_Exploitation) {
+    Ajoute_fenetre(new TForm_Exploitation);
+    if (Form_Accueil) Form_Accueil->Maximise();
+  }
+
+  const QString chemin = service().ouvrir_fichier(
+      this, QStringLiteral("Sélection d'un fichier de paramètrage"), QString(), Filtre_fcv);
+  if (chemin.isEmpty()) return;
+
+  // Asked whenever the image or the record changed, as on leaving.
+  if (Config_modifiee()) {
+    const Bouton r =
+        Question(this, titre, QStringLiteral("Voulez-vous sauvegarder la configuration actuelle?"),
+                 Oui | Non | Annuler);
+    // A save that did not happen stops the opening, so no edit is lost.
+    if (r == Annuler || (r == Oui && !Sauve_sous(Nom_fichier_courant))) {
+      Ecrit_statut(1, QStringLiteral("Annulation de l'opération d'ouverture d'un nouveau fichier"));
+      return;
+    }
+  }
+
+  QString raison;
+  qint64 taille = 0;
+  if (!Lit_fichier_config(chemin, &raison, &taille)) {
+    const QString texte = QStringLiteral("Impossible de lire le fichier [%1]").arg(chemin);
+    Ecrit_statut(1, texte);
+    Avertissement(this, titre, texte + QStringLiteral("\n(") + raison + QStringLiteral(")"));
+    return;
+  }
+
+  Nom_fichier_courant = chemin;
+  // No drawings window in this program: nothing to reload there.
+  Config_chargee = 1;
+  Ecrit_statut(1, QStringLiteral("Succès de la lecture du fichier [%1]").arg(chemin));
+  if (taille > Taille_fichier_config)
+    Avertissement(this, titre,
+                  QStringLiteral("Le fichier [%1] est plus long qu'un fichier de configuration "
+                                 "(%2 octets au lieu de %3) : seuls les %3 premiers octets ont "
+                                 "été lus.")
+                      .arg(chemin)
+                      .arg(taille)
+                      .arg(Taille_fichier_config));
+  Menus_initialises = 0;
+  Affiche_titre();
+  Memorise_somme_config();
+  Config_sans_nom = 0;
+  Charge_droits_defaut();
+  Applique_droits();
+  PageControl1->hide();
+  PageControl2->hide();
+  RadioButton_Inst->setChecked(false);
+  RadioButton_Util->setChecked(false);
+  Reouvre_page();
+  if (Form_Exploitation) Form_Exploitation->Rafraichit_onglet();
+}
+
+void TMainForm::Enregistrer1Click() {
+  if (Config_sans_nom == 1 || Nom_fichier_courant.isEmpty())
+    Sauve_sous(Nom_fichier_courant);
+  else
+    Ecrit_config(this, Nom_fichier_courant);
+}
+
+void TMainForm::Enregistrersous1Click() { Sauve_sous(Nom_fichier_courant); }

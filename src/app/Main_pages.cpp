@@ -1,0 +1,290 @@
+// Page menus of the main window: the two tab tables, the menu buttons, the
+// tab changes, the code entry and the profiles dialog.
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QTabBar>
+#include <functional>
+
+#include "app/Accueil.h"
+#include "app/Main.h"
+#include "app/Param_Filtrage.h"
+#include "app/Saisie_Code.h"
+#include "core/Droits.h"
+#include "install_alarm/Inst_Boucle.h"
+#include "install_alarm/Inst_Noms.h"
+#include "kit/Pages.h"
+#include "kit/Pages_attente.h"
+#include "platform/Dialogues.h"
+#include "supervision/Exploitation.h"
+
+namespace {
+
+// How a tab reaches its window: the instance in its form variable, or a new
+// one stored there.
+struct Fabrique {
+  std::function<QWidget*()> existant;
+  std::function<QWidget*()> cree;
+};
+
+// A built page: its class runs the page contract itself.
+template <class T>
+Fabrique Page(T*& variable) {
+  return {[&variable]() -> QWidget* { return variable; },
+          [&variable]() -> QWidget* {
+            variable = new T;
+            return variable;
+          }};
+}
+
+// A page whose unit is not built yet.
+Fabrique Attente(TPage_attente*& variable, const char* nom, const Fiche_page& fiche,
+                 const char* titre, const char* texte) {
+  const QString n = QString::fromUtf8(nom), t = QString::fromUtf8(titre),
+                x = QString::fromUtf8(texte);
+  return {[&variable]() -> QWidget* { return variable; },
+          [&variable, fiche, n, t, x]() -> QWidget* {
+            variable = new TPage_attente(fiche, variable, n, t, x);
+            return variable;
+          }};
+}
+#define ATTENTE(var, id, aide, titre, texte) \
+  Attente(attente::var, #var, Fiche_page{id, aide}, titre, texte)
+
+struct Onglet {
+  QString statut;
+  Fabrique fenetre;
+  // Extra actions of the tab; `existait` tells whether the window was there.
+  std::function<void(QWidget* w, bool existait)> suite = {};
+};
+
+Onglet O(const char* statut, Fabrique f, std::function<void(QWidget*, bool)> suite = {}) {
+  return {QString::fromUtf8(statut), std::move(f), std::move(suite)};
+}
+
+// To build a page, replace its ATTENTE(...) by Page<TForm_...>(Form_...).
+const std::vector<Onglet>& Onglets_installation() {
+  static const std::vector<Onglet> t = {
+      O("Nomination général", Page<TForm_Inst_Noms>(Form_Inst_Noms)),
+      O("Affectation des entrées physiques",
+        ATTENTE(Form_Inst_Entrees, 6, "ID_HLP_INST_ENTREES", "Entrées",
+                "Affectation des entrées physiques")),
+      O("Affectation des sorties physiques",
+        ATTENTE(Form_Inst_Sorties, 9, "ID_HLP_INST_SORTIES", "Sorties",
+                "Affectation des sorties physiques")),
+      O("Paramètrage des boucles de surveillance", Page<TForm_Inst_Boucle>(Form_Inst_Boucle)),
+      O("Paramètrage des groupes de surveillance",
+        ATTENTE(Form_Inst_Groupes, 7, "ID_HLP_INST_GROUPES", "Groupes de surveillance",
+                "Paramètrage des groupes de surveillance")),
+      O("Paramètrage des entrées d'automatisme/alarme technique",
+        ATTENTE(Form_Inst_Aut_Tech, 10, "ID_HLP_INST_AUT_TECH",
+                "Entrées automatisme/alarme technique",
+                "Paramètrage des entrées d'automatisme/alarme technique")),
+      O("Paramètrage des sorties universelles",
+        ATTENTE(Form_Inst_Aux, 24, "ID_HLP_INST_AUX", "Sorties universelles",
+                "Paramètrage des sorties universelles")),
+      O("Paramètrage X10", ATTENTE(Form_Inst_X10, 25, "ID_HLP_INST_X10", "X10", "Paramètrage X10")),
+      O("Paramètrage des entrées sonde de température",
+        ATTENTE(Form_Inst_Sondes, 8, "ID_HLP_INST_SONDES", "Sondes de température",
+                "Paramètrage des entrées sonde de température")),
+      O("Paramètrage du délestage, tarifs EDF, mode hors-gel et divers",
+        ATTENTE(Form_Inst_Energie, 3, "ID_HLP_INST_ENERGIE", "Energie",
+                "Paramètrage du délestage, tarifs EDF, mode hors-gel et divers")),
+      O("Paramètrage de la cellule crépusculaire",
+        ATTENTE(Form_Inst_Cell, 1, "ID_HLP_INST_CELL", "Cellule",
+                "Paramètrage de la cellule crépusculaire")),
+      O("Paramètrage manque secteur, défaut batterie, SYSLOG et SNMP",
+        ATTENTE(Form_Inst_Sect_Bat, 21, "ID_HLP_INST_SECT_BAT", "Alimentation et divers",
+                "Paramètrage manque secteur, défaut batterie, SYSLOG et SNMP")),
+      O("Paramètrage des fonctions téléphoniques et IP",
+        ATTENTE(Form_Inst_Tel, 11, "ID_HLP_INST_TEL", "Téléphone et IP",
+                "Paramètrage des fonctions téléphoniques et IP")),
+      O("Paramètrage des protocoles Syslog et SNMP",
+        ATTENTE(Form_Inst_Telec, 23, "ID_HLP_INST_TELEC", "SNMP et Syslog",
+                "Paramètrage des protocoles Syslog et SNMP")),
+      O("Paramètrage des télécommandes, des surveillances détresse et contrainte",
+        ATTENTE(Form_Inst_Cont_Det, 2, "ID_HLP_INST_CONT_DET", "Télécommandes et SOS",
+                "Paramètrage des télécommandes, des surveillances détresse et contrainte")),
+      O("Paramètrage des entrées-sorties EIB/KNX",
+        ATTENTE(Form_Inst_EIB, 27, "ID_HLP_INST_EIB", "EIB/KNX",
+                "Paramètrage des entrées-sorties EIB/KNX")),
+  };
+  return t;
+}
+
+void Toutes_cameras(int v) {
+  for (int& c : Camera_active) c = v;
+}
+
+const std::vector<Onglet>& Onglets_utilisation() {
+  static const std::vector<Onglet> t = {
+      O("Visualisation et modification des programmes chauffage/climatisation",
+        ATTENTE(Form_Util_Prog_Ch, 17, "ID_HLP_UTIL_PROG_CH",
+                "Programmation Chauffage/Climatisation",
+                "Visualisation et modification des programmes chauffage/climatisation")),
+      O("Visualisation et modification des consignes chauffage/climatisation",
+        ATTENTE(Form_Util_Ch_Cl, 13, "ID_HLP_UTIL_CH_CL", "Consignes chauffage/climatisation",
+                "Visualisation et modification des consignes chauffage/climatisation")),
+      O("Visualisation et modification des programmes des sorties universelles",
+        ATTENTE(Form_Util_Prog_Aux, 16, "ID_HLP_UTIL_PROG_AUX",
+                "Programmation des sorties universelles",
+                "Visualisation et modification des programmes des sorties universelles")),
+      O("Programmation des mises En/Hors surveillance automatique",
+        ATTENTE(Form_Util_Prog_Surv, 18, "ID_HLP_UTIL_PROG_SURV",
+                "Programmation des mises En/Hors surveillance",
+                "Programmation des mises En/Hors surveillance automatique")),
+      O("Visualisation et modification des fonctions de contrôle d'accès",
+        ATTENTE(Form_Util_Ctrl_Acces, 14, "ID_HLP_UTIL_CTRL_ACCES", "Contrôle d'accès",
+                "Visualisation et modification des fonctions de contrôle d'accès")),
+      O("Programmation des actions dans le calendrier",
+        ATTENTE(Form_Util_Calend, 12, "ID_HLP_UTIL_CALEND",
+                "Programmation des actions dans le calendrier",
+                "Programmation des actions dans le calendrier")),
+      O("Programmation des scénarios d'action",
+        ATTENTE(Form_Util_Scenarios, 19, "ID_HLP_UTIL_SCEN", "Scénarios",
+                "Programmation des scénarios d'action")),
+      O("Paramètres divers ",
+        ATTENTE(Form_Util_Divers, 20, "ID_HLP_UTIL_DIVERS", "Paramètrage des caméras et divers",
+                "Paramètres divers "),
+        [](QWidget*, bool) { Toutes_cameras(0); }),
+      O("Visualisation et exploitation générale de toute l'installation domotique",
+        Page<TForm_Exploitation>(Form_Exploitation),
+        [](QWidget*, bool) {
+          if (Form_Exploitation) Form_Exploitation->Rafraichit_onglet();
+          Toutes_cameras(1);
+          Mode_affichage = 8;
+        }),
+      O("Visualisation et exploitation du système via les écrans personnalisables",
+        Attente(attente::Form_Exploit_Perso, "Form_Exploit_Perso",
+                Fiche_page{22, "ID_HLP_UTIL_ECRAN_PERSO", false}, "Ecrans personnalisables",
+                "Visualisation et exploitation du système via les écrans personnalisables"),
+        [](QWidget* w, bool existait) {
+          // An existing gallery is redrawn.
+          if (existait && w->metaObject()->indexOfMethod("affichage()") >= 0)
+            QMetaObject::invokeMethod(w, "affichage");
+          Mode_affichage = 9;
+        }),
+      O("Visualisation et exploitation du système via les écrans dessinables",
+        ATTENTE(Form_Util_Dessins, 28, "ID_HLP_UTIL_DESSINS", "Ecrans dessinables",
+                "Visualisation et exploitation du système via les écrans dessinables"),
+        [](QWidget*, bool) {
+          Camera_active[0] = 1;
+          Mode_affichage = 10;
+        }),
+  };
+  return t;
+}
+
+// Shows `w` maximised in front, in its own sub-window.
+void Montre_maximise(TMainForm& f, QWidget* w) {
+  auto* cadre = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  if (!cadre) {
+    f.Ajoute_fenetre(w);
+    cadre = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  }
+  if (!cadre) return;
+  cadre->showMaximized();
+  f.Zone_mdi()->setActiveSubWindow(cadre);
+}
+
+void Ouvre_onglet(TMainForm& f, const Onglet& o) {
+  QWidget* w = o.fenetre.existant();
+  const bool existait = w != nullptr;
+  if (!w) w = o.fenetre.cree();
+  f.Ecrit_statut(1, o.statut);
+  Montre_maximise(f, w);
+  if (o.suite) o.suite(w, existait);
+}
+
+int Premier_onglet_autorise(bool installation) {
+  const int n = installation ? 16 : 11;
+  for (int i = 0; i < n; ++i)
+    if (installation ? Onglet_installation_autorise(i) : Onglet_utilisation_autorise(i)) return i;
+  return -1;
+}
+
+// Choosing a page menu; `installation` picks which one.
+void Choisit_menu(TMainForm& f, bool installation) {
+  const uint8_t bit = installation ? 1 : 2;
+  int& memorise = installation ? f.Onglet_installation : f.Onglet_utilisation;
+  int& memorise_autre = installation ? f.Onglet_utilisation : f.Onglet_installation;
+  QTabBar* menu = installation ? f.PageControl2 : f.PageControl1;
+  QTabBar* autre = installation ? f.PageControl1 : f.PageControl2;
+  QRadioButton* bouton = installation ? f.RadioButton_Inst : f.RadioButton_Util;
+  QRadioButton* bouton_autre = installation ? f.RadioButton_Util : f.RadioButton_Inst;
+  auto autorise = [installation](int n) {
+    return installation ? Onglet_installation_autorise(n) : Onglet_utilisation_autorise(n);
+  };
+
+  if (!(Menus_initialises & bit)) {
+    Menus_initialises |= bit;
+    const int premier = Premier_onglet_autorise(installation);
+    if (premier >= 0) memorise = premier;
+  }
+  f.SpeedBar->setFixedHeight(57);
+  if (autre->currentIndex() >= 0) memorise_autre = autre->currentIndex();
+  bouton_autre->setChecked(false);
+  bouton->setChecked(true);
+  if (autorise(memorise)) {
+    menu->setCurrentIndex(memorise);
+  } else {
+    const int premier = Premier_onglet_autorise(installation);
+    if (premier >= 0) menu->setCurrentIndex(premier);
+  }
+  menu->show();
+  autre->hide();
+  Ferme_page_active();
+  // Rights that allow no tab of this menu open nothing.
+  if (!autorise(menu->currentIndex())) return;
+  if (installation)
+    f.PageControl2Change();
+  else
+    f.PageControl1Change();
+}
+
+}  // namespace
+
+void TMainForm::RadioButton_InstClick() { Choisit_menu(*this, true); }
+void TMainForm::RadioButton_UtilClick() { Choisit_menu(*this, false); }
+
+void TMainForm::PageControl2Change() {
+  const int i = PageControl2->currentIndex();
+  const auto& t = Onglets_installation();
+  if (i < 0 || i >= int(t.size())) return;
+  Ouvre_onglet(*this, t[i]);
+  Onglet_installation = i;
+}
+
+void TMainForm::PageControl1Change() {
+  const int i = PageControl1->currentIndex();
+  const auto& t = Onglets_utilisation();
+  if (i < 0 || i >= int(t.size())) return;
+  Ouvre_onglet(*this, t[i]);
+  Onglet_utilisation = i;
+}
+
+void TMainForm::Reouvre_page() {
+  Ferme_page_active();
+  if (RadioButton_Inst->isChecked()) PageControl2Change();
+  if (RadioButton_Util->isChecked()) PageControl1Change();
+}
+
+void TMainForm::Changer_utilClick() {
+  Ferme_page_active();
+  PageControl2->hide();
+  PageControl1->hide();
+  RadioButton_Inst->setChecked(false);
+  RadioButton_Util->setChecked(false);
+  if (!Form_Exploitation) {
+    Form_Exploitation = new TForm_Exploitation;
+    Ajoute_fenetre(Form_Exploitation);
+  }
+  if (Form_Accueil) Form_Accueil->Maximise();
+  TForm_Saisie_Code code(this);
+  dialogues::Execute(code);
+}
+
+void TMainForm::FiltrageClick() {
+  TForm_Param_Filtrage profils(this);
+  dialogues::Execute(profils);
+}

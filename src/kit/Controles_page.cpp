@@ -1,0 +1,74 @@
+#include "kit/Controles_page.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "kit/Pages.h"
+
+QCheckBox* Case(const QString& nom, const QString& texte, QWidget* parent) {
+  return Nomme(new QCheckBox(texte, parent), nom);
+}
+
+QRadioButton* Radio(const QString& nom, const QString& texte, QWidget* parent) {
+  return Nomme(new QRadioButton(texte, parent), nom);
+}
+
+QComboBox* Liste_deroulante(const QString& nom, const QStringList& items, QWidget* parent) {
+  auto* c = Nomme(new QComboBox(parent), nom);
+  c->addItems(items);
+  return c;
+}
+
+QGroupBox* Cadre(const QString& nom, const QString& titre, QWidget* parent) {
+  return Nomme(new QGroupBox(titre, parent), nom);
+}
+
+QLabel* Legende(const QString& texte, QWidget* parent, const QString& nom) {
+  auto* l = new QLabel(texte, parent);
+  if (!nom.isEmpty()) l->setObjectName(nom);
+  return l;
+}
+
+QGroupBox* Cadre_vertical(const QString& nom, const QString& titre,
+                          std::initializer_list<QWidget*> controles) {
+  QGroupBox* c = Cadre(nom, titre);
+  auto* l = new QVBoxLayout(c);
+  for (QWidget* w : controles) l->addWidget(w);
+  return c;
+}
+
+void Texte_a_gauche(QCheckBox* c) { c->setLayoutDirection(Qt::RightToLeft); }
+
+Lien::Lien(const QString& nom, const QString& texte, QWidget* parent) : QLabel(texte, parent) {
+  setObjectName(nom);
+  setCursor(Qt::PointingHandCursor);
+  QFont f = font();
+  f.setUnderline(true);
+  setFont(f);
+  Colore_texte(this, Qt::blue);
+}
+
+void Lien::mouseReleaseEvent(QMouseEvent* e) {
+  QLabel::mouseReleaseEvent(e);
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+}
+
+void Colore_fond(QWidget* w, const QColor& c) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Base, c);
+  p.setColor(QPalette::Window, c);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+void Colore_texte(QWidget* w, const QColor& c) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, c);
+  p.setColor(QPalette::Text, c);
+  w->setPalette(p);
+}

@@ -1,0 +1,53 @@
+#include "kit/Enregistrement.h"
+
+#include <QLabel>
+
+#include "kit/Controles_page.h"
+#include "link/Commandes.h"
+#include "link/Etat_liaison.h"
+#include "platform/Dialogues.h"
+
+namespace {
+
+// Highest 0-based index of each kind (loops, remotes, pendants, inputs, users).
+int Index_max(uint8_t genre) {
+  switch (genre) {
+    case Radio_boucle:
+      return 31;
+    case Radio_telecommande_talven:
+      return 0;
+    case Radio_telecommande:
+      return 11;
+    case Radio_pendentif:
+      return 79;
+    case Radio_technique:
+      return 31;
+    case Radio_badge:
+      return 95;
+  }
+  return -1;
+}
+
+}  // namespace
+
+bool Demande_enregistrement(QWidget* parent, uint8_t genre, int index,
+                            const std::function<void()>& avant_refus) {
+  if (Etat_liaison.Action_liaison != 3) {
+    if (avant_refus) avant_refus();
+    dialogues::Avertissement(parent, QString::fromUtf8(Titre_message),
+                             QString::fromUtf8(Texte_enr_impossible));
+    return false;
+  }
+  if (index < 0 || index > Index_max(genre)) return false;
+  // The request byte is shared with the orders and memory reads.
+  if (!Poste_enregistrement(genre, index)) return false;
+  Enregistrement_radio = 1;
+  return true;
+}
+
+void Affiche_resultat_enregistrement(QLabel* texte, bool enregistre, const QString& oui,
+                                     const QString& non) {
+  Colore_texte(texte, Couleur_windows(enregistre ? Vert_succes : Rouge_echec));
+  texte->setText(enregistre ? oui : non);
+  texte->show();
+}

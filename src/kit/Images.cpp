@@ -1,0 +1,73 @@
+#include "kit/Images.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QHash>
+#include <QIcon>
+#include <QLabel>
+#include <QPalette>
+#include <QWidget>
+
+#include "kit/Controles_page.h"
+
+namespace {
+QString Chemin_image(const QString& nom) { return QStringLiteral(":/images/%1.png").arg(nom); }
+}  // namespace
+
+const QPixmap& Image_ressource(const QString& nom) {
+  static QHash<QString, QPixmap> cache;
+  auto it = cache.find(nom);
+  if (it == cache.end()) it = cache.insert(nom, QPixmap(Chemin_image(nom)));
+  return *it;
+}
+
+bool Image_existe(const QString& nom) { return QFile::exists(Chemin_image(nom)); }
+
+void Charge_image(QWidget* controle, const char* nom) {
+  if (!controle) return;
+  const QString n = QString::fromLatin1(nom);
+  if (controle->property("image").toString() == n) return;
+  controle->setProperty("image", n);
+  const QPixmap& p = Image_ressource(n);
+  if (auto* l = qobject_cast<QLabel*>(controle))
+    l->setPixmap(p);
+  else if (auto* b = qobject_cast<QAbstractButton*>(controle))
+    b->setIcon(QIcon(p));
+}
+
+QString Image_de(const QWidget* controle) { return controle->property("image").toString(); }
+
+void Ecrit_couleur(QWidget* controle, uint32_t couleur) {
+  const QVariant v = controle->property("couleur");
+  if (v.isValid() && v.toUInt() == couleur) return;
+  controle->setProperty("couleur", couleur);
+  QPalette p = controle->palette();
+  const QColor c = Couleur_windows(couleur);
+  p.setColor(QPalette::Window, c);
+  p.setColor(QPalette::Base, c);
+  p.setColor(QPalette::Button, c);
+  controle->setPalette(p);
+  controle->setAutoFillBackground(true);
+}
+
+uint32_t Couleur_de(const QWidget* controle) {
+  const QVariant v = controle->property("couleur");
+  return v.isValid() ? v.toUInt() : 0xFFFFFFFFu;
+}
+
+void Ecrit_couleur_texte(QWidget* controle, uint32_t couleur) {
+  const QVariant v = controle->property("couleur_texte");
+  if (v.isValid() && v.toUInt() == couleur) return;
+  controle->setProperty("couleur_texte", couleur);
+  QPalette p = controle->palette();
+  const QColor c = Couleur_windows(couleur);
+  p.setColor(QPalette::WindowText, c);
+  p.setColor(QPalette::Text, c);
+  p.setColor(QPalette::ButtonText, c);
+  controle->setPalette(p);
+}
+
+uint32_t Couleur_texte_de(const QWidget* controle) {
+  const QVariant v = controle->property("couleur_texte");
+  return v.isValid() ? v.toUInt() : 0xFFFFFFFFu;
+}

@@ -1,0 +1,28 @@
+// Pictures by name and the state colours of controls. Pictures are our own
+// drawings kept in the program's resources (":/images/<name>.png"); an unknown
+// name gives an empty picture. The name of the picture and the Windows colour
+// are kept as properties ("image", "couleur", "couleur_texte") so that the
+// state can be read back.
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+// The picture of `nom`, loaded once.
+const QPixmap& Image_ressource(const QString& nom);
+// True when the program's resources hold a picture of that name.
+bool Image_existe(const QString& nom);
+
+// Shows picture `nom` on a label or a button; nothing when it is already
+// shown there.
+void Charge_image(QWidget* controle, const char* nom);
+QString Image_de(const QWidget* controle);
+
+// Background (Windows colour 0x00BBGGRR) and text colour of a control.
+void Ecrit_couleur(QWidget* controle, uint32_t couleur_windows);
+uint32_t Couleur_de(const QWidget* controle);  // 0xFFFFFFFF when never set
+void Ecrit_couleur_texte(QWidget* controle, uint32_t couleur_windows);
+uint32_t Couleur_texte_de(const QWidget* controle);  // 0xFFFFFFFF when never set

@@ -1,0 +1,260 @@
+#include "kit/Liaisons_controles.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <cmath>
+
+#include "core/Codecs.h"
+#include "core/Config_centrale.h"
+#include "core/Texte_champ.h"
+#include "kit/Page.h"
+
+Adresse A_config(int offset) {
+  return [offset] { return Octets_config() + offset; };
+}
+
+Adresse A_fiche(uint8_t* const& fiche, int octet) {
+  return [&fiche, octet]() -> uint8_t* { return fiche ? fiche + octet : nullptr; };
+}
+
+// --- Numbers on a scale ---
+
+int64_t Lit_brut(const uint8_t* p, int octets) {
+  int64_t v = 0;
+  for (int i = 0; i < octets; ++i) v = (v << 8) | p[i];
+  return v;
+}
+
+void Ecrit_brut(uint8_t* p, int octets, int64_t v) {
+  for (int i = octets - 1; i >= 0; --i) {
+    p[i] = uint8_t(v & 0xFF);
+    v >>= 8;
+  }
+}
+
+QString Texte_echelle(const Echelle& e, int64_t brut) {
+  const double v = double(brut) * e.facteur + e.origine;
+  QString t = QString::number(v, 'f', e.decimales);
+  t.replace(u'.', u',');
+  return t;
+}
+
+bool Lit_echelle(const Echelle& e, const QString& texte, int64_t* brut) {
+  QString t = texte.trimmed();
+  t.replace(u',', u'.');
+  bool ok = false;
+  const double v = QLocale::c().toDouble(t, &ok);
+  if (!ok || !std::isfinite(v) || e.facteur == 0) return false;
+  const double r = std::round((v - e.origine) / e.facteur);
+  if (r < double(e.min) || r > double(e.max)) {
+    if (e.hors_plage == Hors_plage::Refuse) return false;
+    *brut = r < double(e.min) ? e.min : e.max;
+    return true;
+  }
+  *brut = int64_t(r);
+  return true;
+}
+
+// --- Text slots ---
+
+QValidator::State Validateur_cp1252::validate(QString& texte, int&) const {
+  bool ok = false;
+  const QByteArray b = Vers_cp1252(texte, &ok);
+  if (!ok || b.size() > taille_ - 1) return Invalid;
+  return Acceptable;
+}
+
+// --- Masks by width ---
+
+namespace {
+
+struct Largeur_masque {
+  int bits;
+  int (*test)(int, const uint8_t*);
+  void (*ecrit)(int, int, uint8_t*);
+};
+constexpr Largeur_masque Largeurs[] = {{8, Test_bit8, Ecrit_bit8},
+                                       {16, Test_bit16, Ecrit_bit16},
+                                       {24, Test_bit24, Ecrit_bit24},
+                                       {32, Test_bit32, Ecrit_bit32},
+                                       {48, Test_bit48, Ecrit_bit48}};
+
+const Largeur_masque* Largeur(int bits) {
+  for (const Largeur_masque& l : Largeurs)
+    if (l.bits == bits) return &l;
+  return nullptr;
+}
+
+int Test_item(int largeur, int index, const uint8_t* m) {
+  const Largeur_masque* l = Largeur(largeur);
+  return l ? l->test(index, m) : 0;
+}
+
+void Ecrit_item(int largeur, int drapeau, int item, uint8_t* m) {
+  if (const Largeur_masque* l = Largeur(largeur)) l->ecrit(drapeau, item, m);
+}
+
+uint8_t Masque_champ(int bas, int largeur) { return uint8_t(((1u << largeur) - 1u) << bas); }
+
+}  // namespace
+
+// --- Liaisons ---
+
+Liaisons::Liaisons(Drapeau_chargement& chargement, QObject* parent)
+    : QObject(parent), chargement_(chargement) {}
+
+bool Liaisons::Charge_en_cours() const { return chargement_.actif(); }
+
+void Liaisons::Charge() {
+  Garde_chargement g(chargement_);
+  for (auto& c : chargeurs_) c();
+}
+
+void Liaisons::Bit(QCheckBox* c, Adresse a, int bit, Apres apres) {
+  const uint8_t m = uint8_t(1u << bit);
+  chargeurs_.push_back([c, a, m] {
+    if (uint8_t* p = a()) c->setChecked((*p & m) != 0);
+  });
+  connect(c, &QCheckBox::clicked, this, [this, c, a, m, apres] {
+    uint8_t* p = a();
+    if (Charge_en_cours() || !p) return;
+    *p = c->isChecked() ? uint8_t(*p | m) : uint8_t(*p & ~m);
+    if (apres) apres();
+  });
+}
+
+void Liaisons::Item(QCheckBox* c, Adresse a, int largeur, std::function<int()> item, Apres apres) {
+  chargeurs_.push_back([c, a, largeur, item] {
+    if (uint8_t* p = a()) c->setChecked(Test_item(largeur, item() - 1, p) != 0);
+  });
+  connect(c, &QCheckBox::clicked, this, [this, c, a, largeur, item, apres] {
+    uint8_t* p = a();
+    if (Charge_en_cours() || !p) return;
+    Ecrit_item(largeur, c->isChecked(), item(), p);
+    if (apres) apres();
+  });
+}
+
+void Liaisons::Masque(const std::vector<QCheckBox*>& cases, Adresse a, int largeur,
+                      std::function<void(int)> apres) {
+  for (int i = 0; i < int(cases.size()); ++i) {
+    QCheckBox* c = cases[i];
+    const int item = i + 1;
+    c->setProperty("Tag", item);
+    chargeurs_.push_back([c, a, largeur, item] {
+      if (uint8_t* p = a()) c->setChecked(Test_item(largeur, item - 1, p) != 0);
+    });
+    connect(c, &QCheckBox::clicked, this, [this, c, a, largeur, item, apres] {
+      uint8_t* p = a();
+      if (Charge_en_cours() || !p) return;
+      Ecrit_item(largeur, c->isChecked(), item, p);
+      if (apres) apres(item);
+    });
+  }
+}
+
+void Liaisons::Champ(QComboBox* c, Adresse a, int bas, int largeur, Apres apres) {
+  const uint8_t m = Masque_champ(bas, largeur);
+  chargeurs_.push_back([c, a, bas, m] {
+    if (uint8_t* p = a()) c->setCurrentIndex((*p & m) >> bas);
+  });
+  connect(c, &QComboBox::activated, this, [this, a, bas, m, apres](int index) {
+    uint8_t* p = a();
+    if (Charge_en_cours() || !p || index < 0 || ((index << bas) & ~m)) return;
+    *p = uint8_t((*p & ~m) | (index << bas));
+    if (apres) apres();
+  });
+}
+
+void Liaisons::Choix_bit(QRadioButton* zero, QRadioButton* un, Adresse a, int bit, Apres apres) {
+  const uint8_t m = uint8_t(1u << bit);
+  chargeurs_.push_back([zero, un, a, m] {
+    if (uint8_t* p = a()) ((*p & m) ? un : zero)->setChecked(true);
+  });
+  auto ecrit = [this, a, m, apres](bool pose) {
+    uint8_t* p = a();
+    if (Charge_en_cours() || !p) return;
+    *p = pose ? uint8_t(*p | m) : uint8_t(*p & ~m);
+    if (apres) apres();
+  };
+  connect(zero, &QRadioButton::clicked, this, [ecrit] { ecrit(false); });
+  connect(un, &QRadioButton::clicked, this, [ecrit] { ecrit(true); });
+}
+
+void Liaisons::Nombre(QLineEdit* e, Adresse a, const Echelle& echelle, Apres apres) {
+  auto charge = [e, a, echelle] {
+    if (uint8_t* p = a()) e->setText(Texte_echelle(echelle, Lit_brut(p, echelle.octets)));
+  };
+  chargeurs_.push_back(charge);
+  connect(e, &QLineEdit::editingFinished, this, [this, e, a, echelle, apres, charge] {
+    uint8_t* p = a();
+    if (Charge_en_cours() || !p) return;
+    int64_t brut = 0;
+    if (!Lit_echelle(echelle, e->text(), &brut)) {
+      {
+        Garde_chargement g(chargement_);
+        charge();
+      }
+      if (echelle.sur_refus) echelle.sur_refus();
+      return;
+    }
+    Ecrit_brut(p, echelle.octets, brut);
+    {
+      Garde_chargement g(chargement_);
+      charge();
+    }
+    if (apres) apres();
+  });
+}
+
+void Liaisons::Nombre(QSpinBox* s, Adresse a, const Echelle& echelle, Apres apres) {
+  s->setRange(int(echelle.min * echelle.facteur + echelle.origine),
+              int(echelle.max * echelle.facteur + echelle.origine));
+  s->setKeyboardTracking(false);
+  s->setCorrectionMode(echelle.hors_plage == Hors_plage::Borne
+                           ? QAbstractSpinBox::CorrectToNearestValue
+                           : QAbstractSpinBox::CorrectToPreviousValue);
+  chargeurs_.push_back([s, a, echelle] {
+    if (uint8_t* p = a())
+      s->setValue(int(Lit_brut(p, echelle.octets) * echelle.facteur + echelle.origine));
+  });
+  connect(s, &QSpinBox::valueChanged, this, [this, a, echelle, apres](int v) {
+    uint8_t* p = a();
+    if (Charge_en_cours() || !p) return;
+    int64_t brut = 0;
+    if (!Lit_echelle(echelle, QString::number(v), &brut)) return;
+    Ecrit_brut(p, echelle.octets, brut);
+    if (apres) apres();
+  });
+}
+
+void Liaisons::Texte(QLineEdit* e, Adresse a, int taille, Apres apres) {
+  e->setMaxLength(taille - 1);
+  e->setValidator(new Validateur_cp1252(taille, e));
+  chargeurs_.push_back([e, a, taille] {
+    if (uint8_t* p = a()) e->setText(Lit_texte(p, std::size_t(taille)));
+  });
+  connect(e, &QLineEdit::editingFinished, this, [this, e, a, taille, apres] {
+    uint8_t* p = a();
+    if (Charge_en_cours() || !p) return;
+    if (Ecrit_texte(p, std::size_t(taille), e->text()) != Ecriture_texte::Ok) return;
+    if (apres) apres();
+  });
+}
+
+void Liaisons::Hexa(QLineEdit* e, Adresse a, Apres apres) {
+  if (e->inputMask().isEmpty()) e->setInputMask(QStringLiteral(">HH;_"));
+  chargeurs_.push_back([e, a] {
+    if (uint8_t* p = a()) e->setText(Texte_hexa(*p));
+  });
+  connect(e, &QLineEdit::textChanged, this, [this, e, a, apres] {
+    uint8_t* p = a();
+    if (Charge_en_cours() || !p) return;
+    *p = Hexa_vers_octet(Texte_masque(e));
+    if (apres) apres();
+  });
+}

@@ -1,0 +1,118 @@
+// Bound controls: a control that only mirrors one field of Config_centrale
+// is declared once with the field's place, and this class loads it (under the
+// page's loading guard) and writes it back on the user's change.
+//
+//   Liaisons l(Chargement, this);
+//   l.Bit(Valid_bc, A_fiche(Fiche, 0), 7);
+//   l.Champ(ComboGroupe, A_fiche(Fiche, 0), 0, 4);
+//   l.Masque(Zones, A_fiche(Fiche, 6), 8);
+//   ...
+//   { Garde_chargement g(Chargement); l.Charge(); }   // or l.Charge() alone
+//
+// Writes come from user signals only (clicked, activated, editingFinished...):
+// loading never writes. Every write leaves the other bits of its byte as they
+// were. A field whose address is null (no record selected) is neither loaded
+// nor written.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QValidator>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "core/Config_centrale.h"
+
+class Drapeau_chargement;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+class QSpinBox;
+
+// Place of a field: a function giving its first byte, so that a binding can
+// follow the record of the selected element.
+using Adresse = std::function<uint8_t*()>;
+// Byte `offset` of the image.
+Adresse A_config(int offset);
+// Byte `octet` of the named field `champ` of the image:
+// A_champ(&Image_centrale::Regulation_vanne), A_champ(&Image_centrale::Groupes, 19 * n).
+template <std::size_t N>
+Adresse A_champ(uint8_t (Image_centrale::*champ)[N], int octet = 0) {
+  return A_config(Decalage(champ) + octet);
+}
+// Byte `octet` of the record that `fiche` points to (none while it is null).
+Adresse A_fiche(uint8_t* const& fiche, int octet);
+
+// Number shown on a scale: shown = raw x facteur + origine, raw in min..max,
+// `octets` big-endian bytes. A typed value outside the range is refused (the
+// control shows the stored value again) or brought to the nearest bound; it is
+// never stored cut to the field's width.
+enum class Hors_plage { Refuse, Borne };
+struct Echelle {
+  int octets = 1;
+  int64_t min = 0;
+  int64_t max = 255;
+  double facteur = 1;
+  double origine = 0;
+  int decimales = 0;  // shown with a comma
+  Hors_plage hors_plage = Hors_plage::Refuse;
+  std::function<void()> sur_refus = {};  // e.g. the Part's message, after the refusal
+};
+// Raw value to its text, and a typed text (comma or point) to the raw value:
+// false when it is no number or, with Refuse, out of range.
+QString Texte_echelle(const Echelle& e, int64_t brut);
+bool Lit_echelle(const Echelle& e, const QString& texte, int64_t* brut);
+// Raw value of `octets` big-endian bytes, and its write.
+int64_t Lit_brut(const uint8_t* p, int octets);
+void Ecrit_brut(uint8_t* p, int octets, int64_t v);
+
+// Accepts only texts Windows-1252 can encode, within `taille` bytes.
+class Validateur_cp1252 : public QValidator {
+ public:
+  Validateur_cp1252(int taille, QObject* parent) : QValidator(parent), taille_(taille) {}
+  State validate(QString& texte, int&) const override;
+
+ private:
+  int taille_;
+};
+
+class Liaisons : public QObject {
+  Q_OBJECT
+ public:
+  using Apres = std::function<void()>;
+  Liaisons(Drapeau_chargement& chargement, QObject* parent);
+
+  // Check box <-> bit (0 = lowest) of a byte.
+  void Bit(QCheckBox* c, Adresse a, int bit, Apres apres = {});
+  // Check box <-> item (from 1) of a big-endian mask of `largeur` bits (8,
+  // 16, 24, 32 or 48), the item given at each use (e.g. the selected loop).
+  void Item(QCheckBox* c, Adresse a, int largeur, std::function<int()> item, Apres apres = {});
+  // Row of boxes <-> a whole mask: box i is item i + 1, which is also its Tag.
+  void Masque(const std::vector<QCheckBox*>& cases, Adresse a, int largeur,
+              std::function<void(int item)> apres = {});
+  // Combo index <-> bits bas..bas+largeur-1 of a byte (a whole byte: 0, 8).
+  void Champ(QComboBox* c, Adresse a, int bas, int largeur, Apres apres = {});
+  // Radio pair <-> one bit: `zero` clears it, `un` sets it.
+  void Choix_bit(QRadioButton* zero, QRadioButton* un, Adresse a, int bit, Apres apres = {});
+  // Number typed in an edit, stored when confirmed (Enter or leaving it).
+  void Nombre(QLineEdit* e, Adresse a, const Echelle& echelle, Apres apres = {});
+  // Number in a spin box (integer steps of the scale), stored when confirmed.
+  void Nombre(QSpinBox* s, Adresse a, const Echelle& echelle, Apres apres = {});
+  // Text slot of `taille` bytes (characters, then a zero; the bytes after the
+  // zero kept), stored when confirmed. A text too long for the slot or with a
+  // character Windows-1252 lacks cannot be typed and is never stored.
+  void Texte(QLineEdit* e, Adresse a, int taille, Apres apres = {});
+  // Byte as two upper-case hexadecimal digits in a masked edit; each change
+  // of the text stores the byte.
+  void Hexa(QLineEdit* e, Adresse a, Apres apres = {});
+
+  // Fills every bound control from the image, under the guard.
+  void Charge();
+
+ private:
+  bool Charge_en_cours() const;
+  Drapeau_chargement& chargement_;
+  std::vector<std::function<void()>> chargeurs_;
+};

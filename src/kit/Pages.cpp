@@ -1,0 +1,65 @@
+#include "kit/Pages.h"
+
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QWidget>
+#include <map>
+
+#include "core/Droits.h"
+#include "kit/Fenetre_principale.h"
+
+uint8_t Page_active = 0;
+QString Id_aide;
+int Mode_affichage = 8;
+int Camera_active[7] = {1, 1, 1, 1, 1, 1, 1};
+int Ecran_perso_courant = -1;
+
+namespace {
+std::map<int, QPointer<QWidget>>& Fenetres() {
+  static std::map<int, QPointer<QWidget>> f;
+  return f;
+}
+}  // namespace
+
+void Declare_fenetre_page(int id, QWidget* fenetre) {
+  if (fenetre)
+    Fenetres()[id] = fenetre;
+  else
+    Fenetres().erase(id);
+}
+
+QWidget* Fenetre_page(int id) {
+  auto it = Fenetres().find(id);
+  return it == Fenetres().end() ? nullptr : it->second.data();
+}
+
+void Ferme_page_active() {
+  int id = Page_active;
+  if (id != 0 && id != 15 && id != Id_accueil) {
+    if (QWidget* w = Fenetre_page(id)) {
+      // Close the sub-window that carries the page so that its close handler runs.
+      QWidget* cadre = w;
+      for (QWidget* p = w; p; p = p->parentWidget())
+        if (qobject_cast<QMdiSubWindow*>(p)) {
+          cadre = p;
+          break;
+        }
+      cadre->close();
+    }
+  }
+  Maximise_accueil();
+  Page_active = 0;
+}
+
+void Reinitialise_pages() {
+  Page_active = 0;
+  Id_aide.clear();
+  Mode_affichage = 8;
+  for (int& c : Camera_active) c = 1;
+  Menus_initialises = 0;
+  Ecran_perso_courant = -1;
+  Fenetres().clear();
+  Reinitialise_droits();
+}
+
+void Sauve_ecran_perso_courant() {}

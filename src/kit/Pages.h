@@ -1,0 +1,35 @@
+// Globals of the page framework: the one open page, the live view in use,
+// the camera flags and the help topic of the last page created.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "core/Droits.h"
+
+class QWidget;
+
+extern uint8_t Page_active;      // id of the open page, 0 none
+extern QString Id_aide;          // help topic of the page last created
+extern int Mode_affichage;       // 8 supervision, 9 photo screens, 10 drawings
+extern int Camera_active[7];     // 1 still requests allowed, 0 stopped
+extern int Ecran_perso_courant;  // photo screen shown, -1 none
+
+constexpr uint8_t Id_accueil = 26;
+
+// Closes the page whose id is in Page_active (through its normal close), then
+// maximises the welcome window and sets Page_active to 0. Ids 0, 15 and 26
+// close nothing.
+void Ferme_page_active();
+
+// The window that carries page `id` (its MDI sub-window or the page itself);
+// nullptr removes it. Pages declare themselves when created.
+void Declare_fenetre_page(int id, QWidget* fenetre);
+QWidget* Fenetre_page(int id);
+
+// Start state (tests), rights and typed code included.
+void Reinitialise_pages();
+
+// Saves the parameters of the photo screen shown (Ecran_perso_courant) when
+// the gallery exists.
+void Sauve_ecran_perso_courant();

@@ -1,0 +1,82 @@
+#include "kit/Panneaux_valeur.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include "core/Codecs.h"
+#include "kit/Controles_page.h"
+
+Valeur_panneau Valeur_delai_sec(Adresse a) {
+  return {0, 255, [a] { return int(*a()); }, [a](int v) { *a() = uint8_t(v); },
+          [](int v) { return Texte_min_sec(uint16_t(v)); }};
+}
+
+Valeur_panneau Valeur_scenario(Adresse a, bool garde_bits_hauts) {
+  return {0, 48, [a] { return int(*a() & 0x3F); },
+          [a, garde_bits_hauts](int v) {
+            uint8_t* p = a();
+            *p = garde_bits_hauts ? uint8_t((*p & 0xC0) | (v & 0x3F)) : uint8_t(v);
+          },
+          Texte_scenario};
+}
+
+QString Texte_scenario(int n) { return n == 0 ? QStringLiteral("Non") : QString::number(n); }
+
+Panneaux_valeur::Panneaux_valeur(QScrollBar* barre, Drapeau_chargement& chargement, QObject* parent)
+    : QObject(parent), barre_(barre), chargement_(chargement) {
+  barre_->setEnabled(false);
+  connect(barre_, &QScrollBar::valueChanged, this, &Panneaux_valeur::Barre_bouge);
+}
+
+int Panneaux_valeur::Ajoute(QLabel* panneau, Valeur_panneau v) {
+  const int i = int(panneaux_.size());
+  panneau->setProperty("Tag", i);
+  panneau->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panneau->setAlignment(Qt::AlignCenter);
+  panneau->setAutoFillBackground(true);
+  panneau->installEventFilter(this);
+  panneaux_.push_back({panneau, std::move(v), panneau->palette()});
+  return i;
+}
+
+void Panneaux_valeur::Affiche() {
+  for (const Entree& e : panneaux_) e.panneau->setText(e.v.texte(e.v.lit()));
+}
+
+void Panneaux_valeur::Deselectionne() {
+  selection_ = -1;
+  for (const Entree& e : panneaux_) e.panneau->setPalette(e.palette);
+  barre_->setEnabled(false);
+}
+
+void Panneaux_valeur::Selectionne(int i) {
+  if (i < 0 || i >= int(panneaux_.size())) return;
+  Garde_chargement g(positionnement_);
+  for (const Entree& e : panneaux_) e.panneau->setPalette(e.palette);
+  const Entree& e = panneaux_[i];
+  Colore_fond(e.panneau, Couleur_windows(Couleur_lime));
+  selection_ = i;
+  barre_->setRange(e.v.min, e.v.max);
+  barre_->setValue(e.v.lit());
+  barre_->setEnabled(true);
+  barre_->setFocus();
+}
+
+void Panneaux_valeur::Barre_bouge(int valeur) {
+  if (positionnement_ || chargement_ || selection_ < 0) return;
+  const Entree& e = panneaux_[selection_];
+  e.v.ecrit(valeur);
+  e.panneau->setText(e.v.texte(valeur));
+  if (apres_ecriture) apres_ecriture(selection_, valeur);
+}
+
+bool Panneaux_valeur::eventFilter(QObject* o, QEvent* ev) {
+  if (ev->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(ev)->button() == Qt::LeftButton) {
+    for (int i = 0; i < int(panneaux_.size()); ++i)
+      if (panneaux_[i].panneau == o && panneaux_[i].panneau->isEnabled()) Selectionne(i);
+  }
+  return false;
+}

@@ -1,0 +1,78 @@
+// Value panels sharing one scroll bar: clicking a bordered panel selects it
+// (it turns lime green, the other panels of the set go back to the window
+// colour), gives the bar the panel's range and current value and enables it;
+// moving the bar stores the new value at once and shows its text. Giving the
+// bar its range and position stores nothing, nor does the bar before a panel
+// was selected.
+//
+//   Panneaux_valeur p(Reglage_action_bc, Chargement, this);
+//   p.Ajoute(Delai_1_bc, Valeur_delai_sec(A_config(2200)));
+//   p.Ajoute(Scen_1_delai, Valeur_scenario(A_config(2202), false));
+//   p.Affiche();   // texts of every panel (loading)
+#pragma once
+
+#include <QObject>
+#include <QPalette>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "kit/Liaisons_controles.h"
+#include "kit/Page.h"
+
+class QLabel;
+class QScrollBar;
+
+struct Valeur_panneau {
+  int min = 0;
+  int max = 255;
+  std::function<int()> lit;           // value put on the bar
+  std::function<void(int)> ecrit;     // stores a bar position
+  std::function<QString(int)> texte;  // text of the panel for a value
+};
+
+// Seconds 0-255 in a byte, shown as minutes and seconds.
+Valeur_panneau Valeur_delai_sec(Adresse a);
+// Scenario 0-48 in bits 0-5 of a byte, shown as its number or "Non".
+// `garde_bits_hauts`: bits 6-7 are kept; otherwise the bar's value is written
+// as the whole byte.
+Valeur_panneau Valeur_scenario(Adresse a, bool garde_bits_hauts);
+// Text of a scenario number: "Non" for 0.
+QString Texte_scenario(int n);
+
+class Panneaux_valeur : public QObject {
+  Q_OBJECT
+ public:
+  // `chargement`: the page's loading guard, under which the bar stores nothing.
+  Panneaux_valeur(QScrollBar* barre, Drapeau_chargement& chargement, QObject* parent);
+
+  // Adds a panel (its Tag is its index); a click on it selects it.
+  int Ajoute(QLabel* panneau, Valeur_panneau v);
+  // Selection of panel `i` (the panels' click handler).
+  void Selectionne(int i);
+  // Shows the text of every panel from the image.
+  void Affiche();
+  // Back to no selection: panels in the window colour, bar disabled.
+  void Deselectionne();
+  int Selection() const { return selection_; }
+  QScrollBar* Barre() const { return barre_; }
+
+  // Runs after each store, with the panel and its new value.
+  std::function<void(int panneau, int valeur)> apres_ecriture;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  void Barre_bouge(int valeur);
+  struct Entree {
+    QLabel* panneau;
+    Valeur_panneau v;
+    QPalette palette;
+  };
+  QScrollBar* barre_;
+  Drapeau_chargement& chargement_;
+  Drapeau_chargement positionnement_;
+  std::vector<Entree> panneaux_;
+  int selection_ = -1;
+};

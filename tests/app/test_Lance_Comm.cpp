@@ -1,0 +1,256 @@
+// The connection dialog: its controls, its handlers and a whole exchange
+// driven through it.
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSerialPort>
+
+#include "app/Lance_Comm.h"
+#include "core/Droits.h"
+#include "link/Banc_liaison.h"
+#include "support/Dialogues_scriptes.h"
+
+namespace {
+
+// Settings pointing at a fake on TCP; discovery goes to a loopback port where
+// nobody answers.
+void Regle_tcp(const Fausse_centrale& c) {
+  Param_logiciel.Type_connexion = 2;
+  Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
+  Ecrit_port_tcp(c.Port());
+  qputenv("BRIVANE_DECOUVERTE_ADRESSE", "127.0.0.1");
+  qputenv("BRIVANE_DECOUVERTE_PORT", QByteArray::number(c.Port()));
+  qputenv("BRIVANE_DECOUVERTE_PORT_LOCAL", "0");
+}
+
+}  // namespace
+
+TEST(Lance_Comm, EtatALaCreationSelonLeTypeDeLiaison) {
+  Minuterie::Regle_echelle(0.01);
+  Ecrit_port_tcp(80);
+  qputenv("BRIVANE_DECOUVERTE_ADRESSE", "127.0.0.1");
+  qputenv("BRIVANE_DECOUVERTE_PORT", "9");
+  qputenv("BRIVANE_DECOUVERTE_PORT_LOCAL", "0");
+  struct Cas {
+    int type, double_appel;
+    bool tel, appel, hote, avertissement;
+  };
+  for (const Cas& c : {Cas{0, 0, false, false, false, false}, Cas{1, 1, true, true, false, true},
+                       Cas{1, 0, true, true, false, false}, Cas{2, 0, false, false, true, false}}) {
+    SCOPED_TRACE(c.type);
+    Param_logiciel.Type_connexion = uint8_t(c.type);
+    Param_logiciel.Double_appel_actif = uint8_t(c.double_appel);
+    TForm_Lance_Comm d;
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Communication avec le système Zorvan3"));
+    EXPECT_TRUE(d.exploit->isChecked());
+    EXPECT_EQ(d.Connex_locale->isChecked(), c.type == 0);
+    EXPECT_EQ(d.Connex_distante->isChecked(), c.type == 1);
+    EXPECT_EQ(d.Connex_ip->isChecked(), c.type == 2);
+    EXPECT_EQ(d.Num_tel->isEnabled(), c.tel);
+    EXPECT_EQ(d.Double_appel->isEnabled(), c.appel);
+    EXPECT_EQ(d.Double_appel->isChecked(), c.double_appel == 1);
+    EXPECT_EQ(d.choix->isEnabled(), c.hote);
+    EXPECT_EQ(d.rafraichir->isEnabled(), c.hote);
+    EXPECT_EQ(d.Port_routeur->isEnabled(), c.hote);
+    EXPECT_EQ(d.Avertissement_double_appel->isVisibleTo(&d), c.avertissement);
+    EXPECT_EQ(d.Port_routeur->text(), QStringLiteral("00080"));
+    EXPECT_EQ(d.ProgressBar1->maximum(), 511);
+  }
+}
+
+TEST(Lance_Comm, TransmissionProposeeSelonLesDroits) {
+  struct Cas {
+    uint8_t usine, droit;
+    int acquisition;
+    bool offerte;
+  };
+  for (const Cas& c :
+       {Cas{1, 0, 0, true}, Cas{0, 0x40, 1, true}, Cas{0, 0x40, 0, false}, Cas{0, 0, 1, false}}) {
+    Code_usine_saisi = c.usine;
+    Droits_courants.Droit_transmission = c.droit;
+    Acquisition_faite = c.acquisition;
+    TForm_Lance_Comm d;
+    EXPECT_EQ(d.trans->isEnabled(), c.offerte) << int(c.usine) << int(c.droit) << c.acquisition;
+  }
+}
+
+TEST(Lance_Comm, SaisiesDuCodeDuTelephoneEtDuPort) {
+  Param_logiciel.Type_connexion = 1;
+  TForm_Lance_Comm d;
+  QTest::keyClicks(d.Connex_code, QStringLiteral("31415"));
+  EXPECT_EQ(Code_vers_texte(Etat_liaison.Code_liaison), QStringLiteral("31415"));
+  d.Num_tel->clear();
+  QTest::keyClicks(d.Num_tel, QStringLiteral("0123456789"));
+  uint8_t attendu[8];
+  Texte_vers_tel(QStringLiteral("0123456789"), attendu);
+  EXPECT_EQ(std::memcmp(Etat_liaison.Tel_appel, attendu, 8), 0);
+  EXPECT_EQ(std::memcmp(Param_logiciel.Tel_distant, attendu, 8), 0);
+
+  Minuterie::Regle_echelle(0.01);
+  qputenv("BRIVANE_DECOUVERTE_ADRESSE", "127.0.0.1");
+  qputenv("BRIVANE_DECOUVERTE_PORT", "9");
+  qputenv("BRIVANE_DECOUVERTE_PORT_LOCAL", "0");
+  d.Connex_ip->click();
+  EXPECT_EQ(Param_logiciel.Type_connexion, 2);
+  EXPECT_FALSE(d.Num_tel->isEnabled());
+  d.Port_routeur->clear();
+  QTest::keyClicks(d.Port_routeur, QStringLiteral("99999"));
+  EXPECT_EQ(Port_tcp(), 65535);
+  EXPECT_EQ(d.Port_routeur->text(), QStringLiteral("65535"));
+  d.Port_routeur->clear();
+  QTest::keyClicks(d.Port_routeur, QStringLiteral("x"));
+  EXPECT_TRUE(d.Port_routeur->text().isEmpty());
+  EXPECT_EQ(Port_tcp(), 65535);
+}
+
+TEST(Lance_Comm, TransmissionRefuseeApresUnEnregistrementRadio) {
+  Code_usine_saisi = 1;
+  Enregistrement_radio = 1;
+  TForm_Lance_Comm d;
+  const QString texte = QStringLiteral(
+      "Il est interdit de 'transmettre' après l'enregistrement d'un périphérique radio ou d'un "
+      "badge afin de ne pas écraser l'information dans la centrale");
+  Dialogues().message(texte, dialogues::Ok, QStringLiteral("Brivane"));
+  Etat_liaison.Avec_exploitation = 1;
+  d.trans->click();
+  EXPECT_TRUE(d.acqu->isChecked());
+  EXPECT_EQ(Etat_liaison.Avec_exploitation, 0);
+  // Only the first time warns.
+  d.trans->click();
+  EXPECT_TRUE(d.acqu->isChecked());
+  EXPECT_EQ(Dialogues().vus.size(), 1);
+}
+
+// Failures to open the link: the reason, then the general text; the dialog
+// closes about a second later and nothing was written on any link.
+TEST(Lance_Comm, EchecsDOuverture) {
+  Minuterie::Regle_echelle(0.05);
+  Fausse_centrale pty;
+  ASSERT_TRUE(pty.Ouvre_pty());
+  qputenv("BRIVANE_COM3", pty.Chemin_pty().toLocal8Bit());
+  qputenv("BRIVANE_COM5", "/nonexistent/brivane-tty");
+  QSerialPort tenu(pty.Chemin_pty());
+  ASSERT_TRUE(tenu.open(QIODevice::ReadWrite));
+  // A loopback port where nobody listens.
+  uint16_t libre;
+  {
+    Fausse_centrale f;
+    ASSERT_TRUE(f.Ecoute_tcp());
+    libre = f.Port();
+  }
+  struct Cas {
+    int type, port_com;
+    QString hote;
+    QString raison;
+  };
+  const Cas cas[] = {
+      {0, 3, {}, QStringLiteral("Défaut d'ouverture du port : COM3:")},
+      {0, 5, {}, QStringLiteral("Défaut d'ouverture du port : COM5:")},
+      {2, 1, QString(), QStringLiteral("Impossible de résoudre l'URL. Veuillez la vérifier")},
+      {2, 1, QStringLiteral("127.0.0.1"), QStringLiteral("Défaut d'ouverture de la communication")},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.raison.toStdString());
+    Vue_test vue;
+    Session_comm::Instance().Attache_vue(&vue);
+    Session_comm::Instance().Initialise();
+    Etat_liaison.Dialogue_actif = 1;
+    Param_logiciel.Type_connexion = uint8_t(c.type);
+    Param_logiciel.Port_com = uint8_t(c.port_com);
+    Ecrit_nom_hote(c.hote);
+    Ecrit_port_tcp(libre);
+    Etat_liaison.Action_liaison = 2;
+    Session_comm::Instance().Sequence_connexion();
+    ASSERT_GE(vue.infos.size(), 2);
+    EXPECT_EQ(vue.infos[vue.infos.size() - 2], c.raison);
+    EXPECT_TRUE(vue.info.startsWith(QStringLiteral("Impossibilité d'ouvrir une connexion")));
+    EXPECT_TRUE(Attend([&vue] { return vue.resultat.has_value(); }, 5000));
+    EXPECT_EQ(Transport_courant(), nullptr);
+    EXPECT_EQ(Etat_liaison.Type_liaison, 0);
+    EXPECT_EQ(Etat_liaison.Action_liaison, 0);
+    Session_comm::Instance().Attache_vue(nullptr);
+  }
+  EXPECT_TRUE(pty.Journal().empty());
+}
+
+TEST(Lance_Comm, AcquisitionParLeDialogueEtSoftLogALaFermeture) {
+  Minuterie::Regle_echelle(0.25);
+  ASSERT_TRUE(Ouvre_param_logiciel());
+  Fausse_centrale centrale;
+  centrale.Regle_code(QStringLiteral("27182"));
+  centrale.Remplit_image(99);
+  ASSERT_TRUE(centrale.Ecoute_tcp());
+  Regle_tcp(centrale);
+  Minuterie::Regle_echelle(0.01);  // nobody answers the discovery
+  TForm_Lance_Comm d;
+  Minuterie::Regle_echelle(0.25);
+  d.open();
+  EXPECT_EQ(Etat_liaison.Dialogue_actif, 1);
+  QTest::keyClicks(d.Connex_code, QStringLiteral("27182"));
+  d.acqu->click();
+  d.Connexion->click();
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("Acquérir le paramètrage de la centrale Zorvan3"));
+  ASSERT_TRUE(Attend([&d] { return !d.isVisible(); }));
+  EXPECT_EQ(d.result(), QDialog::Rejected);
+  EXPECT_EQ(Etat_liaison.Dialogue_actif, 0);
+  QByteArray attendu = centrale.Image().left(Taille_config);
+  attendu[64] = 0;
+  EXPECT_EQ(Config_octets(), attendu);
+  EXPECT_EQ(d.Info_comm->text(),
+            QStringLiteral("Acquisition terminée  Déconnexion du système en cours Déconnexion du "
+                           "système terminée"));
+  EXPECT_EQ(d.ProgressBar1->value(), 511);
+  EXPECT_EQ(d.Oct_env->text(), QString::number(36 + 448 * 4));
+  EXPECT_FALSE(d.trans->isEnabled());
+  EXPECT_TRUE(Attend([&centrale] { return centrale.Nb_fins() == 1; }, 5000));
+  QFile f(QStringLiteral("soft.log"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray s = f.readAll();
+  ASSERT_EQ(s.size(), 274);
+  EXPECT_EQ(uint8_t(s[5]), 2);  // Type_connexion
+  EXPECT_EQ(uint8_t(s[17]) | (uint8_t(s[18]) << 8), centrale.Port());
+}
+
+TEST(Lance_Comm, AnnulerPendantUneAcquisitionLaisseLImage) {
+  Minuterie::Regle_echelle(0.25);
+  Fausse_centrale centrale;
+  ASSERT_TRUE(centrale.Ecoute_tcp());
+  // Frame 200 never comes: the exchange waits there.
+  centrale.Ajoute_defaut(Fausse_centrale::Cible::Trame(Fausse_centrale::Phase::Acquisition, 200),
+                         Fausse_centrale::Defaut::Silence(), 100);
+  Regle_tcp(centrale);
+  Image_motif(5);
+  const QByteArray avant = Config_octets();
+  Minuterie::Regle_echelle(0.01);  // nobody answers the discovery
+  TForm_Lance_Comm d;
+  Minuterie::Regle_echelle(0.25);
+  d.open();
+  d.acqu->click();
+  d.Connexion->click();
+  ASSERT_TRUE(Attend([&d] {
+    return d.Info_comm->text() == QStringLiteral("Acquisition du paramètrage, trame : 200");
+  }));
+  EXPECT_FALSE(d.Connexion->isEnabled());
+  d.Annuler->click();
+  EXPECT_TRUE(d.Connexion->isEnabled());
+  ASSERT_TRUE(Attend([&d] { return !d.isVisible(); }));
+  EXPECT_EQ(Config_octets(), avant);
+  EXPECT_TRUE(Attend([&centrale] { return centrale.Nb_fins() == 1; }, 5000));
+  EXPECT_EQ(Transport_courant(), nullptr);
+  EXPECT_EQ(Etat_liaison.Action_liaison, 0);
+}
+
+TEST(Lance_Comm, PendantUneDeconnexionLaConnexionAttend) {
+  Minuterie::Regle_echelle(1.0);
+  TForm_Lance_Comm d;
+  Session_comm::Instance().Timer_fin_comm->setInterval(60000);
+  Session_comm::Instance().Timer_fin_comm->setEnabled(true);
+  d.Connexion->click();
+  EXPECT_EQ(d.Info_comm->text(), QStringLiteral("Veuillez patienter, déconnexion en cours"));
+  EXPECT_EQ(Transport_courant(), nullptr);
+  Session_comm::Instance().Timer_fin_comm->setEnabled(false);
+}

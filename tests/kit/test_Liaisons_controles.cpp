@@ -1,0 +1,193 @@
+// Binders of the page kit, on a bare host: what a user's change stores, and
+// what out-of-range input becomes.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include "kit/Liaisons_controles.h"
+#include "kit/Page.h"
+#include "support/Banc_pages.h"
+
+namespace {
+
+constexpr int Zone = 4262;  // any free bytes of the image
+
+class Liaisons_essai : public Banc_pages {
+ protected:
+  Drapeau_chargement chargement;
+  QWidget hote;
+  Liaisons l{chargement, &hote};
+  static void Confirme(QLineEdit* e, const QString& texte) {
+    e->setText(texte);
+    QTest::keyClick(e, Qt::Key_Return);
+  }
+};
+
+struct Cas_nombre {
+  const char* nom;
+  Echelle echelle;
+  uint8_t avant[2];
+  const char* saisie;
+  uint8_t apres[2];
+  const char* affiche;  // text shown afterwards
+};
+
+const Echelle Octet_refus{};
+const Echelle Octet_borne{1, 0, 255, 1, 0, 0, Hors_plage::Borne};
+const Echelle Temperature{2, 0, 1023, 0.1, -35.4, 1, Hors_plage::Refuse};
+const Echelle Minutes{2, 1, 600, 1, 0, 0, Hors_plage::Borne};
+
+const Cas_nombre Cas_nombres[] = {
+    {"300 refusé sur un octet", Octet_refus, {17, 0}, "300", {17, 0}, "17"},
+    {"300 borné à 255, jamais 44", Octet_borne, {17, 0}, "300", {255, 0}, "255"},
+    {"négatif borné à 0", Octet_borne, {17, 0}, "-5", {0, 0}, "0"},
+    {"pas un nombre", Octet_borne, {17, 0}, "abc", {17, 0}, "17"},
+    {"dans la plage", Octet_refus, {17, 0}, "200", {200, 0}, "200"},
+    {"température à la virgule", Temperature, {0, 0}, "19,0", {0x02, 0x20}, "19,0"},
+    {"température au point", Temperature, {0, 0}, "19.5", {0x02, 0x25}, "19,5"},
+    {"température hors plage", Temperature, {0x02, 0x20}, "90", {0x02, 0x20}, "19,0"},
+    {"deux octets bornés", Minutes, {0, 5}, "70000", {0x02, 0x58}, "600"},
+    {"deux octets sous le minimum", Minutes, {0, 5}, "0", {0, 1}, "1"},
+};
+
+}  // namespace
+
+TEST_F(Liaisons_essai, NombresSurUneEchelle) {
+  for (const Cas_nombre& c : Cas_nombres) {
+    SCOPED_TRACE(c.nom);
+    Reinitialise_config_centrale();
+    Octet(Zone) = c.avant[0];
+    Octet(Zone + 1) = c.avant[1];
+    Drapeau_chargement d;
+    QWidget h;
+    Liaisons liaisons(d, &h);
+    auto* e = new QLineEdit(&h);
+    int refus = 0;
+    Echelle ech = c.echelle;
+    ech.sur_refus = [&refus] { ++refus; };
+    liaisons.Nombre(e, A_config(Zone), ech);
+    liaisons.Charge();
+    const auto avant = Image();
+    Confirme(e, c.saisie);
+    EXPECT_EQ(Octet(Zone), c.apres[0]);
+    if (c.echelle.octets == 2) EXPECT_EQ(Octet(Zone + 1), c.apres[1]);
+    EXPECT_EQ(e->text(), c.affiche);
+    for (int o : Differences(avant)) EXPECT_LT(o, Zone + c.echelle.octets);
+    const bool refuse = std::memcmp(c.avant, c.apres, 2) == 0 && QString(c.saisie) != c.affiche;
+    EXPECT_EQ(refus, refuse ? 1 : 0);
+  }
+}
+
+TEST_F(Liaisons_essai, SpinBorneSansRepli) {
+  auto* s = new QSpinBox(&hote);
+  l.Nombre(s, A_config(Zone), Octet_borne);
+  l.Charge();
+  s->setValue(300);
+  EXPECT_EQ(Octet(Zone), 255);
+  s->setValue(44);
+  EXPECT_EQ(Octet(Zone), 44);
+}
+
+TEST_F(Liaisons_essai, BitsChampsEtMasquesGardentLeResteDeLOctet) {
+  std::memset(Octets_config() + Zone, 0, 16);
+  Octet(Zone) = 0xA5;
+  auto* c = new QCheckBox(&hote);
+  auto* combo = new QComboBox(&hote);
+  for (int i = 0; i < 10; ++i) combo->addItem(QString::number(i));
+  auto* zero = new QRadioButton(&hote);
+  auto* un = new QRadioButton(&hote);
+  std::vector<QCheckBox*> rangee;
+  for (int i = 0; i < 16; ++i) rangee.push_back(new QCheckBox(&hote));
+  auto* item = new QCheckBox(&hote);
+  int choisi = 40;
+  l.Bit(c, A_config(Zone), 1);
+  l.Champ(combo, A_config(Zone), 2, 3);  // bits 2-4
+  l.Choix_bit(zero, un, A_config(Zone), 7);
+  l.Masque(rangee, A_config(Zone + 2), 16);
+  l.Item(item, A_config(Zone + 4), 48, [&choisi] { return choisi; });
+  Octet(Zone + 3) = 0x81;      // items 1 and 8 of the 16-bit row
+  Octet(Zone + 4 + 0) = 0x80;  // item 48
+  Octet(Zone + 4 + 1) = 0x80;  // item 40
+  const auto avant = Image();
+  l.Charge();
+  EXPECT_TRUE(Differences(avant).empty());
+  EXPECT_FALSE(c->isChecked());
+  EXPECT_EQ(combo->currentIndex(), 1);
+  EXPECT_TRUE(un->isChecked());
+  EXPECT_TRUE(rangee[0]->isChecked() && rangee[7]->isChecked() && !rangee[8]->isChecked());
+  EXPECT_EQ(rangee[15]->property("Tag").toInt(), 16);
+  EXPECT_TRUE(item->isChecked());
+
+  c->click();
+  EXPECT_EQ(Octet(Zone), 0xA7);
+  Choisit(combo, 6);
+  EXPECT_EQ(Octet(Zone), 0xBB);
+  Choisit(combo, 9);  // does not fit in three bits: nothing stored
+  EXPECT_EQ(Octet(Zone), 0xBB);
+  zero->click();
+  EXPECT_EQ(Octet(Zone), 0x3B);
+  rangee[15]->click();
+  EXPECT_EQ(Octet(Zone + 2), 0x80);
+  item->click();
+  EXPECT_EQ(Octet(Zone + 5), 0x00);
+  EXPECT_EQ(Octet(Zone + 4), 0x80);
+  choisi = 48;
+  l.Charge();
+  EXPECT_TRUE(item->isChecked());
+
+  // Nothing is stored under the loading guard.
+  const auto garde = Image();
+  {
+    Garde_chargement g(chargement);
+    c->click();
+    rangee[0]->click();
+    Choisit(combo, 2);
+  }
+  EXPECT_TRUE(Differences(garde).empty());
+}
+
+TEST_F(Liaisons_essai, EmplacementDeTexteEtOctetHexadecimal) {
+  std::memcpy(Octets_config() + Zone, "ABCDEFGHIJKL", 13);
+  auto* e = new QLineEdit(&hote);
+  auto* h = new QLineEdit(&hote);
+  l.Texte(e, A_config(Zone), 13);
+  l.Hexa(h, A_config(Zone + 13));
+  Octet(Zone + 13) = 0x3C;
+  l.Charge();
+  EXPECT_EQ(e->text(), "ABCDEFGHIJKL");
+  EXPECT_EQ(h->text(), "3C");
+
+  e->clear();
+  Tape(e, "Ça été");
+  QTest::keyClick(e, Qt::Key_Return);
+  EXPECT_EQ(std::memcmp(Octets_config() + Zone,
+                        "\xC7"
+                        "a \xE9t\xE9\0HIJKL",
+                        13),
+            0);
+  Tape(e, "Ω");          // not in Windows-1252: not typed
+  Tape(e, "123456789");  // only as many bytes as the slot holds
+  EXPECT_EQ(e->text(), "Ça été123456");
+
+  h->setText("a1");
+  EXPECT_EQ(Octet(Zone + 13), 0xA1);
+  EXPECT_EQ(h->text(), "A1");
+}
+
+// An address that gives no record (no element selected) loads and stores nothing.
+TEST_F(Liaisons_essai, SansFicheRienNEstEcrit) {
+  uint8_t* fiche = nullptr;
+  auto* c = new QCheckBox(&hote);
+  l.Bit(c, A_fiche(fiche, 0), 0);
+  l.Charge();
+  const auto avant = Image();
+  c->click();
+  EXPECT_TRUE(Differences(avant).empty());
+  fiche = Octets_config() + Zone;
+  c->click();
+  EXPECT_EQ(Octet(Zone) & 1, 0);
+  c->click();
+  EXPECT_EQ(Octet(Zone) & 1, 1);
+}

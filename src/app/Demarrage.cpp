@@ -1,6 +1,8 @@
 #include "app/Demarrage.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <vector>
 
 #include "app/Accueil.h"
 #include "app/Main.h"
@@ -20,24 +22,33 @@ bool Refuse_demarrage() {
   return true;
 }
 
+namespace {
+// The help windows created here, freed here; a page's own help windows
+// belong to the page.
+std::vector<QPointer<QWidget>> Aides_depart;
+
+template <class T>
+void Cree_aide(T*& variable) {
+  variable = new T;
+  Aides_depart.emplace_back(variable);
+}
+}  // namespace
+
 TMainForm* Cree_fenetres_depart() {
   QApplication::setApplicationName(QStringLiteral("Brivane"));
   auto* principale = new TMainForm;
   principale->Ajoute_fenetre(new TForm_Accueil);
-  Form_info_SNMP = new TForm_info_SNMP;
-  Form_info_Syslog = new TForm_info_Syslog;
-  Form_Info_IV = new TForm_Info_IV;
-  Form_Info_EmE = new TForm_Info_EmE;
-  Form_Info_RE = new TForm_Info_RE;
+  Cree_aide(Form_info_SNMP);
+  Cree_aide(Form_info_Syslog);
+  Cree_aide(Form_Info_IV);
+  Cree_aide(Form_Info_EmE);
+  Cree_aide(Form_Info_RE);
   return principale;
 }
 
 void Detruit_fenetres_depart() {
-  delete Form_info_SNMP;
-  delete Form_info_Syslog;
-  delete Form_Info_IV;
-  delete Form_Info_EmE;
-  delete Form_Info_RE;
+  for (const QPointer<QWidget>& a : Aides_depart) delete a.data();
+  Aides_depart.clear();
   Form_info_SNMP = nullptr;
   Form_info_Syslog = nullptr;
   Form_Info_IV = nullptr;

@@ -1,5 +1,9 @@
 #include "eib/Info_IV.h"
 
+#include "eib/Disposition_aide_eib.h"
+
 TForm_Info_IV* Form_Info_IV = nullptr;
 
-TForm_Info_IV::TForm_Info_IV(QWidget* parent) : Fenetre_aide(QStringLiteral("Form_Info_IV"), QStringLiteral("Variables d'entrée EIB"), parent) {}
+TForm_Info_IV::TForm_Info_IV(QWidget* parent)
+    : Fenetre_aide(QStringLiteral("Form_Info_IV"), QStringLiteral("Form_Info_IV"),
+                   Disposition_eib(true), parent) {}

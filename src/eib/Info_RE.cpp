@@ -1,5 +1,9 @@
 #include "eib/Info_RE.h"
 
+#include "eib/Disposition_aide_eib.h"
+
 TForm_Info_RE* Form_Info_RE = nullptr;
 
-TForm_Info_RE::TForm_Info_RE(QWidget* parent) : Fenetre_aide(QStringLiteral("Form_Info_RE"), QStringLiteral("Réception d'états EIB"), parent) {}
+TForm_Info_RE::TForm_Info_RE(QWidget* parent)
+    : Fenetre_aide(QStringLiteral("Form_Info_RE"), QStringLiteral("Form_Info_RE"),
+                   Disposition_eib(false), parent) {}

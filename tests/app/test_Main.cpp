@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 
 #include <cstring>
 #include <memory>
@@ -12,6 +13,11 @@
 #include "app/Main.h"
 #include "core/Config_centrale.h"
 #include "core/Param_logiciel.h"
+#include "eib/Info_EmE.h"
+#include "eib/Info_IV.h"
+#include "eib/Info_RE.h"
+#include "install_power/info_SNMP.h"
+#include "install_power/info_Syslog.h"
 #include "platform/Bulles.h"
 #include "platform/Fenetres.h"
 #include "support/Dialogues_scriptes.h"
@@ -112,8 +118,29 @@ TEST(Demarrage, FenetresCreeesAuDepart) {
   TMainForm* f = Cree_fenetres_depart();
   EXPECT_EQ(MainForm, f);
   EXPECT_NE(f->windowTitle(), QStringLiteral("Oxlo Control Version"));
+  const QPointer<QWidget> aides[] = {Form_info_SNMP, Form_info_Syslog, Form_Info_IV, Form_Info_EmE,
+                                     Form_Info_RE};
+  for (const auto& a : aides) {
+    ASSERT_TRUE(a);
+    EXPECT_FALSE(a->isVisible());
+  }
+
+  // A page's help window of the same kind is the page's: the start-up
+  // window stays in its global and is freed at exit, the page's with it.
+  auto page = std::make_unique<QWidget>();
+  Dialogues().dialogue([](QDialog&) { return int(QDialog::Accepted); });
+  QPointer<TForm_info_SNMP> propre = Ouvre_aide<TForm_info_SNMP>(
+      page.get(), QStringLiteral("Informations sur les fonctionnalités SNMP"));
+  EXPECT_NE(propre.data(), Form_info_SNMP);
+  EXPECT_EQ(Form_info_SNMP, aides[0].data());
+
   Detruit_fenetres_depart();
   EXPECT_EQ(MainForm, nullptr);
+  for (const auto& a : aides) EXPECT_FALSE(a);
+  EXPECT_EQ(Form_info_SNMP, nullptr);
+  ASSERT_TRUE(propre);
+  page.reset();
+  EXPECT_FALSE(propre);
 }
 
 TEST(Titre, VersionDeLaCentrale) {

@@ -8,6 +8,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "kit/Molette.h"
 #include "kit/Pages.h"
 
 QCheckBox* Case(const QString& nom, const QString& texte, QWidget* parent) {
@@ -21,6 +22,7 @@ QRadioButton* Radio(const QString& nom, const QString& texte, QWidget* parent) {
 QComboBox* Liste_deroulante(const QString& nom, const QStringList& items, QWidget* parent) {
   auto* c = Nomme(new QComboBox(parent), nom);
   c->addItems(items);
+  Protege_molette(c);
   return c;
 }
 

@@ -26,6 +26,7 @@ T* Nomme(T* w, const QString& nom) {
 
 QCheckBox* Case(const QString& nom, const QString& texte, QWidget* parent = nullptr);
 QRadioButton* Radio(const QString& nom, const QString& texte, QWidget* parent = nullptr);
+// A combo box safe from the wheel (kit/Molette.h).
 QComboBox* Liste_deroulante(const QString& nom, const QStringList& items,
                             QWidget* parent = nullptr);
 QGroupBox* Cadre(const QString& nom, const QString& titre, QWidget* parent = nullptr);

@@ -11,6 +11,7 @@
 #include "core/Codecs.h"
 #include "core/Config_centrale.h"
 #include "core/Texte_champ.h"
+#include "kit/Molette.h"
 #include "kit/Page.h"
 
 Adresse A_config(int offset) {
@@ -159,6 +160,7 @@ void Liaisons::Masque(const std::vector<QCheckBox*>& cases, Adresse a, int large
 
 void Liaisons::Champ(QComboBox* c, Adresse a, int bas, int largeur, Apres apres) {
   const uint8_t m = Masque_champ(bas, largeur);
+  Protege_molette(c);
   chargeurs_.push_back([c, a, bas, m] {
     if (uint8_t* p = a()) c->setCurrentIndex((*p & m) >> bas);
   });
@@ -215,6 +217,7 @@ void Liaisons::Nombre(QSpinBox* s, Adresse a, const Echelle& echelle, Apres apre
   s->setRange(int(echelle.min * echelle.facteur + echelle.origine),
               int(echelle.max * echelle.facteur + echelle.origine));
   s->setKeyboardTracking(false);
+  Protege_molette(s);
   s->setCorrectionMode(echelle.hors_plage == Hors_plage::Borne
                            ? QAbstractSpinBox::CorrectToNearestValue
                            : QAbstractSpinBox::CorrectToPreviousValue);

@@ -9,6 +9,8 @@
 //   ...
 //   { Garde_chargement g(Chargement); l.Charge(); }   // or l.Charge() alone
 //
+// Bound combo and spin boxes take no wheel turn while they lack the focus
+// (kit/Molette.h): scrolling the page never edits them.
 // Writes come from user signals only (clicked, activated, editingFinished...):
 // loading never writes. Every write leaves the other bits of its byte as they
 // were. A field whose address is null (no record selected) is neither loaded

@@ -1,0 +1,99 @@
+// The mouse wheel over a bound combo or spin box: without focus the page
+// scrolls and no byte changes; with focus the turn is a change like another.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QComboBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include "kit/Controles_page.h"
+#include "kit/Liaisons_controles.h"
+#include "kit/Page.h"
+#include "support/Banc_pages.h"
+
+namespace {
+
+constexpr int Zone = 4262;  // any free bytes of the image
+
+class Molette : public Banc_pages {
+ protected:
+  void SetUp() override {
+    Banc_pages::SetUp();
+    fenetre.resize(300, 200);
+    defilement = new QScrollArea(&fenetre);
+    defilement->setGeometry(0, 0, 300, 200);
+    auto* fond = new QWidget;
+    auto* l = new QVBoxLayout(fond);
+    combo = Liste_deroulante("Combo", {"0", "1", "2", "3", "4"});
+    spin = new QSpinBox;
+    libre = Liste_deroulante("Libre", {"a", "b", "c"});
+    for (QWidget* w :
+         {static_cast<QWidget*>(combo), static_cast<QWidget*>(spin), static_cast<QWidget*>(libre)})
+      l->addWidget(w);
+    l->addSpacing(2000);
+    defilement->setWidget(fond);
+    liaisons.Champ(combo, A_config(Zone), 0, 3);
+    liaisons.Nombre(spin, A_config(Zone + 1), Echelle{1, 0, 100});
+    Octet(Zone) = 2;
+    Octet(Zone + 1) = 50;
+    liaisons.Charge();
+    fenetre.show();
+    QApplication::setActiveWindow(&fenetre);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+  }
+
+  // One notch of the wheel over the middle of `w`, towards the user.
+  static void Tourne(QWidget* w) {
+    const QPointF centre = QPointF(w->rect().center());
+    QWheelEvent e(centre, w->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+  }
+
+  QWidget fenetre;
+  QScrollArea* defilement = nullptr;
+  QComboBox* combo = nullptr;
+  QSpinBox* spin = nullptr;
+  QComboBox* libre = nullptr;
+  Drapeau_chargement chargement;
+  Liaisons liaisons{chargement, &fenetre};
+};
+
+}  // namespace
+
+TEST_F(Molette, SansFocusLaPageDefileEtRienNeChange) {
+  int choix_libre = 0;
+  QObject::connect(libre, &QComboBox::activated, [&choix_libre] { ++choix_libre; });
+  fenetre.setFocus();
+  QWidget* controles[] = {combo, spin, libre};
+  for (QWidget* w : controles) {
+    SCOPED_TRACE(w->metaObject()->className());
+    EXPECT_FALSE(w->hasFocus());
+    EXPECT_EQ(w->focusPolicy(), Qt::StrongFocus);
+    const auto avant = Image();
+    const int position = defilement->verticalScrollBar()->value();
+    Tourne(w);
+    EXPECT_EQ(Differences(avant), std::vector<int>{});
+    EXPECT_GT(defilement->verticalScrollBar()->value(), position);
+  }
+  EXPECT_EQ(combo->currentIndex(), 2);
+  EXPECT_EQ(spin->value(), 50);
+  EXPECT_EQ(libre->currentIndex(), 0);
+  EXPECT_EQ(choix_libre, 0);
+}
+
+TEST_F(Molette, AvecLeFocusLaMoletteEcrit) {
+  combo->setFocus();
+  ASSERT_TRUE(combo->hasFocus());
+  Tourne(combo);
+  EXPECT_EQ(Octet(Zone), 3);
+  spin->setFocus();
+  ASSERT_TRUE(spin->hasFocus());
+  Tourne(spin);
+  EXPECT_EQ(Octet(Zone + 1), 49);
+  EXPECT_EQ(defilement->verticalScrollBar()->value(), 0);
+}

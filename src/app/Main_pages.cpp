@@ -17,6 +17,10 @@
 #include "kit/Pages_attente.h"
 #include "platform/Dialogues.h"
 #include "supervision/Exploitation.h"
+#include "user_pages/Util_Ch_Cl.h"
+#include "user_pages/Util_Prog_Aux.h"
+#include "user_pages/Util_Prog_Ch.h"
+#include "user_pages/Util_Prog_Surv.h"
 
 namespace {
 
@@ -119,20 +123,13 @@ void Toutes_cameras(int v) {
 const std::vector<Onglet>& Onglets_utilisation() {
   static const std::vector<Onglet> t = {
       O("Visualisation et modification des programmes chauffage/climatisation",
-        ATTENTE(Form_Util_Prog_Ch, 17, "ID_HLP_UTIL_PROG_CH",
-                "Programmation Chauffage/Climatisation",
-                "Visualisation et modification des programmes chauffage/climatisation")),
+        Page<TForm_Util_Prog_Ch>(Form_Util_Prog_Ch)),
       O("Visualisation et modification des consignes chauffage/climatisation",
-        ATTENTE(Form_Util_Ch_Cl, 13, "ID_HLP_UTIL_CH_CL", "Consignes chauffage/climatisation",
-                "Visualisation et modification des consignes chauffage/climatisation")),
+        Page<TForm_Util_Ch_Cl>(Form_Util_Ch_Cl)),
       O("Visualisation et modification des programmes des sorties universelles",
-        ATTENTE(Form_Util_Prog_Aux, 16, "ID_HLP_UTIL_PROG_AUX",
-                "Programmation des sorties universelles",
-                "Visualisation et modification des programmes des sorties universelles")),
+        Page<TForm_Util_Prog_Aux>(Form_Util_Prog_Aux)),
       O("Programmation des mises En/Hors surveillance automatique",
-        ATTENTE(Form_Util_Prog_Surv, 18, "ID_HLP_UTIL_PROG_SURV",
-                "Programmation des mises En/Hors surveillance",
-                "Programmation des mises En/Hors surveillance automatique")),
+        Page<TForm_Util_Prog_Surv>(Form_Util_Prog_Surv)),
       O("Visualisation et modification des fonctions de contrôle d'accès",
         ATTENTE(Form_Util_Ctrl_Acces, 14, "ID_HLP_UTIL_CTRL_ACCES", "Contrôle d'accès",
                 "Visualisation et modification des fonctions de contrôle d'accès")),

@@ -30,6 +30,12 @@ QGroupBox* Cadre(const QString& nom, const QString& titre, QWidget* parent) {
   return Nomme(new QGroupBox(titre, parent), nom);
 }
 
+QFrame* Panneau_page(const QString& nom, QWidget* parent) {
+  auto* p = Nomme(new QFrame(parent), nom);
+  p->setFrameShape(QFrame::Panel);
+  return p;
+}
+
 QLabel* Legende(const QString& texte, QWidget* parent, const QString& nom) {
   auto* l = new QLabel(texte, parent);
   if (!nom.isEmpty()) l->setObjectName(nom);

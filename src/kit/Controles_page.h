@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QRadioButton;
 class QWidget;
@@ -30,6 +31,8 @@ QRadioButton* Radio(const QString& nom, const QString& texte, QWidget* parent = 
 QComboBox* Liste_deroulante(const QString& nom, const QStringList& items,
                             QWidget* parent = nullptr);
 QGroupBox* Cadre(const QString& nom, const QString& titre, QWidget* parent = nullptr);
+// A bordered panel of a page (hover bevels).
+QFrame* Panneau_page(const QString& nom, QWidget* parent = nullptr);
 QLabel* Legende(const QString& texte, QWidget* parent = nullptr, const QString& nom = {});
 // A frame holding `controles` one under the other.
 QGroupBox* Cadre_vertical(const QString& nom, const QString& titre,

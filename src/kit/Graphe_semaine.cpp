@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "kit/Page.h"
+
 namespace {
 
 const char* const Jours[7] = {"Lundi",    "Mardi",  "Mercredi", "Jeudi",
@@ -56,6 +58,13 @@ void Graphe_semaine::Titres(const QStringList& noms, const QStringList& textes) 
     t->setGeometry(2, cadre_.Haut_bande(r) - 5 - cadre_.haut, cadre_.L - cadre_.gauche - 3, 15);
     t->show();
     titres_.push_back(t);
+  }
+}
+
+void Graphe_semaine::Decrit_titres(Survol& survol, std::function<QString(int n)> texte) {
+  for (int r = 0; r < int(titres_.size()); ++r) {
+    titres_[r]->setProperty("Tag", r + 1);
+    survol.Decrit(titres_[r], [texte, r] { return texte(r + 1); });
   }
 }
 

@@ -17,6 +17,7 @@
 
 class QLabel;
 class QPainter;
+class Survol;
 
 class Graphe_semaine : public QWidget {
   Q_OBJECT
@@ -27,6 +28,8 @@ class Graphe_semaine : public QWidget {
   // Row titles: label r is named noms[r] and shows textes[r].
   void Titres(const QStringList& noms, const QStringList& textes);
   QLabel* Titre(int r) const { return titres_.at(std::size_t(r)); }
+  // Hover texts of the titles (row r gets Tag r + 1 and the text texte(r + 1)).
+  void Decrit_titres(Survol& survol, std::function<QString(int n)> texte);
   int Nombre_titres() const { return int(titres_.size()); }
 
   // The bars to draw, in page coordinates of the chart.

@@ -32,6 +32,7 @@ class QComboBox;
 class QLineEdit;
 class QRadioButton;
 class QSpinBox;
+class QTimeEdit;
 
 // Place of a field: a function giving its first byte, so that a binding can
 // follow the record of the selected element.
@@ -109,6 +110,12 @@ class Liaisons : public QObject {
   // Byte as two upper-case hexadecimal digits in a masked edit; each change
   // of the text stores the byte.
   void Hexa(QLineEdit* e, Adresse a, Apres apres = {});
+
+  // Time picker ("HH:mm") <-> an hour in bits 4-0 of one byte and a minute in
+  // bits 5-0 of another, the other bits of both kept; stored when confirmed
+  // or stepped. A stored time out of range shows as 23:59 at most and is
+  // never written back by loading.
+  void Heure(QTimeEdit* t, Adresse heure, Adresse minute, Apres apres = {});
 
   // Fills every bound control from the image, under the guard.
   void Charge();

@@ -47,36 +47,54 @@ void Panneaux_valeur::Affiche() {
 
 void Panneaux_valeur::Deselectionne() {
   selection_ = -1;
-  for (const Entree& e : panneaux_) e.panneau->setPalette(e.palette);
+  for (Entree& e : panneaux_) {
+    e.panneau->setPalette(e.palette);
+    e.choisi = false;
+  }
   barre_->setEnabled(false);
 }
 
-void Panneaux_valeur::Selectionne(int i) {
+bool Panneaux_valeur::Est_selectionne(int i) const {
+  return i >= 0 && i < int(panneaux_.size()) && panneaux_[i].choisi;
+}
+
+void Panneaux_valeur::Selectionne(int i, bool ajoute) {
   if (i < 0 || i >= int(panneaux_.size())) return;
   Garde_chargement g(positionnement_);
-  for (const Entree& e : panneaux_) e.panneau->setPalette(e.palette);
-  const Entree& e = panneaux_[i];
+  if (!ajoute)
+    for (Entree& e : panneaux_) {
+      e.panneau->setPalette(e.palette);
+      e.choisi = false;
+    }
+  Entree& e = panneaux_[i];
   Colore_fond(e.panneau, Couleur_windows(Couleur_lime));
+  e.choisi = true;
   selection_ = i;
   barre_->setRange(e.v.min, e.v.max);
   barre_->setValue(e.v.lit());
   barre_->setEnabled(true);
   barre_->setFocus();
+  if (apres_selection) apres_selection(i);
 }
 
 void Panneaux_valeur::Barre_bouge(int valeur) {
   if (positionnement_ || chargement_ || selection_ < 0) return;
-  const Entree& e = panneaux_[selection_];
-  e.v.ecrit(valeur);
-  e.panneau->setText(e.v.texte(valeur));
-  if (apres_ecriture) apres_ecriture(selection_, valeur);
+  for (int i = 0; i < int(panneaux_.size()); ++i) {
+    const Entree& e = panneaux_[i];
+    if (!e.choisi) continue;
+    e.v.ecrit(valeur);
+    e.panneau->setText(e.v.texte(valeur));
+    if (apres_ecriture) apres_ecriture(i, valeur);
+  }
 }
 
 bool Panneaux_valeur::eventFilter(QObject* o, QEvent* ev) {
   if (ev->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(ev)->button() == Qt::LeftButton) {
     for (int i = 0; i < int(panneaux_.size()); ++i)
-      if (panneaux_[i].panneau == o && panneaux_[i].panneau->isEnabled()) Selectionne(i);
+      if (panneaux_[i].panneau == o && panneaux_[i].panneau->isEnabled())
+        Selectionne(i, Selection_multiple &&
+                           (static_cast<QMouseEvent*>(ev)->modifiers() & Qt::ShiftModifier));
   }
   return false;
 }

@@ -1,7 +1,9 @@
 // Value panels sharing one scroll bar: clicking a bordered panel selects it
 // (it turns lime green, the other panels of the set go back to the window
 // colour), gives the bar the panel's range and current value and enables it;
-// moving the bar stores the new value at once and shows its text. Giving the
+// moving the bar stores the new value at once and shows its text. With
+// Selection_multiple, Shift-click adds a panel to the selection and the bar
+// sets them all. Giving the
 // bar its range and position stores nothing, nor does the bar before a panel
 // was selected.
 //
@@ -48,8 +50,10 @@ class Panneaux_valeur : public QObject {
 
   // Adds a panel (its Tag is its index); a click on it selects it.
   int Ajoute(QLabel* panneau, Valeur_panneau v);
-  // Selection of panel `i` (the panels' click handler).
-  void Selectionne(int i);
+  // Selection of panel `i` (the panels' click handler); `ajoute` keeps the
+  // panels already selected.
+  void Selectionne(int i, bool ajoute = false);
+  bool Est_selectionne(int i) const;
   // Shows the text of every panel from the image.
   void Affiche();
   // Back to no selection: panels in the window colour, bar disabled.
@@ -59,6 +63,11 @@ class Panneaux_valeur : public QObject {
 
   // Runs after each store, with the panel and its new value.
   std::function<void(int panneau, int valeur)> apres_ecriture;
+  // Runs after a panel was selected.
+  std::function<void(int panneau)> apres_selection;
+  // Shift-click adds a panel to the selection; the bar then gives its value
+  // to every panel selected (panels of one range).
+  bool Selection_multiple = false;
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -69,6 +78,7 @@ class Panneaux_valeur : public QObject {
     QLabel* panneau;
     Valeur_panneau v;
     QPalette palette;
+    bool choisi = false;
   };
   QScrollBar* barre_;
   Drapeau_chargement& chargement_;

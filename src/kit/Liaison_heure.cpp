@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "kit/Liaisons_controles.h"
+#include "kit/Molette.h"
 
 void Liaisons::Heure(QTimeEdit* t, Adresse heure, Adresse minute, Apres apres) {
   t->setDisplayFormat(QStringLiteral("HH:mm"));
   t->setKeyboardTracking(false);
+  Protege_molette(t);
   chargeurs_.push_back([t, heure, minute] {
     const uint8_t* h = heure();
     const uint8_t* m = minute();

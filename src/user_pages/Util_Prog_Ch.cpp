@@ -15,6 +15,7 @@
 #include "kit/Controles_page.h"
 #include "kit/Fenetre_principale.h"
 #include "kit/Graphe_semaine.h"
+#include "kit/Molette.h"
 #include "user_pages/Cycle_jour.h"
 
 TForm_Util_Prog_Ch* Form_Util_Prog_Ch = nullptr;
@@ -81,6 +82,7 @@ TForm_Util_Prog_Ch::TForm_Util_Prog_Ch(QWidget* parent)
       auto* fin = Nomme(new QTimeEdit(boite), QStringLiteral("T%1_fin").arg(n));
       fin->setDisplayFormat(QStringLiteral("HH:mm"));
       fin->setKeyboardTracking(false);
+      Protege_molette(fin);
       connect(fin, &QTimeEdit::timeChanged, this, &TForm_Util_Prog_Ch::T1_finChange);
       T_fin[s] = fin;
       f->addWidget(fin, 1, 1);

@@ -7,6 +7,7 @@
 #include "core/Fichier_config.h"
 #include "kit/Panneaux_valeur.h"
 #include "user_pages/Util_Ch_Cl.h"
+#include "user_pages/Util_Prog_Ch.h"
 
 namespace {
 
@@ -120,4 +121,17 @@ TEST_F(Consignes, UneConsigneResteApresEnregistrementEtReouverture) {
   EXPECT_EQ(Panneau("Pre_Cl_Z6")->text(), Texte_temperature(777));
   Clic(Panneau("Pre_Cl_Z6"));
   EXPECT_EQ(p->Reglage_consigne_Scroll->value(), 1023 - 777);
+}
+
+TEST_F(Consignes, LesLiensOuvrentLesProgrammesEtRevenir) {
+  Ouvre();
+  QTest::mouseClick(Controle(p, "Rac_Prog"), Qt::LeftButton);
+  EXPECT_EQ(f->PageControl1->currentIndex(), 0);
+  EXPECT_EQ(Page_active, 17);
+  EXPECT_EQ(Form_Util_Ch_Cl, nullptr);
+  ASSERT_NE(Form_Util_Prog_Ch, nullptr);
+  QTest::mouseClick(Controle(Form_Util_Prog_Ch, "Rac_Temp"), Qt::LeftButton);
+  EXPECT_EQ(f->PageControl1->currentIndex(), 1);
+  EXPECT_EQ(Page_active, 13);
+  EXPECT_EQ(Form_Util_Prog_Ch, nullptr);
 }

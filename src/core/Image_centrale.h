@@ -54,7 +54,8 @@ struct Image_centrale {
   uint8_t Fiches_cameras[60];
   // 1280: 4 Fiche_cycle_appel of 56 bytes
   uint8_t Cycles_appel[224];
-  // 1504: telephone transmitter settings: ring counts, double call, dialling, modem type, answeri...
+  // 1504: telephone transmitter settings: ring counts, double call, dialling, modem type,
+  // answeri...
   uint8_t Param_telephone[32];
   // 1536: 48 Fiche_utilisateur
   uint8_t Fiches_utilisateurs_1_48[192];
@@ -74,11 +75,13 @@ struct Image_centrale {
   uint8_t Boucles[256];
   // 2200: loops 1 to 12 left open: delays, scenarios, buzzer bits
   uint8_t Ouverture_prolongee[5];
-  // 2205: access-code port, manager authentication and permission, SNMP Code_5_chiffres, manager ...
+  // 2205: access-code port, manager authentication and permission, SNMP Code_5_chiffres, manager
+  // ...
   uint8_t Param_SNMP[15];
   // 2220: unused, stored and transferred as it comes
   uint8_t Reserve_2220[6];
-  // 2226: Riposte_alarme of tamper; its byte 10 also holds central tamper valid (bit 0) and group...
+  // 2226: Riposte_alarme of tamper; its byte 10 also holds central tamper valid (bit 0) and
+  // group...
   uint8_t Riposte_autoprotection[11];
   // 2237: 8 Fiche_groupe of 19 bytes
   uint8_t Groupes[152];
@@ -86,7 +89,8 @@ struct Image_centrale {
   uint8_t Riposte_supervision[11];
   // 2400: 16 Fiche_prog_surveillance of 7 bytes
   uint8_t Programmes_surveillance[112];
-  // 2512: X10 validity sets, addresses launching scenarios and inputs, house codes of implicit ou...
+  // 2512: X10 validity sets, addresses launching scenarios and inputs, house codes of implicit
+  // ou...
   uint8_t Config_X10[185];
   // 2697: function of the 8 analog and 10 TOR inputs
   uint8_t Affect_entrees[18];
@@ -108,11 +112,14 @@ struct Image_centrale {
   uint8_t Tempos_universelles[48];
   // 3579: 48-bit set: the timer of output n counts minutes, else seconds
   uint8_t Unite_tempos[6];
-  // 3585: kind of universal outputs 1 to 48: 0 On/Off, 1 lighting, 2 shutter X10/KNX, odd values ...
+  // 3585: kind of universal outputs 1 to 48: 0 On/Off, 1 lighting, 2 shutter X10/KNX, odd values
+  // ...
   uint8_t Type_universelles[48];
-  // 3633: tariff kind and output sets, zones forced to absence, water heaters under tariff, frost...
+  // 3633: tariff kind and output sets, zones forced to absence, water heaters under tariff,
+  // frost...
   uint8_t Param_energie[26];
-  // 3659: bits 0-3 heating curve 1 to 7, bit 6 anti-seizure, bit 7 3-way valve managed (zone and ...
+  // 3659: bits 0-3 heating curve 1 to 7, bit 6 anti-seizure, bit 7 3-way valve managed (zone and
+  // ...
   uint8_t Regulation_vanne[1];
   // 3660: flow-temperature limiter (raw 50 to 207) and anti-seizure zones
   uint8_t Param_vanne[2];
@@ -120,9 +127,11 @@ struct Image_centrale {
   uint8_t Cycles_jour[256];
   // 3918: weekly heating program, zones 1 to 8 x 4 bytes, one nibble per day = cycle 1 to 11
   uint8_t Programme_hebdo[32];
-  // 3950: 48 packed 10-bit set points in 12 groups of 5 bytes (byte 0 holds bits 9-8 of the group...
+  // 3950: 48 packed 10-bit set points in 12 groups of 5 bytes (byte 0 holds bits 9-8 of the
+  // group...
   uint8_t Consignes[60];
-  // 4010: 9 Fiche_seuil_sonde of 13 bytes: low thresholds of probes 1 to 8 and the outside probe ...
+  // 4010: 9 Fiche_seuil_sonde of 13 bytes: low thresholds of probes 1 to 8 and the outside probe
+  // ...
   uint8_t Seuils_bas[117];
   // 4127: 9 Fiche_seuil_sonde: high thresholds
   uint8_t Seuils_hauts[117];
@@ -148,13 +157,16 @@ struct Image_centrale {
   uint8_t Scenario_acquittement[1];
   // 6042: bit 0 relay blocks released on mains failure; buzzer on X10 radio (bit 1),...
   uint8_t Options_signalisation[1];
-  // 6043: bits 0-2: universal-output, user and arming programmes not processed (a set bit means n...
+  // 6043: bits 0-2: universal-output, user and arming programmes not processed (a set bit means
+  // n...
   uint8_t Programmes_traites[1];
-  // 6044: distress reaction: scenario, output sets, flags, strikes, radar loops; 6061 non-detecti...
+  // 6044: distress reaction: scenario, output sets, flags, strikes, radar loops; 6061
+  // non-detecti...
   uint8_t Riposte_detresse[18];
   // 6062: Code_5_chiffres asked on telephone access; its last 2 digits are the acknowledgement code
   uint8_t Code_acces_tel[3];
-  // 6065: alarm code bytes per source (automation inputs, groups, tamper, duress, distress, thres...
+  // 6065: alarm code bytes per source (automation inputs, groups, tamper, duress, distress,
+  // thres...
   uint8_t Codes_alarme[66];
   // 6131: unused, stored and transferred as it comes
   uint8_t Reserve_6131[3];
@@ -212,16 +224,65 @@ struct Image_centrale {
   uint8_t IP_DNS[4];
   // 10003: two e-mail recipients of 65 bytes per call cycle
   uint8_t Emails_cycles[520];
-  // 10523: EIB input variables: group addresses, function codes (10715), data types (10811), recei...
-  uint8_t Entrees_EIB[396];
-  // 10919: EIB output variables: function codes, 96 Fiche_sortie_EIB of 5 bytes at 11047, 8 text o...
-  uint8_t Sorties_EIB[776];
-  // 11695: EIB emitted values, physical address, sharing between central units, address for remote...
-  uint8_t Param_EIB[25];
+  // 10523: 96 Adresse_groupe of the EIB input variables
+  uint8_t Adresses_entrees_EIB[192];
+  // 10715: function code of EIB input variables 1 to 96, 0 none
+  uint8_t Fonctions_entrees_EIB[96];
+  // 10811: data type code of EIB input variables 1 to 96, 0 none
+  uint8_t Types_entrees_EIB[96];
+  // 10907: twilight-cell value received from EIB: flag byte, then Adresse_groupe
+  uint8_t Reception_cellule[3];
+  // 10910: current-transformer value received from EIB: flag byte, Adresse_groupe
+  uint8_t Reception_TI[3];
+  // 10913: date received from EIB: flag byte, Adresse_groupe
+  uint8_t Reception_date[3];
+  // 10916: time of day received from EIB: flag byte, Adresse_groupe
+  uint8_t Reception_heure[3];
+  // 10919: function code of EIB output variables 1 to 96, 0 none
+  uint8_t Fonctions_sorties_EIB[96];
+  // 11015: never read or written
+  uint8_t Reserve_11015[8];
+  // 11023: function code of EIB text outputs 1 to 8, 0 none
+  uint8_t Fonctions_sorties_texte[8];
+  // 11031: function code (199 to 239) of EIB analog outputs 1 to 16, 0 none
+  uint8_t Fonctions_sorties_analog[16];
+  // 11047: 96 Fiche_sortie_EIB of 5 bytes (address, Type_commande, Valeur_1, Valeur_2)
+  uint8_t Fiches_sorties_EIB[480];
+  // 11527: 8 Fiche_sortie_texte_EIB of 17 bytes (address, Front_envoi, Texte_envoi)
+  uint8_t Fiches_sorties_texte[136];
+  // 11663: 16 Adresse_groupe of the EIB analog outputs
+  uint8_t Adresses_sorties_analog[32];
+  // 11695: twilight-cell value emitted on EIB: flag byte, Adresse_groupe
+  uint8_t Emission_cellule[3];
+  // 11698: current-transformer value emitted on EIB: flag byte, Adresse_groupe
+  uint8_t Emission_TI[3];
+  // 11701: date emitted on EIB: flag byte, Adresse_groupe
+  uint8_t Emission_date[3];
+  // 11704: time of day emitted on EIB: flag byte, Adresse_groupe
+  uint8_t Emission_heure[3];
+  // 11707: Adresse_physique of the unit on EIB
+  uint8_t Adresse_physique_EIB[2];
+  // 11709: Fiche_partage of access codes and badges: flags (bit 0 reception, bit 1 emission),
+  // Adresse_groupe
+  uint8_t Partage_controle_acces[3];
+  // 11712: Fiche_partage of radio frames
+  uint8_t Partage_radio[3];
+  // 11715: Fiche_partage of heating and cooling mode changes
+  uint8_t Partage_mode[3];
+  // 11718: Adresse_groupe of remote loops, remote-unit tamper and supervision
+  uint8_t Adresse_boucles_EIB[2];
   // 11720: two 32-bit loop sets: loops received from EIB, loops emitted on EIB
   uint8_t Boucles_EIB[8];
-  // 11728: EIB access codes, readable variables, emitted states, status returns, 6 supervision fil...
-  uint8_t Param_EIB_2[33];
+  // 11728: access codes received from EIB: flag byte, Adresse_groupe
+  uint8_t Reception_code_acces[3];
+  // 11731: variables readable from EIB: flag byte, Bloc_groupe
+  uint8_t Lecture_variables[2];
+  // 11733: states emitted on EIB: flag byte, Bloc_groupe
+  uint8_t Emission_etats[2];
+  // 11735: status returns of EIB modules processed: flag byte, Bloc_groupe
+  uint8_t Retours_etat[2];
+  // 11737: 6 Plage_supervision of 4 bytes: from and to Adresse_groupe
+  uint8_t Filtres_supervision[24];
   // 11761: unused, stored and transferred as it comes
   uint8_t Reserve_11761[62];
   // 11823: web server port
@@ -236,7 +297,8 @@ struct Image_centrale {
   uint8_t Authentification_SMTP[1];
   // 11921: unused, stored and transferred as it comes
   uint8_t Reserve_11921[2];
-  // 11923: users of the program and web server: 10 Libelle (11923), 10 Code_5_chiffres (12053), 11...
+  // 11923: users of the program and web server: 10 Libelle (11923), 10 Code_5_chiffres
+  // (12053), 11...
   uint8_t Profils_utilisateurs[237];
   // 12160: unused, stored and transferred as it comes
   uint8_t Reserve_12160[8];
@@ -358,11 +420,35 @@ static_assert(offsetof(Image_centrale, Reserve_9938) == 9938);
 static_assert(offsetof(Image_centrale, Serveur_SMTP) == 9939);
 static_assert(offsetof(Image_centrale, IP_DNS) == 9999);
 static_assert(offsetof(Image_centrale, Emails_cycles) == 10003);
-static_assert(offsetof(Image_centrale, Entrees_EIB) == 10523);
-static_assert(offsetof(Image_centrale, Sorties_EIB) == 10919);
-static_assert(offsetof(Image_centrale, Param_EIB) == 11695);
+static_assert(offsetof(Image_centrale, Adresses_entrees_EIB) == 10523);
+static_assert(offsetof(Image_centrale, Fonctions_entrees_EIB) == 10715);
+static_assert(offsetof(Image_centrale, Types_entrees_EIB) == 10811);
+static_assert(offsetof(Image_centrale, Reception_cellule) == 10907);
+static_assert(offsetof(Image_centrale, Reception_TI) == 10910);
+static_assert(offsetof(Image_centrale, Reception_date) == 10913);
+static_assert(offsetof(Image_centrale, Reception_heure) == 10916);
+static_assert(offsetof(Image_centrale, Fonctions_sorties_EIB) == 10919);
+static_assert(offsetof(Image_centrale, Reserve_11015) == 11015);
+static_assert(offsetof(Image_centrale, Fonctions_sorties_texte) == 11023);
+static_assert(offsetof(Image_centrale, Fonctions_sorties_analog) == 11031);
+static_assert(offsetof(Image_centrale, Fiches_sorties_EIB) == 11047);
+static_assert(offsetof(Image_centrale, Fiches_sorties_texte) == 11527);
+static_assert(offsetof(Image_centrale, Adresses_sorties_analog) == 11663);
+static_assert(offsetof(Image_centrale, Emission_cellule) == 11695);
+static_assert(offsetof(Image_centrale, Emission_TI) == 11698);
+static_assert(offsetof(Image_centrale, Emission_date) == 11701);
+static_assert(offsetof(Image_centrale, Emission_heure) == 11704);
+static_assert(offsetof(Image_centrale, Adresse_physique_EIB) == 11707);
+static_assert(offsetof(Image_centrale, Partage_controle_acces) == 11709);
+static_assert(offsetof(Image_centrale, Partage_radio) == 11712);
+static_assert(offsetof(Image_centrale, Partage_mode) == 11715);
+static_assert(offsetof(Image_centrale, Adresse_boucles_EIB) == 11718);
 static_assert(offsetof(Image_centrale, Boucles_EIB) == 11720);
-static_assert(offsetof(Image_centrale, Param_EIB_2) == 11728);
+static_assert(offsetof(Image_centrale, Reception_code_acces) == 11728);
+static_assert(offsetof(Image_centrale, Lecture_variables) == 11731);
+static_assert(offsetof(Image_centrale, Emission_etats) == 11733);
+static_assert(offsetof(Image_centrale, Retours_etat) == 11735);
+static_assert(offsetof(Image_centrale, Filtres_supervision) == 11737);
 static_assert(offsetof(Image_centrale, Reserve_11761) == 11761);
 static_assert(offsetof(Image_centrale, Port_web) == 11823);
 static_assert(offsetof(Image_centrale, Utilisateur_SMTP) == 11825);

@@ -284,8 +284,8 @@ QWidget* TForm_Inst_Boucle::Cree_boucle() {
   Chk_Rec_BS_EIB = Case_g("Chk_Rec_BS_EIB", "Réception état boucle :");
   Chk_Em_BS_EIB = Case_g("Chk_Em_BS_EIB", "Emission état boucle :");
   auto numero = [this] { return Boucle_choisie + 1; };
-  l.Item(Chk_Rec_BS_EIB, A_config(11720), 32, numero);
-  l.Item(Chk_Em_BS_EIB, A_config(11724), 32, numero);
+  l.Item(Chk_Rec_BS_EIB, A_champ(&Image_centrale::Boucles_EIB), 32, numero);
+  l.Item(Chk_Em_BS_EIB, A_champ(&Image_centrale::Boucles_EIB, 4), 32, numero);
   Fen_EIB = Cadre_vertical("Fen_EIB", " Emiss./récep. état boucle sur EIB/KNX pour les UD ",
                            {Chk_Rec_BS_EIB, Chk_Em_BS_EIB});
   grille->addWidget(Fen_EIB, 4, 2);

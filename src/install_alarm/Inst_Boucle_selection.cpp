@@ -10,26 +10,11 @@
 
 #include "core/Config_centrale.h"
 #include "core/Noms_points.h"
+#include "core/Tables_EIB.h"
 #include "install_alarm/Inst_Boucle.h"
 #include "kit/Controles_page.h"
 #include "kit/Liaisons_controles.h"
 #include "kit/Riposte.h"
-
-namespace {
-
-constexpr int Fonctions_entrees_EIB = 10715;  // 96 function codes of the EIB input variables
-constexpr int Code_EIB_etat = 121;            // + n: state of loop n
-constexpr int Code_EIB_autoprotection = 153;  // + n: tamper of loop n
-
-// First EIB input variable (0-95) with function code `code`, or -1.
-int Variable_EIB(int code) {
-  const uint8_t* f = Octets_config() + Fonctions_entrees_EIB;
-  for (int j = 0; j < 96; ++j)
-    if (f[j] == code) return j;
-  return -1;
-}
-
-}  // namespace
 
 void TForm_Inst_Boucle::Indice_bcClick() {
   const int i = Indice_bc->currentIndex();
@@ -76,7 +61,7 @@ void TForm_Inst_Boucle::Localise(int n) {
   }
 
   Tamper_EIB = false;
-  const int j = Variable_EIB(Code_EIB_etat + n);
+  const int j = Variable_entree_EIB(Entree_EIB_boucle_al + n);
   if (j >= 0) {
     Type->setText("Entrée EIB");
     Num->setText(QString::number(j + 1));
@@ -84,7 +69,7 @@ void TForm_Inst_Boucle::Localise(int n) {
     Label_integration->hide();
     Bc_equil->hide();
     Double_equil->show();
-    Tamper_EIB = Variable_EIB(Code_EIB_autoprotection + n) >= 0;
+    Tamper_EIB = Variable_entree_EIB(Entree_EIB_boucle_ap + n) >= 0;
   }
 }
 

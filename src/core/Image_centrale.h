@@ -89,9 +89,25 @@ struct Image_centrale {
   uint8_t Riposte_supervision[11];
   // 2400: 16 Fiche_prog_surveillance of 7 bytes
   uint8_t Programmes_surveillance[112];
-  // 2512: X10 validity sets, addresses launching scenarios and inputs, house codes of implicit
-  // ou...
-  uint8_t Config_X10[185];
+  // 2512-2696: Config_X10.
+  // 2512: 32-bit set: scenario n may be launched by power-line X10
+  uint8_t X10_scenarios_cpl[4];
+  // 2516: 32-bit set: automation input n validated by power-line X10
+  uint8_t X10_entrees_cpl[4];
+  // 2520: 32-bit set: scenario n may be launched by radio X10
+  uint8_t X10_scenarios_radio[4];
+  // 2524: 32-bit set: automation input n validated by radio X10
+  uint8_t X10_entrees_radio[4];
+  // 2528: X10 address launching scenario n (house x 16 + unit)
+  uint8_t Adresses_X10_scenarios[32];
+  // 2560: X10 address triggering automation input n
+  uint8_t Adresses_X10_entrees[32];
+  // 2592: house code of the implicit modules of outputs 1-16, 17-32, 33-48
+  uint8_t Maisons_X10_implicites[3];
+  // 2595: 48-bit set: universal output n drives its implicit X10 module
+  uint8_t Sorties_X10_implicites[6];
+  // 2601: 32 Fiche_commande_X10 of 3 bytes
+  uint8_t Commandes_X10[96];
   // 2697: function of the 8 analog and 10 TOR inputs
   uint8_t Affect_entrees[18];
   // 2715: function of the 8 direct outputs and 8 relay blocks of 4
@@ -357,7 +373,15 @@ static_assert(offsetof(Image_centrale, Riposte_autoprotection) == 2226);
 static_assert(offsetof(Image_centrale, Groupes) == 2237);
 static_assert(offsetof(Image_centrale, Riposte_supervision) == 2389);
 static_assert(offsetof(Image_centrale, Programmes_surveillance) == 2400);
-static_assert(offsetof(Image_centrale, Config_X10) == 2512);
+static_assert(offsetof(Image_centrale, X10_scenarios_cpl) == 2512);
+static_assert(offsetof(Image_centrale, X10_entrees_cpl) == 2516);
+static_assert(offsetof(Image_centrale, X10_scenarios_radio) == 2520);
+static_assert(offsetof(Image_centrale, X10_entrees_radio) == 2524);
+static_assert(offsetof(Image_centrale, Adresses_X10_scenarios) == 2528);
+static_assert(offsetof(Image_centrale, Adresses_X10_entrees) == 2560);
+static_assert(offsetof(Image_centrale, Maisons_X10_implicites) == 2592);
+static_assert(offsetof(Image_centrale, Sorties_X10_implicites) == 2595);
+static_assert(offsetof(Image_centrale, Commandes_X10) == 2601);
 static_assert(offsetof(Image_centrale, Affect_entrees) == 2697);
 static_assert(offsetof(Image_centrale, Affect_sorties) == 2715);
 static_assert(offsetof(Image_centrale, Reserve_2755) == 2755);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 
 extern QString Nom_point;   // receives the name built by Nom_entree / Nom_sortie
@@ -11,6 +12,12 @@ extern uint8_t Objets_X10;  // 1 around the calls naming X10 command objects
 // zero-terminated within the slot. n below 1 gives an empty text.
 constexpr int Taille_libelle = 13;
 QString Libelle(const uint8_t* table, int n);
+// The same within a table of known size: empty below 1 and beyond the table,
+// for an item number that comes from outside (a live block, a record).
+template <std::size_t N>
+QString Libelle_borne(const uint8_t (&table)[N], int n) {
+  return n <= int(N / Taille_libelle) ? Libelle(table, n) : QString();
+}
 
 // Name of input code 1-116 or output code 1-161 (1-129 while Objets_X10 is
 // set): kind, number within the kind and, for most kinds, " [name]". Other

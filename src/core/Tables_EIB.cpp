@@ -5,6 +5,7 @@
 
 #include "core/Config_centrale.h"
 #include "core/Noms_points.h"
+#include "core/Sources_entrees.h"
 
 // --- Output list ---
 
@@ -271,11 +272,7 @@ Exclusion_EIB Exclusion_fonction_entree_EIB(int code) {
   return p ? p->exclusion : Exclusion_EIB::Jamais;
 }
 
-int Variable_entree_EIB(int code) {
-  for (int j = 0; j < Nb_entrees_EIB; ++j)
-    if (Config_centrale.Fonctions_entrees_EIB[j] == code) return j;
-  return -1;
-}
+int Variable_entree_EIB(int code) { return sources::Variable_EIB(Config_centrale, code); }
 
 QString Texte_type_entree_EIB(int type, int fonction) {
   if (type < 1 || type > Nb_types_EIB) return {};

@@ -1,4 +1,4 @@
-.PHONY: run test build clean asan fuzz
+.PHONY: run test build clean asan fuzz images
 
 run:
 	./scripts/run
@@ -16,6 +16,10 @@ fuzz:
 
 build:
 	./scripts/install-deps && ./scripts/build
+
+# Draws the pictures of resources/images again and rewrites resources/images.qrc.
+images: build
+	./build/dessine_images resources
 
 clean:
 	rm -rf build

@@ -3,10 +3,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/Main.h"
+#include "kit/Images.h"
 
 TForm_A_propos::TForm_A_propos(QWidget* parent) : QDialog(parent) {
   setObjectName("Form_A_propos");
@@ -14,7 +14,7 @@ TForm_A_propos::TForm_A_propos(QWidget* parent) : QDialog(parent) {
 
   ProgramIcon = new QLabel(this);
   ProgramIcon->setObjectName("ProgramIcon");
-  ProgramIcon->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(64, 64));
+  ProgramIcon->setPixmap(Image_ressource(QStringLiteral("IMG_LOGO")));
   ProductName = new QLabel(QStringLiteral("Brivane"), this);
   ProductName->setObjectName("ProductName");
   QFont gras = ProductName->font();

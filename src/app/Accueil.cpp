@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
 
+#include "kit/Images.h"
 #include "kit/Pages.h"
 
 TForm_Accueil* Form_Accueil = nullptr;
@@ -15,14 +16,8 @@ TForm_Accueil::TForm_Accueil(QWidget* parent) : QWidget(parent) {
   auto* image = new QLabel(this);
   image->setObjectName("Image_accueil");
   image->setAlignment(Qt::AlignCenter);
-  QPixmap photo(":/images/accueil.png");
-  if (photo.isNull()) {
-    image->setText(QStringLiteral("<h1>Brivane</h1><p>Bienvenue</p>"));
-    image->setStyleSheet("background: #d8e9ec; color: #203040");
-  } else {
-    image->setPixmap(photo);
-    image->setStyleSheet("background: #ffffff");
-  }
+  image->setPixmap(Image_ressource(QStringLiteral("IMG_ACCUEIL")));
+  image->setStyleSheet(QStringLiteral("background: #d8e9ec"));
   auto* l = new QVBoxLayout(this);
   l->setContentsMargins(0, 0, 0, 0);
   l->addWidget(image);

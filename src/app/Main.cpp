@@ -28,6 +28,7 @@
 #include "core/Repertoire.h"
 #include "core/Texte_champ.h"
 #include "kit/Fenetre_principale.h"
+#include "kit/Images.h"
 #include "kit/Pages.h"
 #include "link/Etat_liaison.h"
 #include "platform/Bulles.h"
@@ -233,6 +234,7 @@ void TMainForm::Cree_barre_outils() {
                QStringLiteral("Transmettre la configuration actuelle vers la centrale domotique"));
     b->setEnabled(false);
   }
+  Charge_image(Connexion, "IMG_COMM_REPOS");
   connect(FileNewBtn, &QToolButton::clicked, this, &TMainForm::Nouveau1Click);
   connect(FileOpenBtn, &QToolButton::clicked, this, &TMainForm::Ouvrir1Click);
   connect(FileSaveBtn, &QToolButton::clicked, this, &TMainForm::Enregistrer1Click);

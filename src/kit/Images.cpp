@@ -4,14 +4,46 @@
 #include <QFile>
 #include <QHash>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
 #include "kit/Controles_page.h"
 
+// At namespace scope, as the resource initialiser must be: the call also
+// links the pictures in, since nothing else refers to them in the library.
+static void Initialise_images() { Q_INIT_RESOURCE(images); }
+
 namespace {
-QString Chemin_image(const QString& nom) { return QStringLiteral(":/images/%1.png").arg(nom); }
+QString Chemin_image(const QString& nom) {
+  static const bool initialise = (Initialise_images(), true);
+  (void)initialise;
+  return QStringLiteral(":/images/%1.png").arg(nom);
+}
+
+// The picture with its magenta pixels (the key colour of symbols) made
+// transparent.
+QPixmap Sans_magenta(const QPixmap& p) {
+  QImage i = p.toImage().convertToFormat(QImage::Format_ARGB32);
+  bool cle = false;
+  for (int y = 0; y < i.height(); ++y) {
+    auto* ligne = reinterpret_cast<QRgb*>(i.scanLine(y));
+    for (int x = 0; x < i.width(); ++x)
+      if ((ligne[x] & 0xFFFFFFu) == 0xFF00FFu) {
+        ligne[x] = 0;
+        cle = true;
+      }
+  }
+  return cle ? QPixmap::fromImage(i) : p;
+}
+
+const QPixmap& Image_affichee(const QString& nom) {
+  static QHash<QString, QPixmap> cache;
+  auto it = cache.find(nom);
+  if (it == cache.end()) it = cache.insert(nom, Sans_magenta(Image_ressource(nom)));
+  return *it;
+}
 }  // namespace
 
 const QPixmap& Image_ressource(const QString& nom) {
@@ -28,7 +60,7 @@ void Charge_image(QWidget* controle, const char* nom) {
   const QString n = QString::fromLatin1(nom);
   if (controle->property("image").toString() == n) return;
   controle->setProperty("image", n);
-  const QPixmap& p = Image_ressource(n);
+  const QPixmap& p = Image_affichee(n);
   if (auto* l = qobject_cast<QLabel*>(controle))
     l->setPixmap(p);
   else if (auto* b = qobject_cast<QAbstractButton*>(controle))

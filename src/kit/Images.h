@@ -11,13 +11,14 @@
 
 class QWidget;
 
-// The picture of `nom`, loaded once.
+// The picture of `nom`, loaded once, as drawn (symbols keep their magenta
+// key colour 0xFF00FF for the code that copies them onto other pictures).
 const QPixmap& Image_ressource(const QString& nom);
 // True when the program's resources hold a picture of that name.
 bool Image_existe(const QString& nom);
 
-// Shows picture `nom` on a label or a button; nothing when it is already
-// shown there.
+// Shows picture `nom` on a label or a button, its magenta key transparent;
+// nothing when it is already shown there.
 void Charge_image(QWidget* controle, const char* nom);
 QString Image_de(const QWidget* controle);
 

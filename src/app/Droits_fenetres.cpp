@@ -27,7 +27,7 @@ void Couleur_nom_util(QLabel* l, const QColor& c) {
 
 }  // namespace
 
-void Applique_droits() {
+void Applique_droits(bool saisie) {
   const Identification id = Identifie_utilisateur();
   const Droits& d = Droits_courants;
   auto non_nul = [](const uint8_t* m) { return m[0] != 0 || m[1] != 0; };
@@ -56,8 +56,10 @@ void Applique_droits() {
   f->Filtrage->setEnabled(d.Droit_filtrage == 0x80);
   switch (id.genre) {
     case Identification::Usine:
-      dialogues::Avertissement(f, QString::fromUtf8(Titre_message),
-                               QStringLiteral("Code usine utilisé : accès complet au paramètrage"));
+      if (saisie)
+        dialogues::Avertissement(
+            f, QString::fromUtf8(Titre_message),
+            QStringLiteral("Code usine utilisé : accès complet au paramètrage"));
       f->Nom_util->setText(QStringLiteral("Utilisateur : Usine"));
       Couleur_nom_util(f->Nom_util, QColor(0x80, 0, 0));  // maroon
       break;

@@ -27,6 +27,11 @@ TForm_Saisie_Code::TForm_Saisie_Code(QWidget* parent) : QDialog(parent) {
   Saisie_code->setEchoMode(QLineEdit::Password);
   Saisie_code->setStyleSheet(QStringLiteral("lineedit-password-character: 35"));  // '#'
   Saisie_code->setText(QStringLiteral("     "));
+  // Typing fills the places from the first one: the cursor starts there and
+  // never stands after the first empty place (where typed digits would be
+  // lost).
+  Saisie_code->setCursorPosition(0);
+  Saisie_code->setFocus();
   Saisie_code->setToolTip(QStringLiteral(
       "Code ouvrant les droits d'accès aux différents onglets des menus d'installation et "
       "d'utilisation (code de filtrage)."));
@@ -49,16 +54,21 @@ TForm_Saisie_Code::TForm_Saisie_Code(QWidget* parent) : QDialog(parent) {
   survol->Decrit(this, QString());
   survol->Decrit(Panel1, std::function<QString()>(), Panel1);
   connect(Saisie_code, &QLineEdit::textChanged, this, &TForm_Saisie_Code::Saisie_codeChange);
+  connect(Saisie_code, &QLineEdit::cursorPositionChanged, this, [this](int, int position) {
+    const int premier_vide = Saisie_code->text().size();
+    if (position > premier_vide) Saisie_code->setCursorPosition(premier_vide);
+  });
   connect(button_OK, &QPushButton::clicked, this, &TForm_Saisie_Code::button_OKClick);
 }
 
+// "OK" takes a whole code only: the five places hold digits.
 void TForm_Saisie_Code::Saisie_codeChange() {
-  if (Nb_changements_ < 255) ++Nb_changements_;
-  if (Nb_changements_ >= 5) button_OK->setEnabled(true);
+  button_OK->setEnabled(Saisie_code->hasAcceptableInput());
 }
 
 void TForm_Saisie_Code::button_OKClick() {
+  if (!Saisie_code->hasAcceptableInput()) return;
   Texte_vers_code(Texte_masque(Saisie_code), Code_saisi);
-  Applique_droits();
+  Applique_droits(true);
   accept();
 }

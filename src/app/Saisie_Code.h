@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QDialog>
-#include <cstdint>
 
 class QFrame;
 class QLineEdit;
@@ -21,7 +20,4 @@ class TForm_Saisie_Code : public QDialog {
  public slots:
   void Saisie_codeChange();
   void button_OKClick();
-
- private:
-  uint8_t Nb_changements_ = 0;
 };

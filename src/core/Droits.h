@@ -64,8 +64,11 @@ Identification Identifie_utilisateur();
 
 // Identifie_utilisateur, then applies the rights to the main window (menu
 // buttons, tabs, "F&iltrage", Nom_util, Changer_util), to the photo-screen
-// gallery and to the supervision window.
-void Applique_droits();
+// gallery and to the supervision window. `saisie`: the code was just typed in
+// the code dialog; only then is the factory code announced by a message box,
+// never when the rights are applied again after an acquisition (the link is
+// still open), an opening or "&Nouveau".
+void Applique_droits(bool saisie = false);
 
 // Whether the rights in force allow tab n of the installation menu (0-15)
 // or of the user menu (0-10). Any other n is refused.

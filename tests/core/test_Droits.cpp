@@ -12,6 +12,8 @@
 #include <QTest>
 
 #include <cstring>
+#include <functional>
+#include <string>
 
 #include "app/Demarrage.h"
 #include "app/Main.h"
@@ -20,6 +22,7 @@
 #include "core/Config_centrale.h"
 #include "core/Droits.h"
 #include "core/Texte_champ.h"
+#include "kit/Page.h"
 #include "kit/Pages.h"
 #include "supervision/Droits_exploitation.h"
 #include "supervision/Exploitation.h"
@@ -87,7 +90,7 @@ TEST_F(Droits_fenetres, CodeUsineInconnuUtilisateurEtDoublons) {
     SCOPED_TRACE(c.code);
     Tape(c.code);
     if (c.usine) Dialogues().message(Message_usine, dialogues::Ok, QStringLiteral("Brivane"));
-    Applique_droits();
+    Applique_droits(true);
     EXPECT_EQ(Courants().toHex(), c.droits.toHex());
     EXPECT_EQ(f->Nom_util->text(), QString::fromLatin1(c.nom_util));
     EXPECT_EQ(Couleur_nom(), c.couleur);
@@ -102,14 +105,18 @@ TEST_F(Droits_fenetres, CodeUsineInconnuUtilisateurEtDoublons) {
   EXPECT_EQ(f->Nom_util->text(), QStringLiteral("Utilisateur : Inconnu"));
 }
 
-TEST_F(Droits_fenetres, LeMessageUsineAChaqueApplication) {
+// The factory code is announced when it is typed; applying it again (after an
+// acquisition, with the link still open, an opening or "&Nouveau") shows no
+// box, whose wait would hold the link.
+TEST_F(Droits_fenetres, LeMessageUsineALaSaisieSeulement) {
   Tape("40271");
-  Dialogues().message(Message_usine).message(Message_usine);
-  Applique_droits();
-  // A file opened afterwards applies the same code again.
+  Dialogues().message(Message_usine);
+  Applique_droits(true);
+  EXPECT_TRUE(Dialogues().tout_consomme());
   Charge_droits_defaut();
   Applique_droits();
-  EXPECT_TRUE(Dialogues().tout_consomme());
+  EXPECT_EQ(f->Nom_util->text(), QStringLiteral("Utilisateur : Usine"));
+  EXPECT_EQ(Code_usine_saisi, 1);
 }
 
 TEST_F(Droits_fenetres, OngletsBoutonsEtFiltrage) {
@@ -156,8 +163,6 @@ TEST_F(Droits_fenetres, ChangerOuvreLaSaisieEtLeCodeTapeSApplique) {
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Code d'accès utilisateur du logiciel"));
     EXPECT_EQ(Page_active, 0);
     EXPECT_NE(Form_Exploitation, nullptr);
-    saisie->setFocus();
-    saisie->home(false);
     QTest::keyClicks(saisie, "1111");
     EXPECT_FALSE(ok->isEnabled());
     EXPECT_EQ(saisie->displayText(), QStringLiteral("#####"));
@@ -175,16 +180,63 @@ TEST_F(Droits_fenetres, ChangerOuvreLaSaisieEtLeCodeTapeSApplique) {
   EXPECT_EQ(f->Nom_util->text(), QStringLiteral("Utilisateur : Alice"));
 }
 
-TEST(Saisie_code, UnCodeIncompletCompteSesBlancsPourZero) {
+// Keys typed as soon as the dialog shows go to the code, from its first place.
+TEST(Saisie_code, UnCodeTapeDesLOuvertureEstPris) {
   TForm_Saisie_Code d;
-  d.Saisie_code->setFocus();
-  d.Saisie_code->home(false);
-  QTest::keyClicks(d.Saisie_code, "4027");
-  d.Saisie_code->setCursorPosition(0);
-  QTest::keyClick(d.Saisie_code, Qt::Key_Delete);  // fifth change: "_027_"
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  for (char c : std::string("40271")) QTest::keyClick(d.windowHandle(), c);
+  EXPECT_EQ(Texte_masque(d.Saisie_code), QStringLiteral("40271"));
   ASSERT_TRUE(d.button_OK->isEnabled());
-  d.button_OKClick();
-  EXPECT_EQ(Code_vers_texte(Code_saisi), QStringLiteral("00270"));
+  QTest::keyClick(d.windowHandle(), Qt::Key_Return);
+  EXPECT_EQ(Code_vers_texte(Code_saisi), QStringLiteral("40271"));
+  EXPECT_EQ(Code_usine_saisi, 1);
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+// "OK" takes five digits only, however the places were reached.
+TEST(Saisie_code, OkSeulementAvecCinqChiffres) {
+  struct Cas {
+    const char* nom;
+    std::function<void(QLineEdit*)> saisie;
+    const char* texte;
+    bool ok;
+  };
+  const Cas cas[] = {
+      {"four digits", [](QLineEdit* e) { QTest::keyClicks(e, "4027"); }, "4027 ", false},
+      {"five digits", [](QLineEdit* e) { QTest::keyClicks(e, "40271"); }, "40271", true},
+      {"five, one erased",
+       [](QLineEdit* e) {
+         QTest::keyClicks(e, "40271");
+         QTest::keyClick(e, Qt::Key_Backspace);
+       },
+       "4027 ", false},
+      // Five changes, yet four places hold digits.
+      {"first place erased after four",
+       [](QLineEdit* e) {
+         QTest::keyClicks(e, "4027");
+         e->setCursorPosition(0);
+         QTest::keyClick(e, Qt::Key_Delete);
+       },
+       " 027 ", false},
+      // A click after the empty places leaves the cursor on the first one.
+      {"click at the end first",
+       [](QLineEdit* e) {
+         QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->width() - 3, e->height() / 2));
+         QTest::keyClicks(e, "12");
+         QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->width() - 3, e->height() / 2));
+         QTest::keyClicks(e, "345");
+       },
+       "12345", true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TForm_Saisie_Code d;
+    d.show();
+    c.saisie(d.Saisie_code);
+    EXPECT_EQ(Texte_masque(d.Saisie_code), QString::fromLatin1(c.texte));
+    EXPECT_EQ(d.button_OK->isEnabled(), c.ok);
+  }
 }
 
 TEST(Code_usine, ReglageParEnvironnementOuFichier) {

@@ -3,9 +3,11 @@
 #include "app/Demarrage.h"
 #include "app/Main.h"
 #include "link/Liaison_modem.h"
+#include "platform/Langue.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  Installe_francais();
   if (Refuse_demarrage()) return 0;
   Installe_modem_telephonique();
   TMainForm* principale = Cree_fenetres_depart();

@@ -13,6 +13,7 @@
 #include "kit/Pages.h"
 #include "link/Etat_liaison.h"
 #include "platform/Fenetres.h"
+#include "platform/Langue.h"
 #include "platform/Minuterie.h"
 #include "support/Dialogues_scriptes.h"
 
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
   qputenv("BRIVANE_DECOUVERTE_ADRESSE", "127.0.0.1");
   qputenv("BRIVANE_DECOUVERTE_PORT_LOCAL", "0");
   QApplication app(argc, argv);
+  // As the program: Qt's texts in French, French dates and numbers.
+  Installe_francais();
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new Environnement_test);
   int r = RUN_ALL_TESTS();

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -18,6 +19,7 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/Accueil.h"
 #include "core/Config_centrale.h"
@@ -83,8 +85,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   v->addWidget(Zone_mdi_, 1);
   setCentralWidget(centre);
 
-  // 3. Tool bar height before a page menu is chosen.
-  SpeedBar->setFixedHeight(41);
+  // 3. Tool bar height before a page menu is chosen: the row of buttons.
+  Ajuste_barre_outils(false);
 
   // 4. Factory image, caption.
   Valeurs_usine();
@@ -201,13 +203,34 @@ void TMainForm::Cree_menus() {
   connect(Apropos1, &QAction::triggered, this, &TMainForm::Apropos1Click);
 }
 
+namespace {
+
+// Page menu tabs with half the usual space around their captions, so that
+// the 16 installation tabs fit in one row on a screen 1366 pixels wide.
+class Style_onglets : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+    const int v = QProxyStyle::pixelMetric(m, o, w);
+    return m == PM_TabBarTabHSpace ? v / 2 : v;
+  }
+};
+
+}  // namespace
+
+// The tool bar: a row of buttons with the " Menu : " group, and below it,
+// across the whole width, the tabs of the chosen page menu.
 void TMainForm::Cree_barre_outils() {
   SpeedBar = new QWidget(this);
   SpeedBar->setObjectName("SpeedBar");
-  auto* h = new QHBoxLayout(SpeedBar);
+  auto* lignes = new QVBoxLayout(SpeedBar);
+  lignes->setContentsMargins(0, 0, 0, 0);
+  lignes->setSpacing(0);
+  Ligne_boutons_ = new QWidget(SpeedBar);
+  lignes->addWidget(Ligne_boutons_);
+  auto* h = new QHBoxLayout(Ligne_boutons_);
   h->setContentsMargins(4, 2, 4, 2);
   auto bouton = [this, h](const char* nom, QStyle::StandardPixmap icone, const QString& bulle) {
-    auto* b = new QToolButton(SpeedBar);
+    auto* b = new QToolButton(Ligne_boutons_);
     b->setObjectName(nom);
     b->setIcon(style()->standardIcon(icone));
     b->setIconSize(QSize(24, 24));
@@ -241,7 +264,7 @@ void TMainForm::Cree_barre_outils() {
   connect(Connexion, &QToolButton::clicked, this, &TMainForm::ConnexionClick);
   h->addSpacing(12);
 
-  Groupe_menu = new QGroupBox(QStringLiteral(" Menu : "), SpeedBar);
+  Groupe_menu = new QGroupBox(QStringLiteral(" Menu : "), Ligne_boutons_);
   Groupe_menu->setObjectName("Groupe_menu");
   auto* g = new QHBoxLayout(Groupe_menu);
   g->setContentsMargins(6, 0, 6, 0);
@@ -265,13 +288,18 @@ void TMainForm::Cree_barre_outils() {
   connect(RadioButton_Util, &QRadioButton::clicked, this, &TMainForm::RadioButton_UtilClick);
   connect(Changer_util, &QPushButton::clicked, this, &TMainForm::Changer_utilClick);
 
+  h->addStretch(1);
+
   Cree_menus_pages();
-  auto* menus = new QWidget(SpeedBar);
-  auto* mv = new QVBoxLayout(menus);
-  mv->setContentsMargins(0, 0, 0, 0);
-  mv->addWidget(PageControl2);
-  mv->addWidget(PageControl1);
-  h->addWidget(menus, 1);
+  lignes->addWidget(PageControl2);
+  lignes->addWidget(PageControl1);
+}
+
+void TMainForm::Ajuste_barre_outils(bool avec_menu) {
+  int hauteur = Ligne_boutons_->sizeHint().height();
+  if (avec_menu)
+    hauteur += std::max(PageControl2->sizeHint().height(), PageControl1->sizeHint().height());
+  SpeedBar->setFixedHeight(hauteur);
 }
 
 void TMainForm::Cree_menus_pages() {
@@ -289,21 +317,25 @@ void TMainForm::Cree_menus_pages() {
         "Contrôle d'accès", "Calendrier", "Scénarios", "Tél, IP, Caméras, Divers", "Exploitation",
         "Ecrans photos", "Ecrans Archit."})
     PageControl1->addTab(QString::fromUtf8(t));
-  PageControl2->setExpanding(false);
-  PageControl1->setExpanding(false);
-  PageControl2->hide();
-  PageControl1->hide();
+  auto* style = new Style_onglets;
+  style->setParent(this);
+  for (QTabBar* b : {PageControl2, PageControl1}) {
+    b->setStyle(style);
+    b->setExpanding(false);
+    b->setElideMode(Qt::ElideNone);  // captions whole; arrows only on a narrow screen
+    b->hide();
+  }
+  // A click on any tab, the chosen one included, shows its window in front
+  // (created again when it was closed).
   connect(PageControl2, &QTabBar::tabBarClicked, this, [this](int i) {
-    if (i >= 0 && i != PageControl2->currentIndex()) {
-      PageControl2->setCurrentIndex(i);
-      PageControl2Change();
-    }
+    if (i < 0) return;
+    PageControl2->setCurrentIndex(i);
+    PageControl2Change();
   });
   connect(PageControl1, &QTabBar::tabBarClicked, this, [this](int i) {
-    if (i >= 0 && i != PageControl1->currentIndex()) {
-      PageControl1->setCurrentIndex(i);
-      PageControl1Change();
-    }
+    if (i < 0) return;
+    PageControl1->setCurrentIndex(i);
+    PageControl1Change();
   });
 }
 

@@ -42,6 +42,10 @@ class TMainForm : public QMainWindow {
   // Information line of the hover texts.
   void Ecrit_info(const QString& texte);
 
+  // Height of the tool bar: the row of buttons, and the row of page menu
+  // tabs once a page menu is chosen.
+  void Ajuste_barre_outils(bool avec_menu);
+
   // Writes the configuration file after asking for a name (save dialog with
   // `propose`); false when cancelled or when the write failed (reported).
   bool Sauve_sous(const QString& propose);
@@ -117,6 +121,7 @@ class TMainForm : public QMainWindow {
   // The exit prompt; true when the program may end.
   bool Confirme_sortie(bool par_quitter);
 
+  QWidget* Ligne_boutons_ = nullptr;
   QMdiArea* Zone_mdi_ = nullptr;
   bool Sortie_confirmee_ = false;
 };

@@ -218,7 +218,7 @@ void Choisit_menu(TMainForm& f, bool installation) {
     const int premier = Premier_onglet_autorise(installation);
     if (premier >= 0) memorise = premier;
   }
-  f.SpeedBar->setFixedHeight(57);
+  f.Ajuste_barre_outils(true);
   if (autre->currentIndex() >= 0) memorise_autre = autre->currentIndex();
   bouton_autre->setChecked(false);
   bouton->setChecked(true);

@@ -150,6 +150,7 @@ TEST_F(Menus, FermerLaPageParSaFenetreLibereEtLOngletLaRecree) {
 }
 
 TEST_F(Menus, LOngletMemoriseRevient) {
+  const int hauteur_barre = f->SpeedBar->height();
   f->RadioButton_Inst->click();
   Clique(f->PageControl2, 8);
   EXPECT_EQ(Page_active, 8);
@@ -161,7 +162,8 @@ TEST_F(Menus, LOngletMemoriseRevient) {
   f->RadioButton_Inst->click();
   EXPECT_EQ(f->PageControl2->currentIndex(), 8);
   EXPECT_EQ(Page_active, 8);
-  EXPECT_EQ(f->SpeedBar->height(), 57);
+  // The tool bar grew by the row of tabs.
+  EXPECT_EQ(f->SpeedBar->height(), hauteur_barre + f->PageControl2->sizeHint().height());
   // Clicking the chosen button again keeps it chosen.
   f->RadioButton_Inst->click();
   EXPECT_TRUE(f->RadioButton_Inst->isChecked());

@@ -24,6 +24,9 @@
 #include <QtMath>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -180,35 +183,34 @@ void Marque_boucle(QPainter& p, Boucle b) {
   }
 }
 
-// General tab: a square per loop and group.
-void Boucle_carre(QPainter& p, Boucle b) {
+// A loop's state in the colour of the state: a square (General tab) or a
+// disc (Surveillance tab); dashed and empty for a loop that does not exist.
+void Boucle_forme(QPainter& p, Boucle b, bool rond) {
+  auto forme = [rond](qreal marge) {
+    QPainterPath c;
+    const QRectF r(marge, marge, 100 - 2 * marge, 100 - 2 * marge);
+    if (rond)
+      c.addEllipse(r);
+    else
+      c.addRoundedRect(r, 14, 14);
+    return c;
+  };
   if (b == Boucle::Non) {
     QPen t = Trait(Gris, 6);
     t.setDashPattern({2, 2});
     p.setPen(t);
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(14, 14, 72, 72), 10, 10);
+    p.drawPath(forme(14));
     return;
   }
   p.setPen(Trait(Couleur_boucle(b).darker(200), 7));
   p.setBrush(Couleur_boucle(b));
-  p.drawRoundedRect(QRectF(8, 8, 84, 84), 14, 14);
+  p.drawPath(forme(8));
   Marque_boucle(p, b);
 }
 
-// Surveillance tab: a round contact per loop.
-void Boucle_rond(QPainter& p, Boucle b) {
-  if (b == Boucle::Non) {
-    QPen t = Trait(Gris, 6);
-    t.setDashPattern({2, 2});
-    p.setPen(t);
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(50, 50), 36, 36);
-    return;
-  }
-  Disque(p, QPointF(50, 50), 42, Couleur_boucle(b), Couleur_boucle(b).darker(200), 7);
-  Marque_boucle(p, b);
-}
+void Boucle_carre(QPainter& p, Boucle b) { Boucle_forme(p, b, false); }
+void Boucle_rond(QPainter& p, Boucle b) { Boucle_forme(p, b, true); }
 
 // Photo screens: a motion detector whose lens shows the state.
 void Detecteur(QPainter& p, Boucle b) {
@@ -624,23 +626,51 @@ void Fond_dessin(QPainter& p, const QColor& c) {
   p.drawEllipse(QRect(1, 1, 27, 27));
 }
 
-void Symbole_detecteur(QPainter& p, int genre) {
+enum class Symbole { Gaz, Incendie, Inondation, Humidite, Ultraviolet, Crepuscule };
+
+// A detector's or probe's symbol, black on white.
+void Symbole_point(QPainter& p, Symbole genre) {
   p.fillRect(QRect(0, 0, 30, 30), Magenta);
   p.setPen(Qt::black);
   p.setBrush(Qt::white);
-  if (genre == 0) {  // gas: a bottle
-    p.drawRect(QRect(10, 9, 10, 15));
-    p.drawRect(QRect(13, 5, 4, 4));
-    p.setBrush(Qt::black);
-    p.drawRect(QRect(12, 14, 6, 2));
-  } else if (genre == 1) {  // fire: a flame
-    p.drawPolygon(QPolygon({QPoint(15, 4), QPoint(21, 14), QPoint(21, 21), QPoint(17, 25),
-                            QPoint(13, 25), QPoint(9, 21), QPoint(9, 14), QPoint(12, 17)}));
-  } else {  // flood: a drop over waves
-    p.drawPolygon(QPolygon({QPoint(15, 4), QPoint(20, 12), QPoint(20, 16), QPoint(17, 19),
-                            QPoint(13, 19), QPoint(10, 16), QPoint(10, 12)}));
-    p.drawLine(QPoint(6, 23), QPoint(24, 23));
-    p.drawLine(QPoint(6, 26), QPoint(24, 26));
+  switch (genre) {
+    case Symbole::Gaz:  // a bottle
+      p.drawRect(QRect(10, 9, 10, 15));
+      p.drawRect(QRect(13, 5, 4, 4));
+      p.setBrush(Qt::black);
+      p.drawRect(QRect(12, 14, 6, 2));
+      break;
+    case Symbole::Incendie:  // a flame
+      p.drawPolygon(QPolygon({QPoint(15, 4), QPoint(21, 14), QPoint(21, 21), QPoint(17, 25),
+                              QPoint(13, 25), QPoint(9, 21), QPoint(9, 14), QPoint(12, 17)}));
+      break;
+    case Symbole::Inondation:  // a drop over waves
+      p.drawPolygon(QPolygon({QPoint(15, 4), QPoint(20, 12), QPoint(20, 16), QPoint(17, 19),
+                              QPoint(13, 19), QPoint(10, 16), QPoint(10, 12)}));
+      p.drawLine(QPoint(6, 23), QPoint(24, 23));
+      p.drawLine(QPoint(6, 26), QPoint(24, 26));
+      break;
+    case Symbole::Humidite:  // a drop with "%"
+      p.drawPolygon(QPolygon({QPoint(15, 3), QPoint(22, 13), QPoint(22, 19), QPoint(18, 24),
+                              QPoint(12, 24), QPoint(8, 19), QPoint(8, 13)}));
+      p.drawPoint(12, 14);
+      p.drawPoint(18, 20);
+      p.drawLine(QPoint(18, 13), QPoint(12, 21));
+      break;
+    case Symbole::Ultraviolet:  // a sun
+      p.drawEllipse(QRect(10, 10, 10, 10));
+      for (const QLine& rayon :
+           {QLine(15, 3, 15, 7), QLine(15, 23, 15, 27), QLine(3, 15, 7, 15), QLine(23, 15, 27, 15),
+            QLine(6, 6, 8, 8), QLine(24, 6, 22, 8), QLine(6, 24, 8, 22), QLine(24, 24, 22, 22)})
+        p.drawLine(rayon);
+      break;
+    case Symbole::Crepuscule:  // half a sun on the horizon
+      p.drawChord(QRect(7, 9, 16, 16), 0, 180 * 16);
+      p.drawLine(QPoint(4, 17), QPoint(26, 17));
+      p.drawLine(QPoint(15, 3), QPoint(15, 6));
+      p.drawLine(QPoint(5, 8), QPoint(7, 10));
+      p.drawLine(QPoint(25, 8), QPoint(23, 10));
+      break;
   }
 }
 
@@ -661,35 +691,6 @@ void Symbole_sonde_t(QPainter& p) {
   p.drawLine(QPoint(20, 26), QPoint(18, 27));
   p.drawLine(QPoint(11, 27), QPoint(18, 27));
   for (int y = 6; y <= 18; y += 4) p.drawLine(QPoint(19, y), QPoint(21, y));
-}
-
-void Symbole_sonde(QPainter& p, int genre) {
-  p.fillRect(QRect(0, 0, 30, 30), Magenta);
-  p.setPen(Qt::black);
-  p.setBrush(Qt::white);
-  if (genre == 0) {  // humidity: a drop with "%"
-    p.drawPolygon(QPolygon({QPoint(15, 3), QPoint(22, 13), QPoint(22, 19), QPoint(18, 24),
-                            QPoint(12, 24), QPoint(8, 19), QPoint(8, 13)}));
-    p.drawPoint(12, 14);
-    p.drawPoint(18, 20);
-    p.drawLine(QPoint(18, 13), QPoint(12, 21));
-  } else if (genre == 1) {  // ultraviolet: a sun
-    p.drawEllipse(QRect(10, 10, 10, 10));
-    p.drawLine(QPoint(15, 3), QPoint(15, 7));
-    p.drawLine(QPoint(15, 23), QPoint(15, 27));
-    p.drawLine(QPoint(3, 15), QPoint(7, 15));
-    p.drawLine(QPoint(23, 15), QPoint(27, 15));
-    p.drawLine(QPoint(6, 6), QPoint(8, 8));
-    p.drawLine(QPoint(24, 6), QPoint(22, 8));
-    p.drawLine(QPoint(6, 24), QPoint(8, 22));
-    p.drawLine(QPoint(24, 24), QPoint(22, 22));
-  } else {  // twilight cell: half sun on the horizon
-    p.drawChord(QRect(7, 9, 16, 16), 0, 180 * 16);
-    p.drawLine(QPoint(4, 17), QPoint(26, 17));
-    p.drawLine(QPoint(15, 3), QPoint(15, 6));
-    p.drawLine(QPoint(5, 8), QPoint(7, 10));
-    p.drawLine(QPoint(25, 8), QPoint(23, 10));
-  }
 }
 
 // Water heater: the renderer draws the round tank and its waves above; the
@@ -795,6 +796,28 @@ void Accueil(QPainter& p) {
 
 // --- The list ---------------------------------------------------------------------
 
+// State pictures come in families: each state (a name suffix) drawn in each
+// form (a name prefix and a size), e.g. IMG_LED_ON and IMG_PP_LED_ON.
+template <class Etat>
+struct Forme {
+  const char* prefixe;
+  int taille;
+  std::function<void(QPainter&, Etat)> trace;
+};
+
+template <class Etat>
+void Famille(std::vector<Dessin>& d, std::initializer_list<std::pair<const char*, Etat>> etats,
+             std::initializer_list<Forme<Etat>> formes) {
+  for (const Forme<Etat>& f : formes)
+    for (const auto& [suffixe, etat] : etats) {
+      auto trace = f.trace;
+      const Etat e = etat;
+      d.push_back({QString::fromLatin1(f.prefixe) + QString::fromLatin1(suffixe),
+                   QSize(f.taille, f.taille), Fond::Transparent,
+                   [trace, e](QPainter& p) { trace(p, e); }, true});
+    }
+}
+
 std::vector<Dessin> Dessins() {
   std::vector<Dessin> d;
   auto ajoute = [&d](const QString& nom, int l, int h, Fond fond,
@@ -808,91 +831,66 @@ std::vector<Dessin> Dessins() {
   ajoute("IMG_COMM_PC_OXLO", 24, 24, T, [](QPainter& p) { Communication(p, 1); });
   ajoute("IMG_COMM_OXLO_PC", 24, 24, T, [](QPainter& p) { Communication(p, -1); });
 
+  using Lampe = std::function<void(QPainter&, bool)>;
+
   // Lights: red (on, heating), blue (off, cooling), dark (inactive).
-  ajoute("IMG_LED_ON", 16, 16, T, [](QPainter& p) { Led(p, Rouge); });
-  ajoute("IMG_LED_OFF", 16, 16, T, [](QPainter& p) { Led(p, Bleu); });
-  ajoute("IMG_LED_INV", 16, 16, T, [](QPainter& p) { Led(p, Gris_fonce); });
-  ajoute("IMG_PP_LED_ON", 40, 40, T, [](QPainter& p) { Led(p, Rouge); });
-  ajoute("IMG_PP_LED_OFF", 40, 40, T, [](QPainter& p) { Led(p, Bleu); });
-  ajoute("IMG_PP_LED_INV", 40, 40, T, [](QPainter& p) { Led(p, Gris_fonce); });
+  Famille<QColor>(d, {{"ON", Rouge}, {"OFF", Bleu}, {"INV", Gris_fonce}},
+                  {{"IMG_LED_", 16, Led}, {"IMG_PP_LED_", 40, Led}});
 
-  // Loops.
-  const struct {
-    const char* suffixe;
-    Boucle etat;
-  } boucles[] = {{"ON", Boucle::Ouverte},
-                 {"OFF", Boucle::Fermee},
-                 {"EJECT_ON", Boucle::Ejectee_ouverte},
-                 {"EJECT_OFF", Boucle::Ejectee_fermee},
-                 {"NON", Boucle::Non}};
-  for (const auto& b : boucles) {
-    const Boucle e = b.etat;
-    ajoute(QStringLiteral("IMG_BC_%1").arg(b.suffixe), 16, 16, T,
-           [e](QPainter& p) { Boucle_carre(p, e); });
-    ajoute(QStringLiteral("IMG_BC_SURV_%1").arg(b.suffixe), 16, 16, T,
-           [e](QPainter& p) { Boucle_rond(p, e); });
-    ajoute(QStringLiteral("IMG_PP_BC_%1").arg(b.suffixe), 40, 40, T,
-           [e](QPainter& p) { Detecteur(p, e); });
-  }
-  ajoute("IMG_BC_AP_CC", 16, 16, T, [](QPainter& p) { Boucle_carre(p, Boucle::Court_circuit); });
-  ajoute("IMG_BC_SURV_AP_CC", 16, 16, T,
-         [](QPainter& p) { Boucle_rond(p, Boucle::Court_circuit); });
-  ajoute("IMG_PP_BC_CC", 40, 40, T, [](QPainter& p) { Detecteur(p, Boucle::Court_circuit); });
+  // Loops: open, closed, bypassed, absent, short-circuited tamper.
+  using B = Boucle;
+  Famille<B>(d,
+             {{"ON", B::Ouverte},
+              {"OFF", B::Fermee},
+              {"EJECT_ON", B::Ejectee_ouverte},
+              {"EJECT_OFF", B::Ejectee_fermee},
+              {"NON", B::Non}},
+             {{"IMG_BC_", 16, Boucle_carre},
+              {"IMG_BC_SURV_", 16, Boucle_rond},
+              {"IMG_PP_BC_", 40, Detecteur}});
+  Famille<B>(d, {{"AP_CC", B::Court_circuit}},
+             {{"IMG_BC_", 16, Boucle_carre}, {"IMG_BC_SURV_", 16, Boucle_rond}});
+  Famille<B>(d, {{"CC", B::Court_circuit}}, {{"IMG_PP_BC_", 40, Detecteur}});
 
-  // Groups.
-  for (int taille : {24, 40}) {
-    const QString pre = taille == 24 ? QStringLiteral("IMG_GRP_") : QStringLiteral("IMG_PP_GRP_");
-    ajoute(pre + "EN_SURV", taille, taille, T, [](QPainter& p) { Cadenas(p, true, false); });
-    ajoute(pre + "HORS_SURV", taille, taille, T, [](QPainter& p) { Cadenas(p, false, false); });
-    ajoute(pre + "EN_SURV_BIS", taille, taille, T, [](QPainter& p) { Cadenas(p, true, true); });
-    ajoute(pre + "HORS_SURV_BIS", taille, taille, T, [](QPainter& p) { Cadenas(p, false, true); });
-  }
+  // Groups: armed or not, and the same while a toggle awaits the central.
+  const auto cadenas = [](QPainter& p, std::pair<bool, bool> e) { Cadenas(p, e.first, e.second); };
+  Famille<std::pair<bool, bool>>(d,
+                                 {{"EN_SURV", {true, false}},
+                                  {"HORS_SURV", {false, false}},
+                                  {"EN_SURV_BIS", {true, true}},
+                                  {"HORS_SURV_BIS", {false, true}}},
+                                 {{"IMG_GRP_", 24, cadenas}, {"IMG_PP_GRP_", 40, cadenas}});
 
   // Strikes.
   ajoute(
       "IMG_GACHE_ON", 15, 8, Fond::Magenta, [](QPainter& p) { Gache_petite(p, true); }, false);
   ajoute(
       "IMG_GACHE_OFF", 15, 8, Fond::Magenta, [](QPainter& p) { Gache_petite(p, false); }, false);
-  ajoute("IMG_GACHE_SURV_ON", 16, 16, T, [](QPainter& p) { Cle(p, true); });
-  ajoute("IMG_GACHE_SURV_OFF", 16, 16, T, [](QPainter& p) { Cle(p, false); });
-  ajoute("IMG_PP_GACHE_ON", 40, 40, T, [](QPainter& p) { Cle(p, true); });
-  ajoute("IMG_PP_GACHE_OFF", 40, 40, T, [](QPainter& p) { Cle(p, false); });
+  const std::initializer_list<std::pair<const char*, bool>> marche = {{"ON", true}, {"OFF", false}};
+  Famille<bool>(d, marche, {{"IMG_GACHE_SURV_", 16, Cle}, {"IMG_PP_GACHE_", 40, Cle}});
 
   // Zones.
-  const struct {
-    const char* suffixe;
-    Regime r;
-  } regimes[] = {{"ABS", Regime::Absence},
-                 {"PRE", Regime::Presence},
-                 {"CONF", Regime::Confort},
-                 {"HG", Regime::Hors_gel},
-                 {"ANTI_GASPI", Regime::Anti_gaspi}};
-  for (const auto& r : regimes) {
-    const Regime g = r.r;
-    ajoute(QStringLiteral("IMG_THERM_%1").arg(r.suffixe), 32, 32, T,
-           [g](QPainter& p) { Thermostat(p, g); });
-    ajoute(QStringLiteral("IMG_PP_THERM_%1").arg(r.suffixe), 40, 40, T,
-           [g](QPainter& p) { Thermostat(p, g); });
-  }
+  using R = Regime;
+  Famille<R>(d,
+             {{"ABS", R::Absence},
+              {"PRE", R::Presence},
+              {"CONF", R::Confort},
+              {"HG", R::Hors_gel},
+              {"ANTI_GASPI", R::Anti_gaspi}},
+             {{"IMG_THERM_", 32, Thermostat}, {"IMG_PP_THERM_", 40, Thermostat}});
   ajoute("IMG_PP_THERM_11", 40, 40, T, [](QPainter& p) { Sonde_exterieure(p); });
 
   // Water heaters and outputs.
-  for (int taille : {32, 40}) {
-    const QString pre = taille == 32 ? QStringLiteral("IMG_") : QStringLiteral("IMG_PP_");
-    ajoute(pre + "ECS_ON", taille, taille, T, [](QPainter& p) { Cumulus(p, true); });
-    ajoute(pre + "ECS_OFF", taille, taille, T, [](QPainter& p) { Cumulus(p, false); });
-  }
-  for (int taille : {24, 40}) {
-    const QString pre = taille == 24 ? QStringLiteral("IMG_") : QStringLiteral("IMG_PP_");
-    ajoute(pre + "ON", taille, taille, T, [](QPainter& p) { Interrupteur(p, true); });
-    ajoute(pre + "OFF", taille, taille, T, [](QPainter& p) { Interrupteur(p, false); });
-    ajoute(pre + "LAMPE_ON", taille, taille, T, [](QPainter& p) { Ampoule(p, true); });
-    ajoute(pre + "LAMPE_OFF", taille, taille, T, [](QPainter& p) { Ampoule(p, false); });
-    ajoute(pre + "PERSIENNE_ON", taille, taille, T, [](QPainter& p) { Persienne(p, true); });
-    ajoute(pre + "PERSIENNE_OFF", taille, taille, T, [](QPainter& p) { Persienne(p, false); });
-  }
-  ajoute("IMG_PP_SCENAR_ON", 40, 40, T, [](QPainter& p) { Scenario(p, true); });
-  ajoute("IMG_PP_SCENAR_OFF", 40, 40, T, [](QPainter& p) { Scenario(p, false); });
+  Famille<bool>(d, marche,
+                {{"IMG_ECS_", 32, Lampe(Cumulus)},
+                 {"IMG_PP_ECS_", 40, Lampe(Cumulus)},
+                 {"IMG_", 24, Lampe(Interrupteur)},
+                 {"IMG_PP_", 40, Lampe(Interrupteur)},
+                 {"IMG_LAMPE_", 24, Lampe(Ampoule)},
+                 {"IMG_PP_LAMPE_", 40, Lampe(Ampoule)},
+                 {"IMG_PERSIENNE_", 24, Lampe(Persienne)},
+                 {"IMG_PP_PERSIENNE_", 40, Lampe(Persienne)}});
+  Famille<bool>(d, marche, {{"IMG_PP_SCENAR_", 40, Scenario}});
 
   // Weather.
   const char* secteurs[8] = {"NORD", "NORDEST",  "EST",   "SUDEST",
@@ -924,50 +922,25 @@ std::vector<Dessin> Dessins() {
         QStringLiteral("IMG_ENERGIE_COURBE_%1").arg(c), 160, 110, Fond::Blanc,
         [c](QPainter& p) { Courbe_chauffe(p, c); }, false);
 
-  // Legends of the drawings.
+  // Legends of the drawings: a symbol on the colour it stands for.
+  struct Legende_dessin {
+    const char* nom;
+    std::function<void(QPainter&)> symbole;
+    QColor fond;
+  };
   const QColor pale(0xf4, 0xf6, 0xf8);
-  ajoute(
-      "IMG_LEGENDE_PERSIENNE_HAUT", 65, 17, Fond::Blanc,
-      [pale](QPainter& p) {
-        Legende(
-            p, [](QPainter& q) { Persienne(q, true); }, pale);
-      },
-      false);
-  ajoute(
-      "IMG_LEGENDE_PERSIENNE_BAS", 65, 17, Fond::Blanc,
-      [pale](QPainter& p) {
-        Legende(
-            p, [](QPainter& q) { Persienne(q, false); }, pale);
-      },
-      false);
-  ajoute(
-      "IMG_LEGENDE_GROUPE_EN", 65, 17, Fond::Blanc,
-      [](QPainter& p) {
-        Legende(
-            p, [](QPainter& q) { Cadenas(q, true, false); }, QColor(0x00, 0xff, 0x00));
-      },
-      false);
-  ajoute(
-      "IMG_LEGENDE_GROUPE_HORS", 65, 17, Fond::Blanc,
-      [](QPainter& p) {
-        Legende(
-            p, [](QPainter& q) { Cadenas(q, false, false); }, QColor(0xff, 0x60, 0x60));
-      },
-      false);
-  ajoute(
-      "IMG_LEGENDE_ANTIGASPI", 65, 17, Fond::Blanc,
-      [](QPainter& p) {
-        Legende(
-            p, [](QPainter& q) { Feuille(q, QPointF(50, 50), 36, Vert); }, Aqua);
-      },
-      false);
-  ajoute(
-      "IMG_LEGENDE_DELESTE", 65, 17, Fond::Blanc,
-      [](QPainter& p) {
-        Legende(
-            p, [](QPainter& q) { Eclair(q, Blanc); }, Jaune);
-      },
-      false);
+  const Legende_dessin legendes[] = {
+      {"PERSIENNE_HAUT", [](QPainter& q) { Persienne(q, true); }, pale},
+      {"PERSIENNE_BAS", [](QPainter& q) { Persienne(q, false); }, pale},
+      {"GROUPE_EN", [](QPainter& q) { Cadenas(q, true, false); }, QColor(0x00, 0xff, 0x00)},
+      {"GROUPE_HORS", [](QPainter& q) { Cadenas(q, false, false); }, QColor(0xff, 0x60, 0x60)},
+      {"ANTIGASPI", [](QPainter& q) { Feuille(q, QPointF(50, 50), 36, Vert); }, Aqua},
+      {"DELESTE", [](QPainter& q) { Eclair(q, Blanc); }, Jaune},
+  };
+  for (const Legende_dessin& l : legendes)
+    ajoute(
+        QStringLiteral("IMG_LEGENDE_") + QString::fromLatin1(l.nom), 65, 17, Fond::Blanc,
+        [l](QPainter& p) { Legende(p, l.symbole, l.fond); }, false);
   ajoute(
       "IMG_LEGENDE_SONDE_T", 65, 81, Fond::Blanc, [](QPainter& p) { Legende_sonde(p); }, false);
 
@@ -986,20 +959,20 @@ std::vector<Dessin> Dessins() {
         [c](QPainter& p) { Fond_dessin(p, c); }, false);
   }
   const auto M = Fond::Magenta;
-  ajoute(
-      "IMG_DESSINS_DET_GAZ", 30, 30, M, [](QPainter& p) { Symbole_detecteur(p, 0); }, false);
-  ajoute(
-      "IMG_DESSINS_DET_INCENDIE", 30, 30, M, [](QPainter& p) { Symbole_detecteur(p, 1); }, false);
-  ajoute(
-      "IMG_DESSINS_DET_INONDATION", 30, 30, M, [](QPainter& p) { Symbole_detecteur(p, 2); }, false);
+  const std::pair<const char*, Symbole> symboles[] = {{"DET_GAZ", Symbole::Gaz},
+                                                      {"DET_INCENDIE", Symbole::Incendie},
+                                                      {"DET_INONDATION", Symbole::Inondation},
+                                                      {"SONDE_H", Symbole::Humidite},
+                                                      {"SONDE_UV", Symbole::Ultraviolet},
+                                                      {"SONDE_C", Symbole::Crepuscule}};
+  for (const auto& [nom, genre] : symboles) {
+    const Symbole g = genre;
+    ajoute(
+        QStringLiteral("IMG_DESSINS_") + QString::fromLatin1(nom), 30, 30, M,
+        [g](QPainter& p) { Symbole_point(p, g); }, false);
+  }
   ajoute(
       "IMG_DESSINS_SONDE_T", 30, 30, M, [](QPainter& p) { Symbole_sonde_t(p); }, false);
-  ajoute(
-      "IMG_DESSINS_SONDE_H", 30, 30, M, [](QPainter& p) { Symbole_sonde(p, 0); }, false);
-  ajoute(
-      "IMG_DESSINS_SONDE_UV", 30, 30, M, [](QPainter& p) { Symbole_sonde(p, 1); }, false);
-  ajoute(
-      "IMG_DESSINS_SONDE_C", 30, 30, M, [](QPainter& p) { Symbole_sonde(p, 2); }, false);
   ajoute(
       "IMG_DESSINS_CUMULUS", 30, 30, M, [](QPainter& p) { Symbole_cumulus(p); }, false);
   ajoute(

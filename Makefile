@@ -1,10 +1,15 @@
-.PHONY: run test build clean asan fuzz images
+.PHONY: run test test-repete build clean asan fuzz images
 
 run:
 	./scripts/run
 
 test:
 	./scripts/test
+
+# The normal suite N times in a row under load (default 5), stopping at the
+# first failure: see README, "Tests".
+test-repete:
+	./scripts/test-repete $(or $(N),5)
 
 # The tests built with AddressSanitizer and UBSan (also part of `make test`).
 asan:

@@ -4,12 +4,14 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Minuterie.h"
 
-bool Attente_locale(int ms, const std::function<bool()>& fini) {
-  const qint64 duree = std::max<qint64>(0, std::llround(ms * Minuterie::Echelle()));
+namespace {
+
+bool Attente(qint64 duree, const std::function<bool()>& fini) {
   QDeadlineTimer limite(duree, Qt::PreciseTimer);
   // Wakes the loop at the deadline when nothing else happens.
   QTimer reveil;
@@ -22,4 +24,14 @@ bool Attente_locale(int ms, const std::function<bool()>& fini) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
                                     QEventLoop::WaitForMoreEvents);
   }
+}
+
+}  // namespace
+
+bool Attente_locale(int ms, const std::function<bool()>& fini) {
+  return Attente(std::max<qint64>(0, std::llround(ms * Minuterie::Echelle())), fini);
+}
+
+void Pause_locale(int ms) {
+  Attente(std::max<qint64>(0, std::llround(ms * Minuterie::Echelle_pauses())), {});
 }

@@ -9,3 +9,6 @@
 // milliseconds have passed (scaled like the timers, Minuterie::Echelle).
 // True when `fini` became true.
 bool Attente_locale(int ms, const std::function<bool()>& fini = {});
+// A plain pause of `ms` milliseconds, the same way (scaled by
+// Minuterie::Echelle_pauses).
+void Pause_locale(int ms);

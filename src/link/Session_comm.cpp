@@ -149,7 +149,7 @@ void Session_comm::Sequence_connexion() {
     ouvert = Ouvre_port_serie();
   }
 
-  Attente_locale(Pause_ouverture_ms);
+  Pause_locale(Pause_ouverture_ms);
 
   if (!ouvert) {
     Info(QStringLiteral("Impossibilité d'ouvrir une connexion"));
@@ -330,7 +330,7 @@ void Session_comm::Timer_fin_commTimer() {
   if (Recepteur_courant() == this) Abonne_reception(nullptr);
   if (vue_ && vue_->Est_visible()) {
     vue_->Ajoute_info_comm(QStringLiteral(" Déconnexion du système terminée"));
-    Attente_locale(Pause_fin_ms);
+    Pause_locale(Pause_fin_ms);
   }
   if (vue_) vue_->Termine(Resultat_annule);
 }

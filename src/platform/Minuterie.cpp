@@ -5,7 +5,8 @@
 
 namespace {
 double Facteur = 1.0;
-}
+double Facteur_pauses = 1.0;
+}  // namespace
 
 Minuterie::Minuterie(QObject* parent, int interval_ms, bool actif)
     : QObject(parent), interval_(interval_ms), actif_(actif) {
@@ -37,5 +38,13 @@ void Minuterie::applique() {
   timer_.start(periode);
 }
 
-void Minuterie::Regle_echelle(double facteur) { Facteur = facteur > 0 ? facteur : 1.0; }
+void Minuterie::Regle_echelle(double facteur) {
+  Facteur = facteur > 0 ? facteur : 1.0;
+  Facteur_pauses = Facteur;
+}
 double Minuterie::Echelle() { return Facteur; }
+
+void Minuterie::Regle_echelle_pauses(double facteur) {
+  Facteur_pauses = facteur > 0 ? facteur : 1.0;
+}
+double Minuterie::Echelle_pauses() { return Facteur_pauses; }

@@ -18,9 +18,15 @@ class Minuterie : public QObject {
   // Restarts the period from now when running.
   void relance();
 
-  // Test-only: every period is multiplied by `facteur` (1 in the program).
+  // Test-only: every period is multiplied by `facteur` (1 in the program),
+  // and the plain pauses (Echelle_pauses) too.
   static void Regle_echelle(double facteur);
   static double Echelle();
+  // Test-only, after Regle_echelle: plain pauses of fixed length (no
+  // condition ends them; Attente.h) get their own factor, so that a test
+  // can shorten them while the protocol timers keep their periods.
+  static void Regle_echelle_pauses(double facteur);
+  static double Echelle_pauses();
 
  signals:
   void timeout();

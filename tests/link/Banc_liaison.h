@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <optional>
+#include <vector>
 
 #include "core/Codecs.h"
 #include "core/Config_centrale.h"
@@ -32,6 +33,9 @@ struct Vue_test : Vue_liaison {
   bool connexion = true;
   bool double_appel = false;
   std::optional<int> resultat;
+  // Time of each frame sent (steady clock, ns), taken by the program as it
+  // sends, before it arms the resend and time-out timers.
+  std::vector<int64_t> envois_ns;
 
   void Ecrit_info_comm(const QString& t) override {
     info = t;
@@ -39,7 +43,10 @@ struct Vue_test : Vue_liaison {
   }
   void Ajoute_info_comm(const QString& t) override { info += t; }
   void Affiche_octets_recus(int n) override { octets_recus = n; }
-  void Affiche_octets_envoyes(int n) override { octets_envoyes = n; }
+  void Affiche_octets_envoyes(int n) override {
+    if (n > 0) envois_ns.push_back(Fausse_centrale::Maintenant_ns());
+    octets_envoyes = n;
+  }
   void Affiche_erreurs(int n) override { erreurs = n; }
   void Erreurs_en_rouge() override { rouge = true; }
   void Affiche_progression(int v) override { progression = v; }
@@ -81,6 +88,7 @@ class Banc_liaison : public ::testing::Test {
 
   void SetUp() override {
     Minuterie::Regle_echelle(0.25);
+    Minuterie::Regle_echelle_pauses(0.02);
     Session_comm::Instance().Attache_vue(&vue);
     Session_comm::Instance().Initialise();
     Etat_liaison.Dialogue_actif = 1;

@@ -117,7 +117,8 @@ TEST_F(Banc_liaison, UneCoupureEnCoursDAcquisitionLibereLaLiaisonEtGardeLImage) 
 // The time-out is re-armed by every resend up to the 29th: it fires 5 s after
 // that one, once the 31st resend went.
 TEST_F(Banc_liaison, SansReponseLaTrameEstRenvoyeeToutesLes2sPuisTimeout) {
-  Minuterie::Regle_echelle(0.02);
+  // The 31st resend comes 1 s before the time-out and the 32nd 1 s after
+  // it: at the bench's quarter scale a loaded machine has 250 ms either way.
   Branche(Voie::Tcp);
   Image_motif(12);
   const QByteArray avant = Config_octets();
@@ -213,7 +214,9 @@ TEST_F(Banc_liaison, ReponsesALaConnexion) {
 }
 
 TEST_F(Banc_liaison, RepetitionALaConnexionSelonLAction) {
-  Minuterie::Regle_echelle(0.5);
+  // Real periods: what tells the two rules apart is whether the resend
+  // comes before the ordinary 2 s resend would.
+  Minuterie::Regle_echelle(1.0);
   for (Choix choix : {Choix::Transmission, Choix::Acquisition}) {
     Fausse_centrale f;
     f.Regle_code(QStringLiteral("31415"));
@@ -229,20 +232,19 @@ TEST_F(Banc_liaison, RepetitionALaConnexionSelonLAction) {
     ASSERT_GE(recus.size(), 2u);
     // The same 32 bytes go again.
     EXPECT_EQ(recus[0], recus[1]);
-    // An error answer makes the frame go 1 s later, an ignored one 2 s later.
-    const auto j = f.Journal();
-    int64_t t0 = -1, t1 = -1;
-    for (const auto& e : j)
-      if (e.recu && e.octets == recus[0]) (t0 < 0 ? t0 : t1) = e.t_ns;
-    const double ecart_ms = double(t1 - t0) / 1e6 / Minuterie::Echelle();
-    // Timers never fire early; the bounds leave room for a late one.
+    // An error answer makes the frame go 1 s after it, an ignored one 2 s
+    // after the frame. Both times are taken by the program before it arms
+    // its timers, and a precise timer never fires early; only the upper
+    // bound depends on the load, with a second to spare.
+    ASSERT_GE(vue.envois_ns.size(), 2u);
+    const double ecart_ms = double(vue.envois_ns[1] - vue.envois_ns[0]) / 1e6;
     if (choix == Choix::Transmission) {
       EXPECT_TRUE(vue.rouge);
-      EXPECT_GE(ecart_ms, 990);
-      EXPECT_LT(ecart_ms, 1500);
+      EXPECT_GE(ecart_ms, 1000);
+      EXPECT_LT(ecart_ms, 2000);
     } else {
       EXPECT_FALSE(vue.rouge);
-      EXPECT_GE(ecart_ms, 1990);
+      EXPECT_GE(ecart_ms, 2000);
     }
     EXPECT_EQ(*vue.resultat, Resultat_annule);
     EXPECT_EQ(Etat_liaison.Code_accepte, 1);

@@ -20,6 +20,17 @@ TEST(Fuzz_liaison, CompteursDOctetsAuDelaDe2Puissance31) {
   Total_octets_envoyes = INT_MAX - 1;
   Envoi_requete(0x41, 0);
   EXPECT_EQ(Total_octets_envoyes, INT_MIN + 2);
+  // The fake answers that request (no session: a repeat byte); its answer is
+  // read first, so that only the 9 bytes below are counted.
+  auto reponse = [&] {
+    for (const auto& e : centrale.Journal())
+      if (!e.recu) return int(e.octets.size());
+    return 0;
+  };
+  ASSERT_TRUE(Attend([&] { return reponse() > 0; }, 5000));
+  int deja = 0;
+  ASSERT_TRUE(Attend([&] { return (deja += Lit_reception()) >= reponse(); }, 5000));
+  ASSERT_EQ(deja, reponse());
 
   Total_octets_recus = INT_MAX - 1;
   centrale.Envoie(QByteArray(9, char(0x55)));

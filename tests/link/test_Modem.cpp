@@ -45,9 +45,9 @@ class Banc_modem : public Banc_liaison {
   Faux_modem modem;
 
   void SetUp() override {
+    // The bench's quarter scale: the escape guard (1 s) becomes 250 ms, above
+    // the fake's 20 ms, and a time-out 1.25 s.
     Banc_liaison::SetUp();
-    // The escape guard (1 s) becomes 50 ms, above the fake's 20 ms.
-    Minuterie::Regle_echelle(0.05);
     ASSERT_TRUE(modem.Ouvre());
     modem.Relie(&centrale);
     qputenv("BRIVANE_MODEMS", ("Faux modem=" + modem.Chemin()).toLocal8Bit());
@@ -95,6 +95,7 @@ TEST_F(Banc_modem, TransmissionParLeModemPuisRaccrochage) {
     EXPECT_TRUE(vue.infos.contains(QString::fromUtf8(t))) << t;
   EXPECT_EQ(vue.info, QStringLiteral("Téléchargement terminé") + Fin_liberation);
   // The stop byte once, then the escape and ATH.
+  EXPECT_TRUE(Attend([this] { return centrale.Nb_fins() >= 1; }, 5000));
   EXPECT_EQ(centrale.Nb_fins(), 1);
   EXPECT_EQ(modem.Nb(QStringLiteral("+++")), 1);
   EXPECT_EQ(modem.Nb(QStringLiteral("ATH")), 1);
@@ -216,8 +217,9 @@ TEST_F(Banc_modem, LaCentraleQuiRaccrocheEnCoursDAcquisitionLibereTout) {
   Verifie_raccroche();
 }
 
-// First call dropped 14 s after it proceeds, second placed 20 s later: at a
-// twentieth of the time, 700 ms and 1000 ms.
+// First call dropped 14 s after it proceeds, second placed 20 s later (at the
+// bench's scale). The program notes when the call proceeds before it arms its
+// timer, the fake modem when it read what the program wrote.
 TEST_F(Banc_modem, DoubleAppelRaccrocheAuBoutDe14sEtRappelle20sPlusTard) {
   // Notes when the call proceeds.
   struct Vue_horodatee : Vue_test {
@@ -260,8 +262,8 @@ TEST_F(Banc_modem, DoubleAppelRaccrocheAuBoutDe14sEtRappelle20sPlusTard) {
   const int64_t raccroche = modem.Instant(QStringLiteral("abandon"));
   const int64_t appel_2 = modem.Instant(QStringLiteral("ATD"), 1);
   ASSERT_GT(v.t_appel_en_cours, 0);
-  EXPECT_GE(raccroche - v.t_appel_en_cours, 700'000'000);
-  EXPECT_GE(appel_2 - raccroche, 1000'000'000);
+  EXPECT_GE(raccroche - v.t_appel_en_cours, 14000 * Minuterie::Echelle() * 1e6);
+  EXPECT_GE(appel_2 - raccroche, 20000 * Minuterie::Echelle() * 1e6);
   EXPECT_EQ(centrale.Nb_connexions(), 1);
   s.Attache_vue(nullptr);
   Verifie_raccroche();

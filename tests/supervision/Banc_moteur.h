@@ -50,9 +50,11 @@ class Banc_moteur : public ::testing::Test {
     principale.reset();
   }
 
-  // Login, acquisition and engagement through the connection exchange, run
-  // fast; then the periods are scaled by `echelle` and the window engages.
-  // `mode_distant` is set as a modem call sets it.
+  // Login, acquisition and engagement through the connection exchange, with
+  // its real resend and time-out periods (the exchange runs as fast as the
+  // answers come; only the pause after opening is shortened); then the
+  // periods are scaled by `echelle` and the window engages. `mode_distant`
+  // is set as a modem call sets it.
   bool Connecte(Voie v = Voie::Tcp, double echelle = 1.0, uint8_t mode_distant = 0) {
     if (v == Voie::Tcp) {
       if (!centrale.Ecoute_tcp()) return false;
@@ -65,7 +67,8 @@ class Banc_moteur : public ::testing::Test {
       Param_logiciel.Port_com = 3;
       Param_logiciel.Type_connexion = 0;
     }
-    Minuterie::Regle_echelle(0.02);
+    Minuterie::Regle_echelle(1.0);
+    Minuterie::Regle_echelle_pauses(0.01);
     auto& s = Session_comm::Instance();
     auto& e = Etat_liaison;
     s.Attache_vue(&vue);
@@ -98,6 +101,17 @@ class Banc_moteur : public ::testing::Test {
   bool Attend_fermeture(int ms = 20000) {
     return Attend([] { return Etat_liaison.Type_liaison == 0 && Transport_courant() == nullptr; },
                   ms);
+  }
+
+  // Waits until the fake has received `n` stop bytes (0x0A), then checks
+  // that no more came.
+  bool Attend_fins(int n, int ms = 20000) {
+    return Attend([&] { return centrale.Nb_fins() >= n; }, ms) && centrale.Nb_fins() == n;
+  }
+
+  // Waits until panel 2 of the status bar shows `texte`.
+  bool Attend_statut(const QString& texte, int ms = 20000) {
+    return Attend([&] { return Statut() == texte; }, ms);
   }
 
   QString Statut() const { return principale->Texte_statut(2); }

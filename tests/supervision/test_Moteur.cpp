@@ -28,7 +28,9 @@ bool Est_requete_etat(const Fausse_centrale::Echange& x) {
 }
 
 // Milliseconds from each live answer the fake wrote to the next request it
-// received.
+// received. The fake notes an answer just before writing it and a request
+// once it has read it, so each figure is at least the time the program took
+// from the answer to the next request.
 std::vector<double> Intervalles(const std::vector<Fausse_centrale::Echange>& journal) {
   std::vector<double> d;
   int64_t reponse = -1;
@@ -65,10 +67,11 @@ TEST_P(Cadence, RequeteSuivanteUnePeriodeApresChaqueReponse) {
   ASSERT_TRUE(Attend_requetes(6));
   std::vector<double> d = Intervalles(centrale.Journal());
   ASSERT_GE(d.size(), 5u);
-  // Never early; late only by the reading and scheduling of the answer.
-  for (double ms : d) EXPECT_GE(ms, c.periode_ms - 2) << ms;
+  // A precise timer is never early; on a loaded machine it may be late, so
+  // the median only has to stay clear of the other period (200 / 400 ms).
+  for (double ms : d) EXPECT_GE(ms, c.periode_ms) << ms;
   std::sort(d.begin(), d.end());
-  EXPECT_LE(d[d.size() / 2], c.periode_ms + 40);
+  EXPECT_LT(d[d.size() / 2], c.periode_ms * 1.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moteur, Cadence,
@@ -80,19 +83,31 @@ TEST_F(Banc_moteur, SansReponseLaLiaisonSArreteCinqSecondesApresLaRequete) {
   ASSERT_TRUE(Connecte(Voie::Tcp, 1.0));
   ASSERT_TRUE(Attend_requetes(1));
   centrale.Ajoute_defaut(Requete_etat_cible, Defaut::Silence(), 100);
-  ASSERT_TRUE(Attend([this] { return centrale.Nb_fins() == 1; }, 10000));
-  EXPECT_EQ(Statut(), QStringLiteral("Arrêt de la communication (Timeout)"));
+  // The text shows until the end timer replaces it; the stop byte may
+  // reach the fake later.
+  ASSERT_TRUE(Attend_statut(QStringLiteral("Arrêt de la communication (Timeout)")));
+  ASSERT_TRUE(Attend_fins(1));
 
+  // The last answer, the request that got none, the stop byte. The
+  // request leaves a poll period after the answer and the time-out runs
+  // from the request, so the stop byte comes at least 5.2 s after the
+  // answer was written (a time-out counted from the answer would come
+  // 5 s after it). The upper bound leaves a loaded machine a second.
   const auto journal = centrale.Journal();
-  int64_t requete = -1, fin = -1;
+  int64_t reponse = -1, requete = -1, fin = -1;
   for (const auto& x : journal) {
+    if (x.recu && x.octets == QByteArray(1, '\x0A')) {
+      fin = x.t_ns;
+      break;
+    }
+    if (!x.recu && x.octets.size() > 3) reponse = x.t_ns;
     if (x.recu && x.octets.size() > 3) requete = x.t_ns;
-    if (x.recu && x.octets == QByteArray(1, '\x0A')) fin = x.t_ns;
   }
-  ASSERT_GT(requete, 0);
-  const double ms = double(fin - requete) / 1e6;
-  EXPECT_GE(ms, 4998);
-  EXPECT_LE(ms, 5300);
+  ASSERT_GT(reponse, 0);
+  ASSERT_GT(requete, reponse);
+  ASSERT_GT(fin, requete);
+  EXPECT_GE(double(fin - reponse) / 1e6, 5200);
+  EXPECT_LT(double(fin - requete) / 1e6, 6000);
 
   ASSERT_TRUE(Attend_fermeture());
   EXPECT_EQ(Statut(), QStringLiteral("Déconnexion du système terminée"));
@@ -112,8 +127,10 @@ TEST_P(Repetitions, CinqRenvoisPuisLaSixiemeDemandeArreteLaLiaison) {
   ASSERT_TRUE(Attend_requetes(2));
   const size_t avant = centrale.Journal().size();
   centrale.Ajoute_defaut(Requete_etat_cible, Defaut::Octet(0x04), 6);
-  ASSERT_TRUE(Attend([this] { return centrale.Nb_fins() == 1; }, 10000));
-  EXPECT_EQ(Statut(), QStringLiteral("Erreur de communication avec le système Oxlo"));
+  // The text shows until the end timer replaces it; the stop byte may
+  // reach the fake later.
+  ASSERT_TRUE(Attend_statut(QStringLiteral("Erreur de communication avec le système Oxlo")));
+  ASSERT_TRUE(Attend_fins(1));
   const auto journal = centrale.Journal();
   const auto n = std::count_if(journal.begin() + long(avant), journal.end(), Est_requete_etat);
   EXPECT_EQ(n, 6);  // the request and five resends
@@ -139,8 +156,10 @@ TEST_P(Repetitions, ReponsesRefuseesBorneesCommeLesRepetitions) {
   // Every answer has a sub-code the engine does not know: each is refused
   // with 0x04, five in a row, and the sixth ends the link.
   centrale.Regle_rotation({0x33});
-  ASSERT_TRUE(Attend([this] { return centrale.Nb_fins() == 1; }, 10000));
-  EXPECT_EQ(Statut(), QStringLiteral("Erreur de communication avec le système Oxlo"));
+  // The text shows until the end timer replaces it; the stop byte may
+  // reach the fake later.
+  ASSERT_TRUE(Attend_statut(QStringLiteral("Erreur de communication avec le système Oxlo")));
+  ASSERT_TRUE(Attend_fins(1));
   const auto journal = centrale.Journal();
   const auto demandes = std::count_if(journal.begin() + long(avant), journal.end(), [](auto& x) {
     return x.recu && x.octets == QByteArray(1, '\x04');
@@ -284,12 +303,12 @@ TEST_P(Arret_centrale, TexteDArretPuisLiaisonFermee) {
   ASSERT_TRUE(Connecte(Voie::Pty, 0.2));
   ASSERT_TRUE(Attend_requetes(1));
   centrale.Octet_a_la_place(c.octet);
-  ASSERT_TRUE(Attend([&] { return Statut() == QString::fromUtf8(c.texte); }));
+  ASSERT_TRUE(Attend_statut(QString::fromUtf8(c.texte)));
   EXPECT_FALSE(f->Timer_envoi->enMarche());
   EXPECT_TRUE(f->Deconnexion_en_cours());
   ASSERT_TRUE(Attend_fermeture());
   EXPECT_EQ(Statut(), QStringLiteral("Déconnexion du système terminée"));
-  EXPECT_EQ(centrale.Nb_fins(), 1);
+  EXPECT_TRUE(Attend_fins(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -402,7 +421,7 @@ TEST_F(Banc_moteur, DeconnexionManuelleParLeBouton) {
   EXPECT_TRUE(f->Deconnexion_en_cours());
   EXPECT_EQ(Etat_liaison.Requete_en_attente, 0);
   ASSERT_TRUE(Attend_fermeture());
-  EXPECT_EQ(centrale.Nb_fins(), 1);
+  EXPECT_TRUE(Attend_fins(1));
   EXPECT_EQ(Statut(), QStringLiteral("Déconnexion du système terminée"));
 }
 
@@ -413,7 +432,7 @@ TEST_F(Banc_moteur, ArretManuelPosteDansLaBoiteServiAuTop) {
   ASSERT_TRUE(
       Attend([this] { return Statut() == QStringLiteral("Arrêt manuel de la communication"); }));
   ASSERT_TRUE(Attend_fermeture());
-  EXPECT_EQ(centrale.Nb_fins(), 1);
+  EXPECT_TRUE(Attend_fins(1));
 }
 
 TEST_F(Banc_moteur, CentraleQuiRaccrocheFinitParLeTimeout) {

@@ -300,7 +300,6 @@ void Fausse_centrale::Boucle() {
       ::sched_yield();
     if (arret_) break;
     std::lock_guard l(verrou_);
-    const auto maintenant = Horloge::now();
     for (int i = 0; i < n; ++i) {
       if (!fds[i].revents) continue;
       if (fds[i].fd == fd_reveil_) {
@@ -315,7 +314,7 @@ void Fausse_centrale::Boucle() {
           Nouveau_client(c);
         }
       } else if (fds[i].fd == fd_client_) {
-        Recoit(maintenant);
+        Recoit();
       }
     }
     Traite_sorties(Horloge::now());
@@ -324,7 +323,7 @@ void Fausse_centrale::Boucle() {
   }
 }
 
-void Fausse_centrale::Recoit(Horloge::time_point maintenant) {
+void Fausse_centrale::Recoit() {
   char tampon[4096];
   const ssize_t n = ::read(fd_client_, tampon, sizeof tampon);
   if (n <= 0) {
@@ -332,6 +331,8 @@ void Fausse_centrale::Recoit(Horloge::time_point maintenant) {
     Ferme_client();
     return;
   }
+  // Taken once the bytes are read: never before the program wrote them.
+  const auto maintenant = Horloge::now();
   for (ssize_t i = 0; i < n; ++i) {
     auto a = maintenant;
     if (duree_octet_ns_ > 0) {
@@ -379,8 +380,11 @@ void Fausse_centrale::Traite_sorties(Horloge::time_point maintenant) {
       return;
     }
     if (fd_client_ < 0) continue;
+    // Logged with the time before the write: the program cannot have read
+    // the bytes earlier, whatever delays this thread afterwards.
+    const auto t = Horloge::now();
     Ecrit_tout(fd_client_, s.octets);
-    if (!s.journal.isEmpty()) Journalise(false, Horloge::now(), s.journal, true);
+    if (!s.journal.isEmpty()) Journalise(false, t, s.journal, true);
   }
 }
 

@@ -63,7 +63,8 @@ class Fausse_centrale {
   };
 
   // One entry of the log: bytes received (a frame or a single byte, once
-  // whole) or written, with the time of the steady clock in nanoseconds.
+  // whole; the time they were there to read) or written (the time just
+  // before the write), with the time of the steady clock in nanoseconds.
   struct Echange {
     bool recu = true;
     int64_t t_ns = 0;
@@ -144,7 +145,7 @@ class Fausse_centrale {
   void Reveille();
   void Ferme_client();
   void Nouveau_client(int fd);
-  void Recoit(Horloge::time_point maintenant);
+  void Recoit();
   void Traite_entree(Horloge::time_point maintenant);
   void Traite_sorties(Horloge::time_point maintenant);
   void Traite_trame(const QByteArray& trame, Horloge::time_point t);

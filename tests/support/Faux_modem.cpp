@@ -134,7 +134,6 @@ void Faux_modem::Boucle() {
     ::poll(fds, nfds_t(n), attente_ms);
     if (arret_) break;
     std::lock_guard l(verrou_);
-    const auto maintenant = Horloge::now();
     for (int i = 0; i < n; ++i) {
       if (!fds[i].revents) continue;
       char tampon[4096];
@@ -144,7 +143,8 @@ void Faux_modem::Boucle() {
         }
       } else if (fds[i].fd == fd_maitre_) {
         const ssize_t k = ::read(fd_maitre_, tampon, sizeof tampon);
-        if (k > 0) Entree(tampon, int(k), maintenant);
+        // Timed once read: never before the program wrote them.
+        if (k > 0) Entree(tampon, int(k), Horloge::now());
       } else if (fds[i].fd == fd_relais_) {
         const ssize_t k = ::read(fd_relais_, tampon, sizeof tampon);
         if (k > 0) {
@@ -152,7 +152,7 @@ void Faux_modem::Boucle() {
         } else if (k == 0 || (errno != EINTR && errno != EAGAIN)) {
           // The far end hung up.
           const bool en_donnees = mode_ == Mode::Donnees;
-          Fin_appel(maintenant, "NO CARRIER");
+          Fin_appel(Horloge::now(), "NO CARRIER");
           if (en_donnees) Repond("NO CARRIER");
         }
       }

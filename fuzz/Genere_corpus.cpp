@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Config_centrale.h"
+#include "core/Dessins.h"
 #include "core/Fichier_config.h"
 #include "core/Octets.h"
 #include "core/Param_logiciel.h"
@@ -265,6 +266,33 @@ bool Param_logiciel_fichiers(const QString& dossier) {
 
 }  // namespace
 
+// Drawing areas as the writer makes them: two screens with one object of
+// every stored type, and one screen with a long group.
+bool Zones_dessins(const QString& dossier) {
+  Modele_dessins m;
+  m.Vide();
+  for (int e = 0; e < 2; ++e) {
+    const int n = Ajoute_ecran_plan(m);
+    m.En_tetes[n].Ecrit_texte(e ? "Etage" : "Salon");
+    for (int t = 1; t <= 31; ++t) {
+      if (Taille_compacte(t) == 0) continue;
+      TObjet o;
+      o.Positionne(4 * t, 8 * t, 1, t, 6 * t, 100 - t, 120 - t);
+      o.Logique = uint8_t(t);
+      if (t == 4) o.Ecrit_texte("Cuisine");
+      m.Table_objets[size_t(n)][size_t(t)].assign(size_t(1 + e * 4), o);
+    }
+  }
+  Octets z(Taille_zone_dessins);
+  if (!Sauve_dessins(m, z.data()) || !Ecrit(dossier, 0, z)) return false;
+  m.Vide();
+  const int n = Ajoute_ecran_plan(m);
+  TObjet o;
+  o.Positionne(1, 2, 1, 13, 180, 0, 0);
+  m.Table_objets[size_t(n)][13].assign(300, o);
+  return Sauve_dessins(m, z.data()) && Ecrit(dossier, 1, z);
+}
+
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   if (argc != 2) {
@@ -278,7 +306,8 @@ int main(int argc, char** argv) {
   } cibles[] = {{"fuzz_liaison", Liaison},
                 {"fuzz_fichier_config", Fichier_config},
                 {"fuzz_param_logiciel", Param_logiciel_fichiers},
-                {"fuzz_exploitation", Scrutation}};
+                {"fuzz_exploitation", Scrutation},
+                {"fuzz_dessins", Zones_dessins}};
   for (const Cible& c : cibles) {
     const QString dossier = racine + QLatin1Char('/') + QLatin1String(c.nom);
     if (!QDir().mkpath(dossier) || !c.genere(dossier)) return 1;

@@ -115,6 +115,10 @@ void Liaisons::Charge() {
   for (auto& c : chargeurs_) c();
 }
 
+void Liaisons::Ajoute_chargeur(std::function<void()> chargeur) {
+  chargeurs_.push_back(std::move(chargeur));
+}
+
 void Liaisons::Bit(QCheckBox* c, Adresse a, int bit, Apres apres) {
   const uint8_t m = uint8_t(1u << bit);
   chargeurs_.push_back([c, a, m] {

@@ -119,6 +119,11 @@ class Liaisons : public QObject {
 
   // Fills every bound control from the image, under the guard.
   void Charge();
+  // A loader of a control bound elsewhere (a bound bar, the twilight
+  // choice), run by Charge() with the others.
+  void Ajoute_chargeur(std::function<void()> chargeur);
+  // The guard is set: bound controls store nothing.
+  bool En_chargement() const { return Charge_en_cours(); }
 
  private:
   bool Charge_en_cours() const;

@@ -143,7 +143,7 @@ void Triple_universelles::Charge() {
 std::array<Description_ligne, 3> Lignes_riposte(int offset, const Noms_triple& n) {
   using namespace riposte;
   const Adresse banques = A_config(offset + Banques);
-  return {{
+  std::array<Description_ligne, 3> d = {{
       {n.cases_on, n.banque_on, QStringLiteral(" Forçage Universelles ON "), QString(),
        A_config(offset + Masque_on), banques, Banque_on, QStringLiteral(" -> Universelle ON N° ")},
       {n.cases_off, n.banque_off, QStringLiteral(" Forçage Universelles OFF "), QString(),
@@ -153,13 +153,18 @@ std::array<Description_ligne, 3> Lignes_riposte(int offset, const Noms_triple& n
        A_config(offset + Masque_tempo), banques, Banque_tempo,
        QStringLiteral(" -> Universelle Temporisée N° ")},
   }};
+  for (int i = 0; i < 3; ++i) {
+    if (!n.titres[i].isEmpty()) d[i].titre = n.titres[i];
+    if (!n.textes_survol[i].isEmpty()) d[i].texte_survol = n.textes_survol[i];
+  }
+  return d;
 }
 
 // --- Flags ---
 
 Editeur_flags_riposte::Editeur_flags_riposte(Liaisons& l, Adresse octet, const Noms_flags& n) {
   Renvoi = Cadre(QString(), QStringLiteral(" Renvoi téléphonique "));
-  Sirenes = Cadre(QString(), QStringLiteral(" Sirènes et buzzers "));
+  Sirenes = Cadre(QString(), n.titre_sirenes);
   Cycle = Liste_deroulante(
       n.cycle, {QStringLiteral("Non"), QStringLiteral("Cycle 1"), QStringLiteral("Cycle 2"),
                 QStringLiteral("Cycle 3"), QStringLiteral("Cycle 4")});

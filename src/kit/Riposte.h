@@ -111,21 +111,25 @@ struct Triple_universelles {
 };
 
 // Names of the controls of a Riposte_alarme triple; the rest of the
-// description (captions, hover row texts, mask and bank places) is standard.
+// description (mask and bank places) is standard, and so are the captions
+// and the hover row texts unless the page gives its own (ON, OFF, timed).
 struct Noms_triple {
   QString cases_on, banque_on;
   QString cases_off, banque_off;
   QString cases_tempo, banque_tempo;
+  std::array<QString, 3> titres = {};
+  std::array<QString, 3> textes_survol = {};
 };
 std::array<Description_ligne, 3> Lignes_riposte(int offset, const Noms_triple& n);
 
 // Flags_riposte: call cycle combo ("Non", "Cycle 1".."Cycle 4") in bits 0-3,
 // "Fin d'alarme :" bit 4, "Buzzer :" bit 5, "Sirène système extérieure :"
 // bit 6, "Sirène système intérieure :" bit 7, in the frames
-// " Renvoi téléphonique " and " Sirènes et buzzers ".
+// " Renvoi téléphonique " and " Sirènes et buzzers " (or the page's caption).
 struct Noms_flags {
   QString cycle, fin_alarme, buzzer, sirene_ext, sirene_int;
   QString texte_sirene_int = QStringLiteral("Sirène système intérieure :");
+  QString titre_sirenes = QStringLiteral(" Sirènes et buzzers ");
 };
 
 class Editeur_flags_riposte {

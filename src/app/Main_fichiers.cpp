@@ -15,7 +15,6 @@
 namespace {
 
 const QString Filtre_fcv = QStringLiteral("Fichier de configuration (*.fcv)");
-constexpr int Debut_fiches_sortie_eib = 11047;
 constexpr int Nb_fiches_sortie_eib = 96;
 
 // Writes the configuration file to `chemin`; a failure is reported and the
@@ -49,7 +48,7 @@ void TMainForm::Nouveau1Click() {
     return;
   std::memset(&Config_centrale, 0, sizeof Config_centrale);
   for (int s = 0; s < Nb_fiches_sortie_eib; ++s)
-    Octets_config()[Debut_fiches_sortie_eib + 5 * s + 2] |= 2;
+    Config_centrale.Fiches_sorties_EIB[5 * s + 2] |= 2;
   std::memset(&Fiche_client, 0, sizeof Fiche_client);
   Valeurs_usine();
   Config_chargee = 1;

@@ -4,6 +4,9 @@
 #include <random>
 #include <set>
 
+#include "core/Droits.h"
+#include "core/Fiche_boucle.h"
+#include "core/Fiche_groupe.h"
 #include "core/Octets.h"
 
 Image_centrale Config_centrale;
@@ -21,8 +24,9 @@ std::mt19937& Generateur() {
   return g;
 }
 
-void Remplit(int debut, int fin, uint8_t v) {
-  std::memset(Octets_config() + debut, v, std::size_t(fin - debut + 1));
+template <std::size_t N>
+void Remplit(uint8_t (&champ)[N], uint8_t v) {
+  std::memset(champ, v, N);
 }
 
 }  // namespace
@@ -30,58 +34,61 @@ void Remplit(int debut, int fin, uint8_t v) {
 void Graine_codes_usine(uint32_t graine) { Generateur().seed(graine); }
 
 void Valeurs_usine() {
-  uint8_t* c = Octets_config();
+  Image_centrale& c = Config_centrale;
   // Clock calibration, calendar entries (01/04/2007).
-  c[32] = 13;
+  c.Calibrage_horloge[0] = 13;
   for (int i = 0; i < 16; ++i) {
-    c[5798 + 13 * i] = 7;
-    c[5798 + 13 * i + 1] = 4;
-    c[5798 + 13 * i + 2] = 1;
+    uint8_t* date = c.Calendrier + 13 * i;
+    date[0] = 7;
+    date[1] = 4;
+    date[2] = 1;
   }
-  // Valve, energy, shedding.
-  c[3659] = 5;
-  c[3660] = 185;
-  c[3649] = 15;
-  c[3648] = 168;
-  c[4254] = 188;
-  c[4255] = 15;
-  c[4253] = 5;
+  // Valve, energy (frost set point and water heaters cut), shedding.
+  c.Regulation_vanne[0] = 5;
+  c.Param_vanne[0] = 185;
+  c.Param_energie[16] = 15;
+  c.Param_energie[15] = 168;
+  c.Param_delestage[1] = 188;
+  c.Param_delestage[2] = 15;
+  c.Param_delestage[0] = 5;
   // Groups.
-  for (int g = 0; g < 8; ++g) {
-    c[2237 + 19 * g + 2] = 30;
-    c[2237 + 19 * g + 3] = 12;
-    c[2237 + 19 * g + 16] = 0x80;
+  for (int g = 1; g <= groupe::Nombre; ++g) {
+    uint8_t* f = Fiche_groupe(c, g);
+    f[groupe::Delai_sortie] = 30;
+    f[groupe::Delai_entree] = 12;
+    f[groupe::Flags] = 0x80;
   }
   // Loops.
-  for (int b = 0; b < 32; ++b) {
-    if (b < 4) c[1944 + 8 * b] = 1;
-    c[1944 + 8 * b + 1] = 2;
-    c[1944 + 8 * b + 2] = 0x50;
+  for (int n = 1; n <= boucle::Nombre; ++n) {
+    uint8_t* f = Fiche_boucle(c, n);
+    if (n <= 4) f[boucle::Etat] = 1;
+    f[boucle::Reglages] = 2;
+    f[boucle::Armement] = boucle::Sirene_systeme_int | boucle::Ejection_ouverte;
   }
-  // Automation inputs.
-  for (int a = 0; a < 32; ++a) c[2827 + 18 * a + 2] = 0x20;
+  // Automation inputs: byte 2, technical alarm.
+  for (int a = 0; a < 32; ++a) c.Aut_tech[18 * a + 2] = 0x20;
   // Probe thresholds.
   for (int s = 0; s < 9; ++s) {
-    c[4010 + 13 * s] = 0x41;
-    c[4010 + 13 * s + 1] = 168;
-    c[4127 + 13 * s] = 0x42;
-    c[4127 + 13 * s + 1] = 192;
+    c.Seuils_bas[13 * s] = 0x41;
+    c.Seuils_bas[13 * s + 1] = 168;
+    c.Seuils_hauts[13 * s] = 0x42;
+    c.Seuils_hauts[13 * s + 1] = 192;
   }
-  // Tamper reaction, X10 house codes, output timers.
-  c[2236] = 1;
-  c[2235] = 0x80;
-  c[2600] = 0xFF;
-  c[2592] = 6;
-  c[2593] = 14;
-  c[2594] = 2;
-  Remplit(3531, 3578, 3);
-  Remplit(3579, 3584, 0xFF);
+  // Tamper reaction (flags, banks), X10 house codes, output timers.
+  c.Riposte_autoprotection[10] = 1;
+  c.Riposte_autoprotection[9] = 0x80;
+  c.Sorties_X10_implicites[5] = 0xFF;
+  c.Maisons_X10_implicites[0] = 6;
+  c.Maisons_X10_implicites[1] = 14;
+  c.Maisons_X10_implicites[2] = 2;
+  Remplit(c.Tempos_universelles, 3);
+  Remplit(c.Unite_tempos, 0xFF);
   // Access user records of both banks.
   for (int u = 0; u < 48; ++u) {
-    c[1536 + 4 * u] |= 0x48;
-    c[1536 + 4 * u + 1] = 0xFF;
-    c[1024 + 4 * u] |= 0x48;
-    c[1024 + 4 * u + 1] = 0xFF;
+    for (uint8_t* f : {c.Fiches_utilisateurs_1_48 + 4 * u, c.Fiches_utilisateurs_49_96 + 4 * u}) {
+      f[0] |= 0x48;
+      f[1] = 0xFF;
+    }
   }
   // Default codes of users 1 to 8.
   {
@@ -92,7 +99,7 @@ void Valeurs_usine() {
       do code = tirage(Generateur());
       while (pris.count(code));
       pris.insert(code);
-      uint8_t* p = Config_centrale.Codes_utilisateurs_1_48 + 3 * u;
+      uint8_t* p = c.Codes_utilisateurs_1_48 + 3 * u;
       int d[5];
       for (int i = 4; i >= 0; --i, code /= 10) d[i] = code % 10;
       p[0] = uint8_t(d[0]);
@@ -101,79 +108,72 @@ void Valeurs_usine() {
     }
   }
   // Universal output kinds.
-  for (int s = 1; s <= 9; ++s) c[3585 + s - 1] = 1;
-  for (int s = 11; s <= 19; ++s) c[3585 + s - 1] = 2;
+  for (int s = 1; s <= 9; ++s) c.Type_universelles[s - 1] = 1;
+  for (int s = 11; s <= 19; ++s) c.Type_universelles[s - 1] = 2;
   // Telephone transmitter and call cycles.
-  c[1504] = 4;
-  c[1505] = 9;
-  c[1506] = 1;
-  c[1508] = 24;
+  uint8_t* tel = c.Param_telephone;
+  tel[0] = 4;
+  tel[1] = 9;
+  tel[2] = 1;
+  tel[4] = 24;
   for (int k = 0; k < 4; ++k) {
-    uint8_t* cycle = c + 1280 + 56 * k;
+    uint8_t* cycle = c.Cycles_appel + 56 * k;
     cycle[0] = 0xFF;
     cycle[1] = 1;
     for (int n = 0; n < 4; ++n) std::memset(cycle + 6 + 12 * n, 0xFF, 8);
   }
-  Remplit(1510, 1515, 0xFF);
-  c[1516] = 0x36;
-  c[1517] = 0x17;
-  std::memcpy(c + 1518, "MINIMESSAG", 10);
-  c[1534] = 1;
-  c[1535] = 1;
-  // Network.
-  c[9868] = 192;
-  c[9869] = 168;
-  c[9870] = 1;
-  c[9871] = 250;
-  c[9860] = 192;
-  c[9861] = 168;
-  c[9862] = 1;
-  c[9863] = 10;
-  Remplit(9864, 9866, 255);
-  octets::ecrit_be16(c + 9872, 10001);
-  octets::ecrit_be16(Config_centrale.Port_SMTP, 25);
-  octets::ecrit_be16(Config_centrale.Port_web, 80);
+  std::memset(tel + 6, 0xFF, 6);
+  tel[12] = 0x36;
+  tel[13] = 0x17;
+  std::memcpy(tel + 14, "MINIMESSAG", 10);
+  tel[30] = 1;
+  tel[31] = 1;
+  // Network: address, mask, gateway, TCP port.
+  const uint8_t ip[12] = {192, 168, 1, 10, 255, 255, 255, 0, 192, 168, 1, 250};
+  for (int i = 0; i < 12; ++i)
+    if (i != 7) c.Param_IP[i] = ip[i];
+  octets::ecrit_be16(c.Param_IP + 12, 10001);
+  octets::ecrit_be16(c.Port_SMTP, 25);
+  octets::ecrit_be16(c.Port_web, 80);
   // Daily cycles: first slot ends 23:59.
   for (int j = 0; j < 8; ++j) {
-    c[3662 + 16 * j] = 23;
-    c[3662 + 16 * j + 1] = 59;
+    c.Cycles_jour[16 * j] = 23;
+    c.Cycles_jour[16 * j + 1] = 59;
   }
-  Remplit(4244, 4252, 128);
+  Remplit(c.Calibrage_sondes, 128);
   // Set points: 10-bit values packed by groups of four.
-  Remplit(3950, 3959, 0xF8);
-  c[3950] = 0x55;
-  c[3955] = 0x55;
+  std::memset(c.Consignes, 0xF8, 10);
+  c.Consignes[0] = 0x55;
+  c.Consignes[5] = 0x55;
   const uint8_t bas[5] = {32, 52, 112, 72, 42};
   for (int g = 0; g < 5; ++g) {
-    int base = 3960 + 10 * g;
-    Remplit(base, base + 9, bas[g]);
-    c[base] = 0xAA;
-    c[base + 5] = 0xAA;
+    uint8_t* groupe_consignes = c.Consignes + 10 + 10 * g;
+    std::memset(groupe_consignes, bas[g], 10);
+    groupe_consignes[0] = 0xAA;
+    groupe_consignes[5] = 0xAA;
   }
   // Scenarios 1 to 32.
-  for (int s = 0; s < 32; ++s) c[4262 + 32 * s + 26] = 2;
+  for (int s = 0; s < 32; ++s) c.Scenarios[32 * s + 26] = 2;
   // Strike and siren times, SNMP inhibition.
-  Remplit(1928, 1937, 180);
-  Remplit(1920, 1927, 6);
-  Remplit(2211, 2218, 5);
+  Remplit(c.Temps_sirenes, 180);
+  Remplit(c.Temps_gaches, 6);
+  std::memset(c.Param_SNMP + 6, 5, 8);
   // Twilight cell, mains, options, distress, remote 1.
-  c[2791] = 55;
-  c[2825] = 55;
-  c[2826] = 0x80;
-  c[6006] = 6;
-  c[6042] = 0xFF;
-  c[6040] = 3;
-  c[6061] = 72;
-  c[6293] = 1;
-  c[6294] = 2;
-  c[6295] = 3;
-  c[6296] = 4;
+  c.Seuils_cellule[32] = 55;
+  c.Seuils_cellule[66] = 55;
+  c.Seuils_cellule[67] = 0x80;
+  c.Retard_secteur[0] = 6;
+  c.Options_signalisation[0] = 0xFF;
+  c.Options_centrale[0] = 3;
+  c.Riposte_detresse[17] = 72;
+  for (int i = 0; i < 4; ++i) c.Telecommandes[2 + i] = uint8_t(1 + i);
   // EIB output variables.
-  for (int s = 0; s < 96; ++s) c[11047 + 5 * s + 2] |= 2;
-  // Rights of a user without code.
-  c[12153] = 0xC0;
-  Remplit(12154, 12159, 0xFF);
-  c[33] = 0;
+  for (int s = 0; s < 96; ++s) c.Fiches_sorties_EIB[5 * s + 2] |= 2;
+  // Rights of a user without code: the last Fiche_droits of the profiles.
+  uint8_t* inconnu = c.Profils_utilisateurs + Droits_inconnu;
+  inconnu[0] = 0xC0;
+  std::memset(inconnu + 1, 0xFF, 6);
+  c.Scenario_carillon[0] = 0;
 }
 
 uint32_t Calcule_somme_config() {

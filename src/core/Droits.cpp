@@ -13,11 +13,17 @@ Droits Droits_courants{};
 uint8_t Code_saisi[3] = {0, 0, 0};
 uint8_t Code_usine_saisi = 0;
 
-uint8_t* Nom_utilisateur(int i) { return Octets_config() + Offset_noms_utilisateurs + 13 * i; }
-uint8_t* Code_utilisateur(int i) { return Octets_config() + Offset_codes_utilisateurs + 3 * i; }
+static_assert(Droits_inconnu + Taille_fiche_droits == sizeof(Image_centrale::Profils_utilisateurs));
+
+uint8_t* Nom_utilisateur(int i) {
+  return Config_centrale.Profils_utilisateurs + Noms_profils + 13 * i;
+}
+uint8_t* Code_utilisateur(int i) {
+  return Config_centrale.Profils_utilisateurs + Codes_profils + 3 * i;
+}
 uint8_t* Fiche_droits(int i) {
-  return i == Nb_utilisateurs ? Octets_config() + Offset_droits_inconnu
-                              : Octets_config() + Offset_droits_utilisateurs + 7 * i;
+  uint8_t* p = Config_centrale.Profils_utilisateurs;
+  return i == Nb_utilisateurs ? p + Droits_inconnu : p + Droits_profils + Taille_fiche_droits * i;
 }
 
 namespace {

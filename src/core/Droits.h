@@ -6,11 +6,11 @@
 #include <QString>
 #include <cstdint>
 
-// Offsets of Profils_utilisateurs in Config_centrale.
-constexpr int Offset_noms_utilisateurs = 11923;    // 10 Libelle
-constexpr int Offset_codes_utilisateurs = 12053;   // 10 Code_5_chiffres
-constexpr int Offset_droits_utilisateurs = 12083;  // 10 Fiche_droits
-constexpr int Offset_droits_inconnu = 12153;       // Fiche_droits of the unidentified user
+// Places in Profils_utilisateurs of Config_centrale.
+constexpr int Noms_profils = 0;      // 10 Libelle
+constexpr int Codes_profils = 130;   // 10 Code_5_chiffres
+constexpr int Droits_profils = 160;  // 10 Fiche_droits
+constexpr int Droits_inconnu = 230;  // Fiche_droits of the unidentified user
 constexpr int Nb_utilisateurs = 10;
 constexpr int Taille_fiche_droits = 7;
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <cstddef>
 
 #include "core/Config_centrale.h"
 #include "install_alarm/Inst_Boucle.h"
@@ -19,11 +20,11 @@
 
 namespace {
 
-constexpr int Riposte_AP = 2226;
-constexpr int Riposte_sup = 2389;
-constexpr int Code_alarme_AP = 6105;
-constexpr int Code_alarme_sup = 6128;
-constexpr int Ouverture = 2200;
+constexpr int Riposte_AP = int(offsetof(Image_centrale, Riposte_autoprotection));
+constexpr int Riposte_sup = int(offsetof(Image_centrale, Riposte_supervision));
+// Alarm codes of tamper and radio supervision in Codes_alarme.
+constexpr int Code_alarme_AP = int(offsetof(Image_centrale, Codes_alarme)) + 40;
+constexpr int Code_alarme_sup = int(offsetof(Image_centrale, Codes_alarme)) + 63;
 
 // A panel editing one Riposte_alarme: its three rows, its flags, and the
 // hidden alarm-code edit with its caption.
@@ -161,16 +162,17 @@ QWidget* TForm_Inst_Boucle::Cree_ouverture() {
     g->addWidget(scenarios[i], 1, 4 * i + 3);
     Texte_a_gauche(buzzers[i]);
     g->addWidget(buzzers[i], 2, 4 * i, 1, 2);
-    Liaisons_commun->Bit(buzzers[i], A_config(Ouverture + 4), i);
+    Liaisons_commun->Bit(buzzers[i], A_champ(&Image_centrale::Ouverture_prolongee, 4), i);
   }
   g->addWidget(Reglage_action_bc, 3, 0, 1, 8);
 
-  // Tags 0 to 3 name the bytes 2200, 2202, 2201, 2203.
+  // Tags 0 to 3 name the bytes 0, 2, 1, 3 of Ouverture_prolongee.
+  auto octet = [](int i) { return A_champ(&Image_centrale::Ouverture_prolongee, i); };
   Valeurs_ouverture = new Panneaux_valeur(Reglage_action_bc, Chargement_commun, this);
-  Valeurs_ouverture->Ajoute(Delai_1_bc, Valeur_delai_sec(A_config(Ouverture)));
-  Valeurs_ouverture->Ajoute(Scen_1_delai, Valeur_scenario(A_config(Ouverture + 2), false));
-  Valeurs_ouverture->Ajoute(Delai_2_bc, Valeur_delai_sec(A_config(Ouverture + 1)));
-  Valeurs_ouverture->Ajoute(Scen_2_delai, Valeur_scenario(A_config(Ouverture + 3), false));
+  Valeurs_ouverture->Ajoute(Delai_1_bc, Valeur_delai_sec(octet(0)));
+  Valeurs_ouverture->Ajoute(Scen_1_delai, Valeur_scenario(octet(2), false));
+  Valeurs_ouverture->Ajoute(Delai_2_bc, Valeur_delai_sec(octet(1)));
+  Valeurs_ouverture->Ajoute(Scen_2_delai, Valeur_scenario(octet(3), false));
   return Panel_ouverture;
 }
 

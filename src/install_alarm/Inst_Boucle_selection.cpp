@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "core/Config_centrale.h"
+#include "core/Fiche_boucle.h"
 #include "core/Noms_points.h"
 #include "core/Tables_EIB.h"
 #include "install_alarm/Inst_Boucle.h"
@@ -76,7 +77,7 @@ void TForm_Inst_Boucle::Localise(int n) {
 void TForm_Inst_Boucle::Charge_boucle(int n) {
   Garde_chargement g(Chargement);
   Boucle_choisie = n - 1;
-  Fiche = Config_centrale.Boucles + 8 * (n - 1);
+  Fiche = Fiche_boucle(Config_centrale, n);
   Description = QStringLiteral("Boucle de surveillance ") + QString::number(n) +
                 QStringLiteral(" [") + Libelle(Config_centrale.Noms_boucles, n) + u']';
   Localise(n);

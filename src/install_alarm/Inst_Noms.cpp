@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <cstddef>
 
 #include "core/Config_centrale.h"
 #include "core/Noms_points.h"
@@ -36,19 +37,21 @@ struct Liste_noms {
 const char* const Survol_sorties = "Nom des 48 sorties universelles sur 12 caractères";
 
 const Liste_noms Listes_noms[] = {
-    {"bc_filaire", "Boucles filaires/radio", "", 1, 6865, 1, 32, QColor(),
-     "Nom des 32 boucles de surveillance sur 12 caractères"},
-    {"tech_autom", "Entrées aut./techniques", "", 3, 7281, 1, 32, QColor(0, 255, 255),
-     "Nom des 32 entrées d'automatisme/surveillance technique"},
-    {"Aux", "Sorties Universelles (pour éclairage, volets, etc...)", "", 0, 7697, 1, 24,
-     QColor(0, 255, 0), Survol_sorties},
-    {"Aux2", "", "", 7, 7697 + Taille_libelle * 24, 25, 24, QColor(0, 255, 0), Survol_sorties},
-    {"sonde_temp", "Sondes températures", "et zones chauff./climat.", 4, 8321, 1, 8,
-     QColor(255, 255, 192), "Nom des 8 sondes de température sur 12 caractères"},
-    {"groupe", "Groupes surveillances", "et gâches", 5, 8425, 1, 8, QColor(192, 192, 192),
-     "Nom des 8 groupes de surveillance sur 12 caractères"},
-    {"cumulus", "Cumulus/ECS", "", 6, 8529, 1, 4, QColor(255, 160, 160),
-     "Nom des 4 cumulus/ECS sur 12 caractères"},
+    {"bc_filaire", "Boucles filaires/radio", "", 1, int(offsetof(Image_centrale, Noms_boucles)), 1,
+     32, QColor(), "Nom des 32 boucles de surveillance sur 12 caractères"},
+    {"tech_autom", "Entrées aut./techniques", "", 3, int(offsetof(Image_centrale, Noms_aut_tech)),
+     1, 32, QColor(0, 255, 255), "Nom des 32 entrées d'automatisme/surveillance technique"},
+    {"Aux", "Sorties Universelles (pour éclairage, volets, etc...)", "", 0,
+     int(offsetof(Image_centrale, Noms_universelles)), 1, 24, QColor(0, 255, 0), Survol_sorties},
+    {"Aux2", "", "", 7, int(offsetof(Image_centrale, Noms_universelles)) + Taille_libelle * 24, 25,
+     24, QColor(0, 255, 0), Survol_sorties},
+    {"sonde_temp", "Sondes températures", "et zones chauff./climat.", 4,
+     int(offsetof(Image_centrale, Noms_zones)), 1, 8, QColor(255, 255, 192),
+     "Nom des 8 sondes de température sur 12 caractères"},
+    {"groupe", "Groupes surveillances", "et gâches", 5, int(offsetof(Image_centrale, Noms_groupes)),
+     1, 8, QColor(192, 192, 192), "Nom des 8 groupes de surveillance sur 12 caractères"},
+    {"cumulus", "Cumulus/ECS", "", 6, int(offsetof(Image_centrale, Noms_cumulus)), 1, 4,
+     QColor(255, 160, 160), "Nom des 4 cumulus/ECS sur 12 caractères"},
     {"UD", " Unités Déportées", "", 8, -1, 1, 8, QColor(255, 128, 0),
      "Nom des 8 unités déportées sur 12 caractères"},
 };

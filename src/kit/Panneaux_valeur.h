@@ -8,8 +8,9 @@
 // was selected.
 //
 //   Panneaux_valeur p(Reglage_action_bc, Chargement, this);
-//   p.Ajoute(Delai_1_bc, Valeur_delai_sec(A_config(2200)));
-//   p.Ajoute(Scen_1_delai, Valeur_scenario(A_config(2202), false));
+//   p.Ajoute(Delai_1_bc, Valeur_delai_sec(A_champ(&Image_centrale::Ouverture_prolongee)));
+//   p.Ajoute(Scen_1_delai,
+//            Valeur_scenario(A_champ(&Image_centrale::Ouverture_prolongee, 2), false));
 //   p.Affiche();   // texts of every panel (loading)
 #pragma once
 

@@ -7,7 +7,9 @@
 //   d.nom_cases = "AP_ON_aux_%1";       // boxes AP_ON_aux_1 .. AP_ON_aux_24
 //   d.nom_banque = "AP_aux_ON";         // radios AP_aux_ON_1_24 / AP_aux_ON_25_48,
 //                                       // captions Label_AP_aux_ON_1_12 / _13_24
-//   d.masque = A_config(2226); d.banque = A_config(2236); d.bit_banque = 0x80;
+//   d.masque = A_champ(&Image_centrale::Riposte_autoprotection);
+//   d.banque = A_champ(&Image_centrale::Riposte_autoprotection, riposte::Banques);
+//   d.bit_banque = riposte::Banque_on;
 //   auto* on = new Ligne_universelles(d, Chargement);
 //   ...
 //   Triple_universelles(on, off, tempo);  // exclusion between the three rows

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int Offset_programmes_traites = 6043;
-
 // The request byte holds an enrolment code (0x60 + kind).
 bool Code_enregistrement(uint8_t r) { return (r & 0xE0) == Requete_radio; }
 
@@ -188,7 +186,7 @@ void Trame_commandes(uint8_t d[Donnees_commandes]) {
   d[3] = c.Derogation_ecs;
   std::memcpy(d + 4, c.Derogations_zones, 8);
   d[12] = uint8_t((c.Saison_choisie << 6) | (c.Scenario_lancer & 0x3F));
-  d[13] = uint8_t((e.Raz_ram == 1 ? 0x80 : 0) | (Octets_config()[Offset_programmes_traites] & 7));
+  d[13] = uint8_t((e.Raz_ram == 1 ? 0x80 : 0) | (Config_centrale.Programmes_traites[0] & 7));
   d[14] = c.Commande_x10;
   d[15] = c.Raz_compteurs;
   std::memcpy(d + 16, c.Raz_stats, 3);

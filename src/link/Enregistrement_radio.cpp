@@ -1,8 +1,10 @@
 #include "link/Enregistrement_radio.h"
 
 #include <array>
+#include <cstddef>
 
 #include "core/Config_centrale.h"
+#include "core/Fiche_boucle.h"
 #include "link/Etat_liaison.h"
 
 namespace {
@@ -16,8 +18,8 @@ int Rang(uint8_t bit) {
 }
 
 struct Effet_enregistrement {
-  int index_max;  // highest 0-based index, -1 none used
-  int base;       // record of index i at base + pas * i
+  int index_max;     // highest 0-based index, -1 none used
+  std::size_t base;  // record of index i at base + pas * i
   int pas;
   uint8_t pose;    // bits set when enrolled
   uint8_t efface;  // bits cleared when not enrolled
@@ -28,20 +30,24 @@ struct Effet_enregistrement {
 // By kind 1 to 6.
 const Effet_enregistrement Effets[7] = {
     {},
-    {31, 1944, 8, 0x20, 0x20, "(Détecteur radio enregistré.)", "(Détecteur radio NON enregistré.)"},
-    {-1, 6848, 0, 0x11, 0x01, "(Télécommande TALVEN enregistrée.)",
-     "(Télécommande TALVEN NON enrenregistrée.)"},
-    {11, 6291, 6, 0xC0, 0x40, "(Télécommande KUPO enregistrée.)",
+    {31, offsetof(Image_centrale, Boucles), boucle::Taille, boucle::Enregistree,
+     boucle::Enregistree, "(Détecteur radio enregistré.)", "(Détecteur radio NON enregistré.)"},
+    {-1, offsetof(Image_centrale, Telecommande_talven), 0, 0x11, 0x01,
+     "(Télécommande TALVEN enregistrée.)", "(Télécommande TALVEN NON enrenregistrée.)"},
+    {11, offsetof(Image_centrale, Telecommandes), 6, 0xC0, 0x40, "(Télécommande KUPO enregistrée.)",
      "(Télécommande KUPO NON enregistrée.)"},
-    {79, 6400, 2, 0xC0, 0x40, "(Pendentif détresse radio enregistré.)",
-     "(Pendentif détresse radio NON enregistré.)"},
-    {31, 2827, 18, 0x20, 0x20, "(Détecteur radio enregistré.)",
+    {79, offsetof(Image_centrale, Pendentifs), 2, 0xC0, 0x40,
+     "(Pendentif détresse radio enregistré.)", "(Pendentif détresse radio NON enregistré.)"},
+    {31, offsetof(Image_centrale, Aut_tech), 18, 0x20, 0x20, "(Détecteur radio enregistré.)",
      "(Détecteur radio NON enregistré.)"},
     {95, 0, 0, 0x03, 0x02, "(Badge enregistré.)", "(Badge NON enregistré.)"},
 };
 
-// Byte 0 of the record of user index u: users 1-48 at 1536, 49-96 at 1024.
-int Offset_utilisateur(int u) { return u < 48 ? 1536 + 4 * u : 1024 + 4 * (u - 48); }
+// Byte 0 of the record of user index u: users 1-48, then 49-96.
+int Offset_utilisateur(int u) {
+  return u < 48 ? int(offsetof(Image_centrale, Fiches_utilisateurs_1_48)) + 4 * u
+                : int(offsetof(Image_centrale, Fiches_utilisateurs_49_96)) + 4 * (u - 48);
+}
 
 }  // namespace
 
@@ -86,7 +92,7 @@ bool Resultat_enregistrement_radio(uint8_t sous_code) {
   Page_enregistrement* page = Page_enregistrement_de(bit);
   if (!(e.Pages_enregistrement & bit) || !page || !page->Page_visible()) return false;
 
-  const int offset = genre == Radio_badge ? Offset_utilisateur(i) : f.base + f.pas * i;
+  const int offset = genre == Radio_badge ? Offset_utilisateur(i) : int(f.base) + f.pas * i;
   uint8_t& octet = Octets_config()[offset];
   if (enregistre)
     octet |= f.pose;

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "core/Config_centrale.h"
+#include "core/Fiche_boucle.h"
 #include "core/Noms_points.h"
 #include "kit/Controles_page.h"
 #include "kit/Enregistrement.h"
@@ -212,11 +213,14 @@ QWidget* TForm_Inst_Boucle::Cree_boucle() {
   Double_equil = Cadre_vertical("Double_equil", "Auto Protection", {Bc_equil, Valid_AP});
   grille->addWidget(Double_equil, 2, 1);
 
-  Bc_eject =
-      bit("Bc_eject", "Ejection boucle ouverte :", b2, 6, [this] { Active_echec_armement(); });
+  Bc_eject = bit("Bc_eject", "Ejection boucle ouverte :", b2, 6, {});
   Bc_sir_gr_int = bit("Bc_sir_gr_int", "Sirène groupe :", b2, 2, {});
   Bc_sir_syst_int = bit("Bc_sir_syst_int", "Sirène syst. intérieure :", b2, 4, {});
   Bc_buz = bit("Bc_buz", "Buzzer :", b2, 5, {});
+  // Arming-failure actions only while the open loop is not ejected.
+  for (QCheckBox* c : {Bc_buz, Bc_sir_syst_int, Bc_sir_gr_int})
+    l.Actif_si(c,
+               [this] { return !Fiche || !(Fiche[boucle::Armement] & boucle::Ejection_ouverte); });
   SirenesGroupBox = Cadre_vertical("SirenesGroupBox", " Refus de mise en surveillance ",
                                    {Bc_eject, Bc_sir_gr_int, Bc_sir_syst_int, Bc_buz});
   grille->addWidget(SirenesGroupBox, 2, 2);
@@ -246,10 +250,12 @@ QWidget* TForm_Inst_Boucle::Cree_boucle() {
   const char* items[3] = {"Aucun", "Seuil 1", "Seuil 2"};
   for (int i = 0; i < 3; ++i) {
     AsservCell_items[i] = Radio(Numero("AsservCell_", i), items[i]);
-    Groupe_asserv->addButton(AsservCell_items[i], i);
+    // "Aucun" clears both bits, each threshold sets its own bit only.
+    Groupe_asserv->addButton(AsservCell_items[i],
+                             i == 0 ? 0 : 1 << (boucle::Bit_cellule_seuil1 + i - 1));
     asserv->addWidget(AsservCell_items[i]);
   }
-  connect(Groupe_asserv, &QButtonGroup::idClicked, this, &TForm_Inst_Boucle::AsservCellClick);
+  l.Groupe_radio(Groupe_asserv, b1, uint8_t(3u << boucle::Bit_cellule_seuil1));
   fen_aux_tempo->Grille()->addWidget(AsservCell, 3, 0, 1, 13);
   grille->addWidget(fen_aux_tempo, 3, 1, 1, 2);
 
@@ -271,6 +277,8 @@ QWidget* TForm_Inst_Boucle::Cree_boucle() {
   Der_Conf_10 = Radio("Der_Conf_10", "10 Min");
   Der_Conf_30 = Radio("Der_Conf_30", "30 Min");
   l.Choix_bit(Der_Conf_10, Der_Conf_30, b7, 7);
+  for (QRadioButton* r : {Der_Conf_10, Der_Conf_30})
+    l.Actif_si(r, [this] { return Fiche && (Fiche[boucle::Actions] & boucle::Confort); });
   anti->addWidget(Der_Conf_10, 2, 1);
   anti->addWidget(Der_Conf_30, 2, 2);
   grille->addWidget(fen_anti, 4, 0);

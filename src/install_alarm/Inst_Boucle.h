@@ -122,7 +122,6 @@ class TForm_Inst_Boucle : public TPage, public Page_enregistrement {
   void Button_enrClick();
   void Rac_DetClick();
   // Twilight dependence of the timed outputs: 0 "Aucun", 1 "Seuil 1", 2 "Seuil 2".
-  void AsservCellClick(int index);
 
  protected:
   void FormClose() override;
@@ -140,7 +139,6 @@ class TForm_Inst_Boucle : public TPage, public Page_enregistrement {
   void Charge_boucle(int n);
   // Hints and derogation radios of the zone function (0 anti-waste, 1 comfort).
   void Affiche_anti_conf(int index);
-  void Active_echec_armement();
 
   Liaisons* Liaisons_boucle = nullptr;
   Liaisons* Liaisons_commun = nullptr;

@@ -84,14 +84,8 @@ void TForm_Inst_Boucle::Charge_boucle(int n) {
 
   Liaisons_boucle->Charge();
   fen_aux_tempo->Charge();
-  const uint8_t b1 = Fiche[1];
-  int asserv = 0;
-  if (b1 & 0x40) asserv = 1;
-  if (b1 & 0x80) asserv = 2;
-  AsservCell_items[asserv]->setChecked(true);
   Affiche_anti_conf(Anti_Conf->currentIndex());
   Valid_AP->setEnabled((Fiche[0] & 0x60) || Tamper_EIB);
-  Active_echec_armement();
   bc_ouv_prolongee->setVisible(n <= 12);
   bc_ouv_prolongee->setEnabled(n <= 12);
 
@@ -104,14 +98,6 @@ void TForm_Inst_Boucle::Charge_boucle(int n) {
     w->setEnabled(true);
 }
 
-void TForm_Inst_Boucle::AsservCellClick(int index) {
-  if (!Fiche) return;
-  uint8_t& b1 = Fiche[1];
-  b1 &= 0x3F;
-  if (index == 1) b1 |= 0x40;
-  if (index == 2) b1 |= 0x80;
-}
-
 void TForm_Inst_Boucle::Affiche_anti_conf(int index) {
   const QString aide = index == 1 ? QStringLiteral(
                                         "Dérogation en confort de la zone sur ouverture de la "
@@ -120,11 +106,4 @@ void TForm_Inst_Boucle::Affiche_anti_conf(int index) {
                                         "Coupure de la zone chauffage/climatisation sur "
                                         "ouverture de la boucle");
   for (QCheckBox* c : Bc_A_G) c->setToolTip(aide);
-  Der_Conf_10->setEnabled(index == 1);
-  Der_Conf_30->setEnabled(index == 1);
-}
-
-void TForm_Inst_Boucle::Active_echec_armement() {
-  const bool actif = !Bc_eject->isChecked();
-  for (QCheckBox* c : {Bc_buz, Bc_sir_syst_int, Bc_sir_gr_int}) c->setEnabled(actif);
 }

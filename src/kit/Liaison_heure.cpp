@@ -20,6 +20,6 @@ void Liaisons::Heure(QTimeEdit* t, Adresse heure, Adresse minute, Apres apres) {
     if (Charge_en_cours() || !h || !m || !v.isValid()) return;
     *h = uint8_t((*h & 0xE0) | v.hour());
     *m = uint8_t((*m & 0xC0) | v.minute());
-    if (apres) apres();
+    Ecrit_fait(apres);
   });
 }

@@ -1,5 +1,6 @@
 #include "kit/Liaisons_controles.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -113,6 +114,37 @@ bool Liaisons::Charge_en_cours() const { return chargement_.actif(); }
 void Liaisons::Charge() {
   Garde_chargement g(chargement_);
   for (auto& c : chargeurs_) c();
+  Applique_regles();
+}
+
+void Liaisons::Recharge(const std::function<void()>& chargeur) {
+  Garde_chargement g(chargement_);
+  chargeur();
+}
+
+void Liaisons::Ecrit_fait(const Apres& apres) {
+  if (apres) apres();
+  Applique_regles();
+}
+
+void Liaisons::Applique_regles() {
+  for (auto& r : regles_) r();
+}
+
+void Liaisons::Actif_si(QWidget* w, std::function<bool()> regle, QWidget* legende) {
+  regles_.push_back([w, regle, legende] {
+    const bool actif = regle();
+    w->setEnabled(actif);
+    if (legende) legende->setEnabled(actif);
+  });
+}
+
+void Liaisons::Visible_si(QWidget* w, std::function<bool()> regle, QWidget* legende) {
+  regles_.push_back([w, regle, legende] {
+    const bool visible = regle();
+    w->setVisible(visible);
+    if (legende) legende->setVisible(visible);
+  });
 }
 
 void Liaisons::Ajoute_chargeur(std::function<void()> chargeur) {
@@ -128,7 +160,7 @@ void Liaisons::Bit(QCheckBox* c, Adresse a, int bit, Apres apres) {
     uint8_t* p = a();
     if (Charge_en_cours() || !p) return;
     *p = c->isChecked() ? uint8_t(*p | m) : uint8_t(*p & ~m);
-    if (apres) apres();
+    Ecrit_fait(apres);
   });
 }
 
@@ -140,7 +172,7 @@ void Liaisons::Item(QCheckBox* c, Adresse a, int largeur, std::function<int()> i
     uint8_t* p = a();
     if (Charge_en_cours() || !p) return;
     Ecrit_item(largeur, c->isChecked(), item(), p);
-    if (apres) apres();
+    Ecrit_fait(apres);
   });
 }
 
@@ -158,6 +190,7 @@ void Liaisons::Masque(const std::vector<QCheckBox*>& cases, Adresse a, int large
       if (Charge_en_cours() || !p) return;
       Ecrit_item(largeur, c->isChecked(), item, p);
       if (apres) apres(item);
+      Applique_regles();
     });
   }
 }
@@ -172,7 +205,54 @@ void Liaisons::Champ(QComboBox* c, Adresse a, int bas, int largeur, Apres apres)
     uint8_t* p = a();
     if (Charge_en_cours() || !p || index < 0 || ((index << bas) & ~m)) return;
     *p = uint8_t((*p & ~m) | (index << bas));
-    if (apres) apres();
+    Ecrit_fait(apres);
+  });
+}
+
+void Liaisons::Champ_valeurs(QComboBox* c, Adresse a, int bas, int largeur, Apres apres) {
+  const uint8_t m = Masque_champ(bas, largeur);
+  Protege_molette(c);
+  chargeurs_.push_back([c, a, bas, m] {
+    if (uint8_t* p = a()) c->setCurrentIndex(c->findData(int((*p & m) >> bas)));
+  });
+  connect(c, &QComboBox::activated, this, [this, c, a, bas, m, apres](int index) {
+    uint8_t* p = a();
+    bool ok = false;
+    const int v = c->itemData(index).toInt(&ok);
+    if (Charge_en_cours() || !p || !ok || v < 0 || ((v << bas) & ~m)) return;
+    *p = uint8_t((*p & ~m) | (v << bas));
+    Ecrit_fait(apres);
+  });
+}
+
+void Liaisons::Groupe_radio(QButtonGroup* g, Adresse a, uint8_t masque, Apres apres) {
+  chargeurs_.push_back([g, a, masque] {
+    uint8_t* p = a();
+    if (!p) return;
+    const int v = *p & masque;
+    QAbstractButton* choisi = nullptr;
+    int meilleur = -1;
+    for (QAbstractButton* b : g->buttons()) {
+      const int id = g->id(b);
+      if (id >= 0 && (id & ~v) == 0 && id > meilleur) {
+        meilleur = id;
+        choisi = b;
+      }
+    }
+    if (choisi) {
+      choisi->setChecked(true);
+    } else if (QAbstractButton* coche = g->checkedButton()) {
+      const bool exclusif = g->exclusive();
+      g->setExclusive(false);
+      coche->setChecked(false);
+      g->setExclusive(exclusif);
+    }
+  });
+  connect(g, &QButtonGroup::idClicked, this, [this, a, masque, apres](int id) {
+    uint8_t* p = a();
+    if (Charge_en_cours() || !p || id < 0 || (id & ~masque)) return;
+    *p = uint8_t((*p & ~masque) | id);
+    Ecrit_fait(apres);
   });
 }
 
@@ -185,7 +265,7 @@ void Liaisons::Choix_bit(QRadioButton* zero, QRadioButton* un, Adresse a, int bi
     uint8_t* p = a();
     if (Charge_en_cours() || !p) return;
     *p = pose ? uint8_t(*p | m) : uint8_t(*p & ~m);
-    if (apres) apres();
+    Ecrit_fait(apres);
   };
   connect(zero, &QRadioButton::clicked, this, [ecrit] { ecrit(false); });
   connect(un, &QRadioButton::clicked, this, [ecrit] { ecrit(true); });
@@ -201,19 +281,13 @@ void Liaisons::Nombre(QLineEdit* e, Adresse a, const Echelle& echelle, Apres apr
     if (Charge_en_cours() || !p) return;
     int64_t brut = 0;
     if (!Lit_echelle(echelle, e->text(), &brut)) {
-      {
-        Garde_chargement g(chargement_);
-        charge();
-      }
+      Recharge(charge);
       if (echelle.sur_refus) echelle.sur_refus();
       return;
     }
     Ecrit_brut(p, echelle.octets, brut);
-    {
-      Garde_chargement g(chargement_);
-      charge();
-    }
-    if (apres) apres();
+    Recharge(charge);
+    Ecrit_fait(apres);
   });
 }
 
@@ -235,21 +309,25 @@ void Liaisons::Nombre(QSpinBox* s, Adresse a, const Echelle& echelle, Apres apre
     int64_t brut = 0;
     if (!Lit_echelle(echelle, QString::number(v), &brut)) return;
     Ecrit_brut(p, echelle.octets, brut);
-    if (apres) apres();
+    Ecrit_fait(apres);
   });
 }
 
 void Liaisons::Texte(QLineEdit* e, Adresse a, int taille, Apres apres) {
   e->setMaxLength(taille - 1);
   e->setValidator(new Validateur_cp1252(taille, e));
-  chargeurs_.push_back([e, a, taille] {
+  auto charge = [e, a, taille] {
     if (uint8_t* p = a()) e->setText(Lit_texte(p, std::size_t(taille)));
-  });
-  connect(e, &QLineEdit::editingFinished, this, [this, e, a, taille, apres] {
+  };
+  chargeurs_.push_back(charge);
+  connect(e, &QLineEdit::editingFinished, this, [this, e, a, taille, apres, charge] {
     uint8_t* p = a();
     if (Charge_en_cours() || !p) return;
-    if (Ecrit_texte(p, std::size_t(taille), e->text()) != Ecriture_texte::Ok) return;
-    if (apres) apres();
+    if (Ecrit_texte(p, std::size_t(taille), e->text()) != Ecriture_texte::Ok) {
+      Recharge(charge);
+      return;
+    }
+    Ecrit_fait(apres);
   });
 }
 
@@ -262,6 +340,6 @@ void Liaisons::Hexa(QLineEdit* e, Adresse a, Apres apres) {
     uint8_t* p = a();
     if (Charge_en_cours() || !p) return;
     *p = Hexa_vers_octet(Texte_masque(e));
-    if (apres) apres();
+    Ecrit_fait(apres);
   });
 }

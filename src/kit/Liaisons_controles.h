@@ -14,7 +14,11 @@
 // Writes come from user signals only (clicked, activated, editingFinished...):
 // loading never writes. Every write leaves the other bits of its byte as they
 // were. A field whose address is null (no record selected) is neither loaded
-// nor written.
+// nor written. A typed value that is not stored is replaced by the stored one.
+//
+// Enabled and shown states that one rule decides both on loading and on a
+// change are declared too, and follow every loading and every bound write:
+//   l.Actif_si(Der_Conf_10, [this] { return Fiche && (Fiche[7] & 0x40); });
 #pragma once
 
 #include <QObject>
@@ -27,12 +31,14 @@
 #include "core/Config_centrale.h"
 
 class Drapeau_chargement;
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
 class QSpinBox;
 class QTimeEdit;
+class QWidget;
 
 // Place of a field: a function giving its first byte, so that a binding can
 // follow the record of the selected element.
@@ -97,6 +103,15 @@ class Liaisons : public QObject {
               std::function<void(int item)> apres = {});
   // Combo index <-> bits bas..bas+largeur-1 of a byte (a whole byte: 0, 8).
   void Champ(QComboBox* c, Adresse a, int bas, int largeur, Apres apres = {});
+  // Combo item <-> the value of bits bas..bas+largeur-1 that the item carries
+  // as its data (c->addItem(texte, valeur)); a stored value that no item
+  // carries shows no item and stays as it is.
+  void Champ_valeurs(QComboBox* c, Adresse a, int bas, int largeur, Apres apres = {});
+  // Buttons of a group <-> the bits `masque` of a byte: a button's id is
+  // what it writes in them (a value of the field, or one bit of several).
+  // Loading checks the button with the largest id whose bits are all set,
+  // none when no button fits.
+  void Groupe_radio(QButtonGroup* g, Adresse a, uint8_t masque, Apres apres = {});
   // Radio pair <-> one bit: `zero` clears it, `un` sets it.
   void Choix_bit(QRadioButton* zero, QRadioButton* un, Adresse a, int bit, Apres apres = {});
   // Number typed in an edit, stored when confirmed (Enter or leaving it).
@@ -117,7 +132,15 @@ class Liaisons : public QObject {
   // never written back by loading.
   void Heure(QTimeEdit* t, Adresse heure, Adresse minute, Apres apres = {});
 
-  // Fills every bound control from the image, under the guard.
+  // Enabled (or shown) state of `w` and of its caption `legende` given by
+  // `regle`, evaluated after each Charge() and after every bound write.
+  void Actif_si(QWidget* w, std::function<bool()> regle, QWidget* legende = nullptr);
+  void Visible_si(QWidget* w, std::function<bool()> regle, QWidget* legende = nullptr);
+  // Evaluates the rules again (after a write of the page's own handlers).
+  void Applique_regles();
+
+  // Fills every bound control from the image, under the guard, then applies
+  // the rules.
   void Charge();
   // A loader of a control bound elsewhere (a bound bar, the twilight
   // choice), run by Charge() with the others.
@@ -127,6 +150,11 @@ class Liaisons : public QObject {
 
  private:
   bool Charge_en_cours() const;
+  // After a bound write: the binding's own follow-up, then the rules.
+  void Ecrit_fait(const Apres& apres);
+  // Reloads one control under the guard (a refused or adjusted entry).
+  void Recharge(const std::function<void()>& chargeur);
   Drapeau_chargement& chargement_;
   std::vector<std::function<void()>> chargeurs_;
+  std::vector<std::function<void()>> regles_;
 };

@@ -1,10 +1,13 @@
 // Binders of the page kit, on a bare host: what a user's change stores, and
 // what out-of-range input becomes.
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <array>
 
 #include "kit/Liaisons_controles.h"
 #include "kit/Page.h"
@@ -170,6 +173,10 @@ TEST_F(Liaisons_essai, EmplacementDeTexteEtOctetHexadecimal) {
   Tape(e, "Ω");          // not in Windows-1252: not typed
   Tape(e, "123456789");  // only as many bytes as the slot holds
   EXPECT_EQ(e->text(), "Ça été123456");
+  // A text that cannot be stored gives way to the stored one.
+  e->setText("AΩ");
+  emit e->editingFinished();
+  EXPECT_EQ(e->text(), "Ça été");
 
   h->setText("a1");
   EXPECT_EQ(Octet(Zone + 13), 0xA1);
@@ -190,4 +197,74 @@ TEST_F(Liaisons_essai, SansFicheRienNEstEcrit) {
   EXPECT_EQ(Octet(Zone) & 1, 0);
   c->click();
   EXPECT_EQ(Octet(Zone) & 1, 1);
+}
+
+// Enabled and shown states follow a rule after loading and after every bound
+// write, captions with them; a write of the page's own is applied on demand.
+TEST_F(Liaisons_essai, EtatsSelonUneRegle) {
+  Octet(Zone) = 0x00;
+  auto* c = new QCheckBox(&hote);
+  auto* cible = new QCheckBox(&hote);
+  auto* legende = new QLabel(&hote);
+  auto* cachee = new QCheckBox(&hote);
+  l.Bit(c, A_config(Zone), 0);
+  l.Actif_si(
+      cible, [] { return (Octet(Zone) & 1) != 0; }, legende);
+  l.Visible_si(cachee, [] { return (Octet(Zone) & 1) == 0; });
+  l.Charge();
+  EXPECT_FALSE(cible->isEnabled());
+  EXPECT_FALSE(legende->isEnabled());
+  EXPECT_TRUE(cachee->isVisibleTo(&hote));
+
+  c->click();
+  EXPECT_TRUE(cible->isEnabled());
+  EXPECT_TRUE(legende->isEnabled());
+  EXPECT_FALSE(cachee->isVisibleTo(&hote));
+
+  Octet(Zone) = 0x00;
+  l.Charge();
+  EXPECT_FALSE(cible->isEnabled());
+  Octet(Zone) = 0x01;
+  l.Applique_regles();
+  EXPECT_TRUE(cible->isEnabled());
+  EXPECT_FALSE(cachee->isVisibleTo(&hote));
+}
+
+// Items that carry their value, and a group of buttons on a bit field; a
+// value no item or button has shows none and loading keeps it.
+TEST_F(Liaisons_essai, ListeAValeursEtGroupeDeBoutons) {
+  Octet(Zone) = 0xA5;  // bits 4-6: 2; bits 6-7: 2
+  auto* liste = new QComboBox(&hote);
+  for (auto [texte, valeur] : {std::pair{"cinq", 5}, {"deux", 2}, {"zéro", 0}, {"neuf", 9}})
+    liste->addItem(QString::fromUtf8(texte), valeur);
+  QButtonGroup seuils;
+  std::array<QRadioButton*, 3> b{};
+  for (int i = 0; i < 3; ++i) {
+    b[i] = new QRadioButton(&hote);
+    seuils.addButton(b[i], i == 0 ? 0 : 0x20 << i);  // 0, bit 6, bit 7
+  }
+  l.Champ_valeurs(liste, A_config(Zone), 4, 3);
+  l.Groupe_radio(&seuils, A_config(Zone + 1), 0xC0);
+  Octet(Zone + 1) = 0x45;
+  l.Charge();
+  EXPECT_EQ(liste->currentIndex(), 1);
+  EXPECT_TRUE(b[1]->isChecked());
+
+  Choisit(liste, 0);
+  EXPECT_EQ(Octet(Zone), 0xD5);
+  Choisit(liste, 3);  // 9 does not fit in three bits: nothing stored
+  EXPECT_EQ(Octet(Zone), 0xD5);
+  b[2]->click();
+  EXPECT_EQ(Octet(Zone + 1), 0x85);
+  b[0]->click();
+  EXPECT_EQ(Octet(Zone + 1), 0x05);
+
+  // Both bits set: the last button whose bits are all set; value 7: no item.
+  Octet(Zone) = 0x70;
+  Octet(Zone + 1) = 0xC0;
+  const auto avant = Image();
+  l.Charge();
+  EXPECT_EQ(liste->currentIndex(), -1);
+  EXPECT_TRUE(b[2]->isChecked());
+  EXPECT_TRUE(Differences(avant).empty());
 }

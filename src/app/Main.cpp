@@ -32,6 +32,7 @@
 #include "kit/Fenetre_principale.h"
 #include "kit/Images.h"
 #include "kit/Pages.h"
+#include "kit/Saisie_en_cours.h"
 #include "link/Etat_liaison.h"
 #include "platform/Bulles.h"
 #include "platform/Dialogues.h"
@@ -388,6 +389,7 @@ QMdiSubWindow* TMainForm::Ajoute_fenetre(QWidget* page) {
 
 bool TMainForm::Confirme_sortie(bool par_quitter) {
   using namespace dialogues;
+  Confirme_saisie(this);
   const QString titre = QString::fromUtf8(Titre_message);
   if (Config_modifiee()) {
     const QString q = par_quitter ? QStringLiteral("Voulez-vous sauvegarder avant la fermeture ?")

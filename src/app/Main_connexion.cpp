@@ -6,6 +6,7 @@
 #include "app/Accueil.h"
 #include "app/Lance_Comm.h"
 #include "app/Main.h"
+#include "kit/Saisie_en_cours.h"
 #include "link/Etat_liaison.h"
 #include "link/Liaison.h"
 #include "link/Trame.h"
@@ -55,6 +56,8 @@ void Installe_affichage(TMainForm* f) {
 }  // namespace
 
 void TMainForm::ConnexionClick() {
+  // A transmission sends the image: the value being typed goes with it.
+  Confirme_saisie(this);
   Installe_affichage(this);
   if (!Form_Exploitation) Ajoute_fenetre(new TForm_Exploitation);
   if (Form_Accueil) Form_Accueil->Maximise();

@@ -9,6 +9,7 @@
 #include "core/Droits.h"
 #include "core/Fichier_config.h"
 #include "kit/Pages.h"
+#include "kit/Saisie_en_cours.h"
 #include "platform/Dialogues.h"
 #include "supervision/Exploitation.h"
 
@@ -47,8 +48,7 @@ void TMainForm::Nouveau1Click() {
                Oui | Non | Annuler) != Oui)
     return;
   std::memset(&Config_centrale, 0, sizeof Config_centrale);
-  for (int s = 0; s < Nb_fiches_sortie_eib; ++s)
-    Config_centrale.Fiches_sorties_EIB[5 * s + 2] |= 2;
+  for (int s = 0; s < Nb_fiches_sortie_eib; ++s) Config_centrale.Fiches_sorties_EIB[5 * s + 2] |= 2;
   std::memset(&Fiche_client, 0, sizeof Fiche_client);
   Valeurs_usine();
   Config_chargee = 1;
@@ -66,6 +66,7 @@ void TMainForm::Nouveau1Click() {
 void TMainForm::Ouvrir1Click() {
   using namespace dialogues;
   const QString titre = QString::fromUtf8(Titre_message);
+  Confirme_saisie(this);
   if (!Form_Exploitation) {
     Ajoute_fenetre(new TForm_Exploitation);
     if (Form_Accueil) Form_Accueil->Maximise();
@@ -123,10 +124,14 @@ void TMainForm::Ouvrir1Click() {
 }
 
 void TMainForm::Enregistrer1Click() {
+  Confirme_saisie(this);
   if (Config_sans_nom == 1 || Nom_fichier_courant.isEmpty())
     Sauve_sous(Nom_fichier_courant);
   else
     Ecrit_config(this, Nom_fichier_courant);
 }
 
-void TMainForm::Enregistrersous1Click() { Sauve_sous(Nom_fichier_courant); }
+void TMainForm::Enregistrersous1Click() {
+  Confirme_saisie(this);
+  Sauve_sous(Nom_fichier_courant);
+}

@@ -8,6 +8,7 @@
 
 #include "kit/Fenetre_principale.h"
 #include "kit/Pages.h"
+#include "kit/Saisie_en_cours.h"
 
 // --- Survol ---
 
@@ -93,6 +94,7 @@ void TPage::Oublie() {
 }
 
 void TPage::closeEvent(QCloseEvent* e) {
+  Confirme_saisie(this);
   FormClose();
   if (Fiche_.enregistre && Page_active == Fiche_.id) Page_active = 0;
   Oublie();

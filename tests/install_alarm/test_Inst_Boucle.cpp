@@ -110,69 +110,50 @@ TEST_F(Boucle, EtatDEnregistrementDuDetecteurRadio) {
 
 // --- Controls of the selected loop ---
 
-enum class Geste { Coche, Choix };
+namespace {
 
-struct Cas_octet {
-  const char* controle;
-  Geste geste;
-  int valeur;  // item chosen (Choix)
-  int boucle;
-  int octet;  // in the loop's record, or an absolute offset when >= 8
-  uint8_t avant;
-  uint8_t apres;
+int Octet_boucle(int n, int k) { return Fiche(n) + k; }
+
+const Cas_ecriture Cas_octets[] = {
+    {"Valid_bc", Geste::Coche, 2, Octet_boucle(2, 0), {0x01}, {0x81}},
+    {"ComboGroupe", Geste::Choix, 2, Octet_boucle(2, 0), {0xF1}, {0xF3}, 3},
+    {"ComboGroupe", Geste::Choix, 2, Octet_boucle(2, 0), {0x88}, {0x80}, 0},
+    {"ComboIntegration", Geste::Choix, 2, Octet_boucle(2, 1), {0xF2}, {0xFF}, 15},
+    {"ComboEjection", Geste::Choix, 2, Octet_boucle(2, 2), {0x50}, {0x52}, 2},
+    {"Voc_surv", Geste::Coche, 2, Octet_boucle(2, 1), {0x02}, {0x12}},
+    {"Bc_gache_gr", Geste::Coche, 2, Octet_boucle(2, 1), {0x02}, {0x22}},
+    {"Bc_sir_gr_int", Geste::Coche, 2, Octet_boucle(2, 2), {0x10}, {0x14}},
+    {"Bc_sir_syst_int", Geste::Coche, 2, Octet_boucle(2, 2), {0x10}, {0x00}},
+    {"Bc_buz", Geste::Coche, 2, Octet_boucle(2, 2), {0x00}, {0x20}},
+    {"Bc_eject", Geste::Coche, 2, Octet_boucle(2, 2), {0x50}, {0x10}},
+    {"bc_ouv_prolongee", Geste::Coche, 12, Octet_boucle(12, 2), {0x50}, {0x58}},
+    {"bc_On_Off", Geste::Coche, 2, Octet_boucle(2, 7), {0x00}, {0x20}},
+    {"Bc_A_G_3", Geste::Coche, 2, Octet_boucle(2, 6), {0x81}, {0x85}},
+    {"Bc_equil", Geste::Coche, 2, Octet_boucle(2, 0), {0x01}, {0x21}},
+    {"Action_Auto_Tech", Geste::Choix, 2, Octet_boucle(2, 7), {0xE0}, {0xFF}, 31},
+    {"Action_Auto_Tech", Geste::Choix, 2, Octet_boucle(2, 7), {0xE5}, {0xE0}, 0},
+    {"Anti_Conf", Geste::Choix, 2, Octet_boucle(2, 7), {0x00}, {0x40}, 1},
+    {"Der_Conf_30", Geste::Coche, 2, Octet_boucle(2, 7), {0x40}, {0xC0}},
+    {"Der_Conf_10", Geste::Coche, 2, Octet_boucle(2, 7), {0xC0}, {0x40}},
+    {"AsservCell_2", Geste::Coche, 2, Octet_boucle(2, 1), {0x42}, {0x82}},
+    {"bcf1_aux10", Geste::Coche, 2, Octet_boucle(2, 4), {0x00}, {0x02}},
+    {"bcf1_aux24", Geste::Coche, 2, Octet_boucle(2, 3), {0x01}, {0x81}},
+    {"bc_aux_tempo_25_48", Geste::Coche, 2, Octet_boucle(2, 2), {0x50}, {0xD0}},
+    {"bc_aux_tempo_1_24", Geste::Coche, 2, Octet_boucle(2, 2), {0xD0}, {0x50}},
+    {"Chk_Rec_BS_EIB", Geste::Coche, 9, 11720 + 2, {0x00}, {0x01}},
+    {"Chk_Em_BS_EIB", Geste::Coche, 32, 11724, {0x01}, {0x81}},
+    {"Chk_Em_BS_EIB", Geste::Coche, 1, 11724 + 3, {0x01}, {0x00}},
 };
 
-const Cas_octet Cas_octets[] = {
-    {"Valid_bc", Geste::Coche, 0, 2, 0, 0x01, 0x81},
-    {"ComboGroupe", Geste::Choix, 3, 2, 0, 0xF1, 0xF3},
-    {"ComboGroupe", Geste::Choix, 0, 2, 0, 0x88, 0x80},
-    {"ComboIntegration", Geste::Choix, 15, 2, 1, 0xF2, 0xFF},
-    {"ComboEjection", Geste::Choix, 2, 2, 2, 0x50, 0x52},
-    {"Voc_surv", Geste::Coche, 0, 2, 1, 0x02, 0x12},
-    {"Bc_gache_gr", Geste::Coche, 0, 2, 1, 0x02, 0x22},
-    {"Bc_sir_gr_int", Geste::Coche, 0, 2, 2, 0x10, 0x14},
-    {"Bc_sir_syst_int", Geste::Coche, 0, 2, 2, 0x10, 0x00},
-    {"Bc_buz", Geste::Coche, 0, 2, 2, 0x00, 0x20},
-    {"Bc_eject", Geste::Coche, 0, 2, 2, 0x50, 0x10},
-    {"bc_ouv_prolongee", Geste::Coche, 0, 12, 2, 0x50, 0x58},
-    {"bc_On_Off", Geste::Coche, 0, 2, 7, 0x00, 0x20},
-    {"Bc_A_G_3", Geste::Coche, 0, 2, 6, 0x81, 0x85},
-    {"Bc_equil", Geste::Coche, 0, 2, 0, 0x01, 0x21},
-    {"Action_Auto_Tech", Geste::Choix, 31, 2, 7, 0xE0, 0xFF},
-    {"Action_Auto_Tech", Geste::Choix, 0, 2, 7, 0xE5, 0xE0},
-    {"Anti_Conf", Geste::Choix, 1, 2, 7, 0x00, 0x40},
-    {"Der_Conf_30", Geste::Coche, 0, 2, 7, 0x40, 0xC0},
-    {"Der_Conf_10", Geste::Coche, 0, 2, 7, 0xC0, 0x40},
-    {"bcf1_aux10", Geste::Coche, 0, 2, 4, 0x00, 0x02},
-    {"bcf1_aux24", Geste::Coche, 0, 2, 3, 0x01, 0x81},
-    {"bc_aux_tempo_25_48", Geste::Coche, 0, 2, 2, 0x50, 0xD0},
-    {"bc_aux_tempo_1_24", Geste::Coche, 0, 2, 2, 0xD0, 0x50},
-    {"Chk_Rec_BS_EIB", Geste::Coche, 0, 9, 11720 + 2, 0x00, 0x01},
-    {"Chk_Em_BS_EIB", Geste::Coche, 0, 32, 11724, 0x01, 0x81},
-    {"Chk_Em_BS_EIB", Geste::Coche, 0, 1, 11724 + 3, 0x01, 0x00},
-};
+}  // namespace
 
 TEST_F(Boucle, ChaqueControleEcritSonChamp) {
-  for (const Cas_octet& c : Cas_octets) {
-    SCOPED_TRACE(std::string(c.controle) + " boucle " + std::to_string(c.boucle));
-    const int o = c.octet >= 8 ? c.octet : Fiche(c.boucle) + c.octet;
-    Octet(o) = c.avant;
-    Choisit_boucle(c.boucle);
-    const auto avant = Image();
-    if (c.geste == Geste::Coche)
-      C<QAbstractButton>(c.controle)->click();
-    else
-      Choisit(C<QComboBox>(c.controle), c.valeur);
-    EXPECT_EQ(Octet(o), c.apres);
-    EXPECT_EQ(Differences(avant), std::vector<int>{o});
-    // Reselecting the loop shows what was stored.
-    const auto stocke = Image();
-    Choisit_boucle(c.boucle == 1 ? 2 : 1);
-    Choisit_boucle(c.boucle);
-    if (c.geste == Geste::Choix) EXPECT_EQ(C<QComboBox>(c.controle)->currentIndex(), c.valeur);
-    EXPECT_TRUE(Differences(stocke).empty());
-    Reinitialise_config_centrale();
-  }
+  // Another loop, then this one: the record is loaded afresh.
+  Verifie_ecritures(Cas_octets, [this](const Cas_ecriture& c) {
+    Choisit_boucle(c.fiche == 1 ? 2 : 1);
+    Choisit_boucle(c.fiche);
+    return p;
+  });
 }
 
 TEST_F(Boucle, ListesDesBouclesEtDesEntrees) {
@@ -466,36 +447,37 @@ TEST_F(Boucle, ValeursDOuvertureProlongee) {
 // --- What opening and browsing write ---
 
 TEST_F(Boucle, OuvrirEtParcourirNeChangeAucunOctet) {
-  // Any content, consistent or not: both twilight bits, groups above 8...
-  auto* g = QRandomGenerator::global();
-  for (int o = 1944; o < 2400; ++o) Octet(o) = uint8_t(g->bounded(256));
-  for (int o = 2697; o < 2715; ++o) Octet(o) = uint8_t(g->bounded(40));
-  for (int o = 10715; o < 10811; ++o) Octet(o) = uint8_t(g->bounded(120, 190));
-  for (int o = 11720; o < 11728; ++o) Octet(o) = uint8_t(g->bounded(256));
-  Octet(6105) = 0x37;
-  Octet(6128) = 0x81;
-  const auto avant = Image();
-  Ouvre();
-  for (int n = 1; n <= 32; ++n) Choisit_boucle(n);
-  for (QLabel* v : {p->Delai_1_bc, p->Scen_1_delai, p->Delai_2_bc, p->Scen_2_delai})
-    QTest::mouseClick(v, Qt::LeftButton);
-  Ferme_page_active();
-  EXPECT_EQ(Differences(avant), std::vector<int>{});
+  // On the random image, inputs and EIB variables point at loops, so that
+  // every kind of place shows up.
+  Verifie_parcours(
+      [this] {
+        Ouvre();
+        for (int n = 1; n <= 32; ++n) Choisit_boucle(n);
+        for (QLabel* v : {p->Delai_1_bc, p->Scen_1_delai, p->Delai_2_bc, p->Scen_2_delai})
+          QTest::mouseClick(v, Qt::LeftButton);
+      },
+      [] {
+        QRandomGenerator g(5);
+        for (int o = 2697; o < 2715; ++o) Octet(o) = uint8_t(g.bounded(40));
+        for (int o = 10715; o < 10811; ++o) Octet(o) = uint8_t(g.bounded(120, 190));
+      });
 }
 
 TEST_F(Boucle, UnReglageResteApresEnregistrementEtReouverture) {
-  Choisit_boucle(20);
-  Choisit(p->ComboGroupe, 6);
-  C<QAbstractButton>("bcf1_aux3")->click();
-  C<QAbstractButton>("Sup_OFF_aux_9")->click();
-  ASSERT_TRUE(Ecrit_fichier_config("boucles.fcv"));
-  Reinitialise_config_centrale();
-  ASSERT_TRUE(Lit_fichier_config("boucles.fcv"));
-  Ouvre();
-  Choisit_boucle(20);
-  EXPECT_EQ(p->ComboGroupe->currentText(), "Groupe 6");
-  EXPECT_TRUE(C<QCheckBox>("bcf1_aux3")->isChecked());
-  EXPECT_TRUE(C<QCheckBox>("Sup_OFF_aux_9")->isChecked());
+  Verifie_enregistrement(
+      [this] {
+        Choisit_boucle(20);
+        Choisit(p->ComboGroupe, 6);
+        C<QAbstractButton>("bcf1_aux3")->click();
+        C<QAbstractButton>("Sup_OFF_aux_9")->click();
+      },
+      [this] {
+        Ouvre();
+        Choisit_boucle(20);
+        EXPECT_EQ(p->ComboGroupe->currentText(), "Groupe 6");
+        EXPECT_TRUE(C<QCheckBox>("bcf1_aux3")->isChecked());
+        EXPECT_TRUE(C<QCheckBox>("Sup_OFF_aux_9")->isChecked());
+      });
 }
 
 TEST_F(Boucle, LeLienSOSOuvreLaPageDetresse) {

@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include "core/Fichier_config.h"
 #include "core/Noms_points.h"
@@ -9,6 +10,7 @@
 #include "install_alarm/Inst_Noms.h"
 #include "kit/Pages.h"
 #include "support/Banc_pages.h"
+#include "support/Dialogues_scriptes.h"
 
 namespace {
 
@@ -33,49 +35,70 @@ class Noms : public Banc_pages {
   TForm_Inst_Noms* p = nullptr;
 };
 
-enum class Validation { Entree_saisie, Entree_liste, Bouton_OK };
+// "Salon été", "é" one byte, and its zero.
+const std::vector<uint8_t> Salon = {'S', 'a', 'l', 'o', 'n', ' ', 0xE9, 't', 0xE9, 0};
+const QString Salon_texte = QStringLiteral("Salon été");
 
-struct Cas_nom {
-  const char* liste;
-  int ligne;
-  int slot;  // offset of the Libelle written
-  Validation validation;
-};
-
-const Cas_nom Cas_noms[] = {
-    {"bc_filaire", 0, 6865, Validation::Entree_saisie},
-    {"bc_filaire", 31, 6865 + 13 * 31, Validation::Bouton_OK},
-    {"tech_autom", 31, 7281 + 13 * 31, Validation::Entree_liste},
-    {"Aux", 23, 7697 + 13 * 23, Validation::Entree_saisie},
-    {"Aux2", 5, 7697 + 13 * 29, Validation::Entree_saisie},  // output 30
-    {"sonde_temp", 7, 8321 + 13 * 7, Validation::Bouton_OK},
-    {"groupe", 2, 8425 + 13 * 2, Validation::Entree_liste},
-    {"cumulus", 3, 8529 + 13 * 3, Validation::Entree_saisie},
+// Typed in the entry box, stored by Enter there, Enter in the list or "OK".
+const Cas_ecriture Cas_noms[] = {
+    {"Edit_nom", Geste::Saisie, 0, 6865, {}, Salon, 0, Salon_texte, nullptr, "bc_filaire"},
+    {"Edit_nom",
+     Geste::Saisie,
+     31,
+     6865 + 13 * 31,
+     {},
+     Salon,
+     0,
+     Salon_texte,
+     "BitBtn1",
+     "bc_filaire"},
+    {"Edit_nom",
+     Geste::Saisie,
+     31,
+     7281 + 13 * 31,
+     {},
+     Salon,
+     0,
+     Salon_texte,
+     "tech_autom",
+     "tech_autom"},
+    {"Edit_nom", Geste::Saisie, 23, 7697 + 13 * 23, {}, Salon, 0, Salon_texte, nullptr, "Aux"},
+    {"Edit_nom",
+     Geste::Saisie,
+     5,
+     7697 + 13 * 29,
+     {},
+     Salon,
+     0,
+     Salon_texte,
+     nullptr,
+     "Aux2"},  // output 30
+    {"Edit_nom",
+     Geste::Saisie,
+     7,
+     8321 + 13 * 7,
+     {},
+     Salon,
+     0,
+     Salon_texte,
+     "BitBtn1",
+     "sonde_temp"},
+    {"Edit_nom", Geste::Saisie, 2, 8425 + 13 * 2, {}, Salon, 0, Salon_texte, "groupe", "groupe"},
+    {"Edit_nom", Geste::Saisie, 3, 8529 + 13 * 3, {}, Salon, 0, Salon_texte, nullptr, "cumulus"},
 };
 
 }  // namespace
 
 TEST_F(Noms, ChaqueListeEcritSonLibelleEtSaLigne) {
-  for (const Cas_nom& c : Cas_noms) {
-    SCOPED_TRACE(std::string(c.liste) + " " + std::to_string(c.ligne));
-    const auto avant = Image();
-    Saisit(c.liste, c.ligne, "Salon été");
-    switch (c.validation) {
-      case Validation::Entree_saisie:
-        QTest::keyClick(p->Edit_nom, Qt::Key_Return);
-        break;
-      case Validation::Entree_liste:
-        QTest::keyClick(Liste(c.liste), Qt::Key_Return);
-        break;
-      case Validation::Bouton_OK:
-        p->BitBtn1->click();
-        break;
-    }
-    EXPECT_EQ(Liste(c.liste)->item(c.ligne)->text(), "Salon été");
-    EXPECT_EQ(std::memcmp(Octets_config() + c.slot, "Salon \xE9t\xE9", 10), 0);  // "é" is one byte
-    EXPECT_EQ(Octet(c.slot + 9), 0);
-    for (int o : Differences(avant)) EXPECT_TRUE(o >= c.slot && o < c.slot + 13) << o;
-  }
+  Verifie_ecritures(
+      Cas_noms,
+      [this](const Cas_ecriture& c) {
+        Liste(c.selection)->setCurrentRow(c.fiche);
+        return p;
+      },
+      [this](QWidget*, const Cas_ecriture& c) {
+        EXPECT_EQ(Liste(c.selection)->item(c.fiche)->text(), c.texte);
+      });
 }
 
 TEST_F(Noms, LongueurEtCaracteresDesNoms) {
@@ -137,6 +160,19 @@ TEST_F(Noms, OuvrirEtParcourirNeChangeRienEtMontreLesNoms) {
             p->cumulus->palette().color(QPalette::Base));
 }
 
+TEST_F(Noms, ParcourirLesListesNEcritRien) {
+  Verifie_parcours([this] {
+    Rouvre_onglet(0);
+    p = Form_Inst_Noms;
+    ASSERT_NE(p, nullptr);
+    for (const char* nom :
+         {"bc_filaire", "tech_autom", "Aux", "Aux2", "sonde_temp", "groupe", "cumulus"}) {
+      QListWidget* l = Liste(nom);
+      for (int i = 0; i < l->count(); ++i) l->setCurrentRow(i);
+    }
+  });
+}
+
 TEST_F(Noms, ColonnesDeNumeros) {
   struct {
     const char* liste;
@@ -187,12 +223,34 @@ TEST_F(Noms, LesLiensOuvrentLesPagesDuMenuUtilisation) {
 }
 
 TEST_F(Noms, UnNomResteApresEnregistrementEtReouverture) {
-  Saisit("Aux2", 5, "Portail");
-  QTest::keyClick(p->Edit_nom, Qt::Key_Return);
-  ASSERT_TRUE(Ecrit_fichier_config("essai.fcv"));
-  Reinitialise_config_centrale();
+  Verifie_enregistrement(
+      [this] {
+        Saisit("Aux2", 5, "Portail");
+        QTest::keyClick(p->Edit_nom, Qt::Key_Return);
+      },
+      [this] {
+        EXPECT_EQ(Libelle(Config_centrale.Noms_universelles, 30), "Portail");
+        Rouvre_onglet(0);
+        EXPECT_EQ(Form_Inst_Noms->Aux2->item(5)->text(), "Portail");
+      });
+}
+
+// A name typed without Enter is not lost when the main window closes: the
+// prompt offers to save and the file holds it.
+TEST_F(Noms, UnNomTapeSansEntreeEstGardeALaFermeture) {
+  QTemporaryDir dossier;
+  const QString chemin = dossier.filePath(QStringLiteral("noms.fcv"));
+  Liste("Aux2")->setCurrentRow(5);
+  p->Edit_nom->setFocus();
+  p->Edit_nom->selectAll();
+  Tape(p->Edit_nom, "Portail");
   EXPECT_EQ(Libelle(Config_centrale.Noms_universelles, 30), "");
-  ASSERT_TRUE(Lit_fichier_config("essai.fcv"));
-  Rouvre_onglet(0);
-  EXPECT_EQ(Form_Inst_Noms->Aux2->item(5)->text(), "Portail");
+  Dialogues()
+      .message("Voulez vous sauvegarder avant la fermeture ?", dialogues::Oui)
+      .enregistrer(chemin);
+  EXPECT_TRUE(f->close());
+  EXPECT_TRUE(Dialogues().tout_consomme());
+  Reinitialise_config_centrale();
+  ASSERT_TRUE(Lit_fichier_config(chemin));
+  EXPECT_EQ(Libelle(Config_centrale.Noms_universelles, 30), "Portail");
 }

@@ -11,6 +11,7 @@
 
 #include "kit/Liaisons_controles.h"
 #include "kit/Page.h"
+#include "kit/Saisie_en_cours.h"
 #include "support/Banc_pages.h"
 
 namespace {
@@ -267,4 +268,33 @@ TEST_F(Liaisons_essai, ListeAValeursEtGroupeDeBoutons) {
   EXPECT_EQ(liste->currentIndex(), -1);
   EXPECT_TRUE(b[2]->isChecked());
   EXPECT_TRUE(Differences(avant).empty());
+}
+
+// A value typed and not yet confirmed is stored by Confirme_saisie, from the
+// focused editor of the zone only.
+TEST_F(Liaisons_essai, LaSaisieEnCoursEstConfirmee) {
+  auto* e = new QLineEdit(&hote);
+  auto* s = new QSpinBox(&hote);
+  l.Nombre(e, A_config(Zone), Octet_refus);
+  l.Nombre(s, A_config(Zone + 1), Octet_borne);
+  Octet(Zone) = 17;
+  Octet(Zone + 1) = 3;
+  l.Charge();
+
+  e->setFocus();
+  e->selectAll();
+  Tape(e, "42");
+  EXPECT_EQ(Octet(Zone), 17);
+  QWidget ailleurs;
+  Confirme_saisie(&ailleurs);
+  EXPECT_EQ(Octet(Zone), 17);
+  Confirme_saisie(&hote);
+  EXPECT_EQ(Octet(Zone), 42);
+
+  s->setFocus();
+  s->selectAll();
+  Tape(s, "99");
+  EXPECT_EQ(Octet(Zone + 1), 3);
+  Confirme_saisie(&hote);
+  EXPECT_EQ(Octet(Zone + 1), 99);
 }

@@ -1,24 +1,61 @@
-// Fixture of the installation-page tests: the start windows, a page opened
-// through its tab, user actions on named controls and image comparison.
+// Fixture of the page tests: the start windows, a page opened through its
+// tab, user actions on named controls, image comparison, and the checks every
+// page needs, run from the page's own tables:
+//   Verifie_ecritures       each control writes its field and nothing else;
+//   Verifie_parcours        opening and browsing write nothing, also on a
+//                           random image;
+//   Verifie_enregistrement  a change survives save and reopen.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QEnterEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "app/Demarrage.h"
 #include "app/Main.h"
 #include "core/Config_centrale.h"
+#include "core/Fichier_config.h"
 #include "kit/Pages.h"
+
+// What a user does to a control, in the tables of Banc_pages' checks.
+enum class Geste {
+  Coche,   // a click on a button
+  Choix,   // item `choix` of a combo box picked
+  Saisie,  // `texte` typed over the edit's text, then confirmed
+};
+// A control and the field it writes. `fiche` and `selection` say which
+// record the page's selection function selects first; `octet` is the image
+// offset of the field, `avant` its bytes before (none: left as they are)
+// and `apres` after the gesture.
+struct Cas_ecriture {
+  const char* controle;
+  Geste geste;
+  int fiche;
+  int octet;
+  std::vector<uint8_t> avant;
+  std::vector<uint8_t> apres;
+  int choix = 0;
+  QString texte = {};
+  // Confirms the typing: a button clicked, or the Enter key on it; the
+  // Enter key in the edit itself when null.
+  const char* confirme = nullptr;
+  const char* selection = nullptr;
+};
 
 class Banc_pages : public testing::Test {
  protected:
@@ -84,5 +121,110 @@ class Banc_pages : public testing::Test {
 
   static uint8_t& Octet(int offset) { return Octets_config()[offset]; }
 
+  // Fills the image with random bytes.
+  static void Image_aleatoire(uint32_t graine) {
+    QRandomGenerator g(graine);
+    for (int o = 0; o < Taille_config; ++o) Octet(o) = uint8_t(g.bounded(256));
+  }
+
+  // --- Checks run from a page's tables ---
+
+  // Selects a case's record and returns the page.
+  using Selection = std::function<QWidget*(const Cas_ecriture&)>;
+
+  // For each case, from the image as it is: the field set to `avant`, the
+  // record selected (`selectionne` returns the page), the gesture made. The
+  // field then holds `apres` and no byte outside it changed; `verifie`, when
+  // given, checks what the page shows; selecting the record again writes
+  // nothing and shows the value chosen or typed. The image is reset after
+  // each case.
+  void Verifie_ecritures(std::span<const Cas_ecriture> cas, const Selection& selectionne,
+                         const std::function<void(QWidget*, const Cas_ecriture&)>& verifie = {}) {
+    for (const Cas_ecriture& c : cas) {
+      SCOPED_TRACE(std::string(c.controle) + " fiche " + std::to_string(c.fiche) + " octet " +
+                   std::to_string(c.octet));
+      std::copy(c.avant.begin(), c.avant.end(), Octets_config() + c.octet);
+      QWidget* page = selectionne(c);
+      ASSERT_NE(page, nullptr);
+      const auto avant = Image();
+      Fais_geste(page, c);
+      EXPECT_EQ(std::vector<uint8_t>(Octets_config() + c.octet,
+                                     Octets_config() + c.octet + c.apres.size()),
+                c.apres);
+      for (int o : Differences(avant))
+        EXPECT_TRUE(o >= c.octet && o < c.octet + int(c.apres.size())) << "octet " << o;
+      if (verifie) verifie(page, c);
+
+      const auto stocke = Image();
+      page = selectionne(c);
+      EXPECT_EQ(Differences(stocke), std::vector<int>{});
+      if (c.geste == Geste::Choix)
+        if (auto* l = Controle<QComboBox>(page, c.controle)) EXPECT_EQ(l->currentIndex(), c.choix);
+      Reinitialise_config_centrale();
+    }
+  }
+
+  // Opening and browsing write nothing: `parcourt` opens the page and goes
+  // through every record, on the image as it is, then on a random image
+  // (`prepare`, when given, may then steer some bytes to the page's cases);
+  // once the page is closed no byte changed.
+  void Verifie_parcours(const std::function<void()>& parcourt,
+                        const std::function<void()>& prepare = {}, uint32_t graine = 1) {
+    for (bool aleatoire : {false, true}) {
+      SCOPED_TRACE(aleatoire ? "image aléatoire" : "image donnée");
+      if (aleatoire) {
+        Image_aleatoire(graine);
+        if (prepare) prepare();
+      }
+      const auto avant = Image();
+      parcourt();
+      Ferme_page_active();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_EQ(Differences(avant), std::vector<int>{});
+    }
+  }
+
+  // A change survives save and reopen: `change` makes it on the page, the
+  // image is saved to a file, reset, and read back byte for byte; then
+  // `verifie` reopens the page and checks what it shows.
+  void Verifie_enregistrement(const std::function<void()>& change,
+                              const std::function<void()>& verifie) {
+    change();
+    const auto ecrite = Image();
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString chemin = dossier.filePath(QStringLiteral("essai.fcv"));
+    ASSERT_TRUE(Ecrit_fichier_config(chemin));
+    Reinitialise_config_centrale();
+    ASSERT_TRUE(Lit_fichier_config(chemin));
+    EXPECT_EQ(Differences(ecrite), std::vector<int>{});
+    verifie();
+  }
+
   TMainForm* f = nullptr;
+
+ private:
+  static void Fais_geste(QWidget* page, const Cas_ecriture& c) {
+    switch (c.geste) {
+      case Geste::Coche:
+        if (auto* b = Controle<QAbstractButton>(page, c.controle)) b->click();
+        break;
+      case Geste::Choix:
+        if (auto* l = Controle<QComboBox>(page, c.controle)) Choisit(l, c.choix);
+        break;
+      case Geste::Saisie: {
+        QWidget* w = Controle(page, c.controle);
+        QWidget* v = c.confirme ? Controle(page, c.confirme) : w;
+        if (!w || !v) return;
+        if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
+        if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) s->selectAll();
+        Tape(w, c.texte);
+        if (auto* b = qobject_cast<QAbstractButton*>(v))
+          b->click();
+        else
+          QTest::keyClick(v, Qt::Key_Return);
+        break;
+      }
+    }
+  }
 };

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QLineEdit>
-#include <QRandomGenerator>
 
 #include "support/Banc_pages.h"
 
@@ -23,10 +22,5 @@ class Banc_util : public Banc_pages {
   }
   static void Clic(QWidget* w, Qt::KeyboardModifiers m = Qt::NoModifier) {
     QTest::mouseClick(w, Qt::LeftButton, m);
-  }
-  // Fills the image with random bytes (names kept readable).
-  static void Image_aleatoire(uint32_t graine) {
-    QRandomGenerator g(graine);
-    for (int o = 0; o < Taille_config; ++o) Octet(o) = uint8_t(g.bounded(256));
   }
 };

@@ -172,6 +172,16 @@ bool Scrutation(const QString& dossier) {
       x.echange(bloc(sous, n), choix == 1 ? 9 : 32);
     s.push_back(x.octets());
   }
+  // A configuration the tabs decode (loop 5 on an input with tamper, a UV
+  // input, a bus gauge, a shutter), on the General and Surveillance tabs.
+  for (uint8_t onglet : {0, 2}) {
+    Script_exploitation x(0x10, onglet);
+    x.op(6, {2, 0, 2, 5, 0, 0, 32, 0x33, 3, 0, 13, 17, 6, 0, 0, 90, 7, 0, 0, 3, 9, 0, 9, 5});
+    for (auto [sous, n] : std::initializer_list<std::pair<uint8_t, int>>{
+             {1, 32}, {2, 32}, {3, 32}, {4, 27}, {5, 29}})
+      x.echange(bloc(sous, n));
+    s.push_back(x.octets());
+  }
   // A memory read of blocks 1 to 3, then an acknowledgement.
   {
     Script_exploitation x(0, 7);

@@ -44,6 +44,34 @@ const QPixmap& Image_affichee(const QString& nom) {
   if (it == cache.end()) it = cache.insert(nom, Sans_magenta(Image_ressource(nom)));
   return *it;
 }
+
+constexpr uint32_t Aucune = 0xFFFFFFFFu;
+
+// What was last shown on each control, so that a refresh that changes
+// nothing costs one lookup instead of a search of the control's properties.
+// The properties "image", "couleur" and "couleur_texte" mirror it.
+struct Etat_affiche {
+  QString image;
+  uint32_t couleur = Aucune;
+  uint32_t couleur_texte = Aucune;
+};
+
+QHash<const QWidget*, Etat_affiche>& Etats() {
+  // Never freed: controls may outlive the program's statics.
+  static auto* etats = new QHash<const QWidget*, Etat_affiche>;
+  return *etats;
+}
+
+Etat_affiche& Etat_de(QWidget* controle) {
+  auto& etats = Etats();
+  auto it = etats.find(controle);
+  if (it == etats.end()) {
+    it = etats.insert(controle, {});
+    QObject::connect(controle, &QObject::destroyed, [controle] { Etats().remove(controle); });
+  }
+  return *it;
+}
+
 }  // namespace
 
 const QPixmap& Image_ressource(const QString& nom) {
@@ -57,8 +85,10 @@ bool Image_existe(const QString& nom) { return QFile::exists(Chemin_image(nom));
 
 void Charge_image(QWidget* controle, const char* nom) {
   if (!controle) return;
+  Etat_affiche& e = Etat_de(controle);
+  if (e.image == QLatin1String(nom)) return;
   const QString n = QString::fromLatin1(nom);
-  if (controle->property("image").toString() == n) return;
+  e.image = n;
   controle->setProperty("image", n);
   const QPixmap& p = Image_affichee(n);
   if (auto* l = qobject_cast<QLabel*>(controle))
@@ -70,8 +100,9 @@ void Charge_image(QWidget* controle, const char* nom) {
 QString Image_de(const QWidget* controle) { return controle->property("image").toString(); }
 
 void Ecrit_couleur(QWidget* controle, uint32_t couleur) {
-  const QVariant v = controle->property("couleur");
-  if (v.isValid() && v.toUInt() == couleur) return;
+  Etat_affiche& e = Etat_de(controle);
+  if (e.couleur == couleur) return;
+  e.couleur = couleur;
   controle->setProperty("couleur", couleur);
   QPalette p = controle->palette();
   const QColor c = Couleur_windows(couleur);
@@ -88,8 +119,9 @@ uint32_t Couleur_de(const QWidget* controle) {
 }
 
 void Ecrit_couleur_texte(QWidget* controle, uint32_t couleur) {
-  const QVariant v = controle->property("couleur_texte");
-  if (v.isValid() && v.toUInt() == couleur) return;
+  Etat_affiche& e = Etat_de(controle);
+  if (e.couleur_texte == couleur) return;
+  e.couleur_texte = couleur;
   controle->setProperty("couleur_texte", couleur);
   QPalette p = controle->palette();
   const QColor c = Couleur_windows(couleur);

@@ -35,6 +35,8 @@ class Page_enregistrement {
   // Access-control page: the badge of user `index` (0-based) is enrolled and
   // its record written; tick Valid_badge when that user is the one shown.
   virtual void Badge_enregistre(int index) { (void)index; }
+  // Access-control page: user n (1-96) presented a badge last (live block 5).
+  virtual void Affiche_dernier_badge(int n) { (void)n; }
 };
 
 // The page of `bit` (its bit of Pages_enregistrement, Page_enr_... above) while it is open; nullptr

@@ -106,6 +106,9 @@ bool Boucle_ap_cc(int n) { return Item(B4() + 20, 4, n); }
 bool AP_unite_deportee(int u) { return Item(B4() + 24, 1, u); }
 bool Groupe_en_surveillance(int g) { return Item(B4() + 25, 1, g); }
 bool Gache_active(int g) { return Item(B4() + 26, 1, g); }
+sources::Etat_boucle Etat_boucle(int n) {
+  return {Boucle_ouverte(n), Boucle_ejectee(n), Boucle_ap_ouverte(n), Boucle_ap_cc(n)};
+}
 
 // --- Block 5 ---
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/Sources_entrees.h"
+
 namespace blocs {
 
 // Stored size of each block (index 1 to 5), and the data length of the
@@ -75,6 +77,8 @@ bool Boucle_ap_cc(int n);
 bool AP_unite_deportee(int u);
 bool Groupe_en_surveillance(int g);
 bool Gache_active(int g);
+// Open, bypassed, tamper open and tamper short-circuited bits of loop n.
+sources::Etat_boucle Etat_boucle(int n);
 
 // --- Block 5: outputs, units, alarms, last code, badge and reception ---
 int Etat_sortie(int n);  // 0 Auto OFF, 1 Auto ON, 2 Forcée OFF, 3 Forcée ON

@@ -274,6 +274,17 @@ bool Param_logiciel_fichiers(const QString& dossier) {
   return Ecrit(dossier, n++, Octets{});
 }
 
+// Record files of the alarm tab: raw records (one cut short) and snapshots.
+bool Journal_evt(const QString& dossier) {
+  int n = 0;
+  const Octets fiches{0, 0x25, 0x03, 0x4E, 0xC7, 61, 5, 3, 14, 7, 36, 0x25, 0x23, 14, 0x87, 66, 5};
+  if (!Ecrit(dossier, n++, fiches)) return false;
+  Octets image = Motif(1800, 3);
+  if (!Ecrit(dossier, n++, image)) return false;
+  image.resize(100);
+  return Ecrit(dossier, n++, image);
+}
+
 }  // namespace
 
 // Drawing areas as the writer makes them: two screens with one object of
@@ -317,7 +328,8 @@ int main(int argc, char** argv) {
                 {"fuzz_fichier_config", Fichier_config},
                 {"fuzz_param_logiciel", Param_logiciel_fichiers},
                 {"fuzz_exploitation", Scrutation},
-                {"fuzz_dessins", Zones_dessins}};
+                {"fuzz_dessins", Zones_dessins},
+                {"fuzz_journal_evt", Journal_evt}};
   for (const Cible& c : cibles) {
     const QString dossier = racine + QLatin1Char('/') + QLatin1String(c.nom);
     if (!QDir().mkpath(dossier) || !c.genere(dossier)) return 1;

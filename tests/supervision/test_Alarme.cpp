@@ -1,0 +1,374 @@
+// "Alarme" tab: real-time records into the lists, the alarm image and the
+// record files; memory reads, cancel and acknowledgements through the
+// buttons against the live fake central; snapshots and record files.
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <cstring>
+
+#include "Banc_moteur.h"
+#include "core/Texte_champ.h"
+#include "support/Dialogues_scriptes.h"
+
+namespace {
+
+QByteArray Contenu(const QString& chemin) {
+  QFile f(chemin);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool Ecrit(const QString& chemin, const QByteArray& octets) {
+  QFile f(chemin);
+  return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+}
+
+QStringList Lignes(const QListWidget* l) {
+  QStringList t;
+  for (int i = 0; i < l->count(); ++i) t << l->item(i)->text();
+  return t;
+}
+
+QByteArray Image() {
+  return QByteArray(reinterpret_cast<const char*>(Etat_liaison.Memoire_evt), Taille_memoire_evt);
+}
+
+// A real-time answer: a type-60 alarm, an event, then types 81 and 255.
+const QByteArray A("\x3D\x05\x03\x0E\x07", 5);
+const QByteArray B("\x00\x85\x03\x0E\x08", 5);
+const QByteArray C("\x52\x05\x03\x0E\x09", 5);
+const QByteArray D("\xFF\x05\x03\x0E\x0A", 5);
+
+// Runs in a directory of its own: "record.evt" is relative.
+class Alarme : public Banc_moteur {
+ protected:
+  QTemporaryDir dir;
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    Banc_moteur::SetUp();
+  }
+  QString Chemin(const char* nom) const { return dir.filePath(QString::fromUtf8(nom)); }
+  void Second_fichier(const QString& chemin) {
+    Dialogues().enregistrer(chemin);
+    f->Enr_Evt_Sous->click();
+  }
+};
+
+}  // namespace
+
+TEST_F(Alarme, ReponseTempsReelDansLesListesLImageEtLesFichiers) {
+  Second_fichier(Chemin("suivi.csv"));
+  EXPECT_EQ(Contenu(Chemin("suivi.csv")), QByteArray("Date;Alarme;Information\r\n"));
+  centrale.Regle_evenements(A + B + C + D);
+  centrale.Regle_rotation({0x80, 1});
+  ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
+  ASSERT_TRUE(Attend([this] { return f->Liste_evt->count() >= 4; }));
+
+  // Files get the answer's records last first; the first ends on top.
+  EXPECT_TRUE(Contenu(u"record.evt"_qs).startsWith(D + C + B + A));
+  const QStringList l = Lignes(f->Liste_evt);
+  EXPECT_EQ(l.mid(0, 4), QStringList({u"Le 05/03 à 14H07 : ALARME ! Alarme manque secteur "_qs,
+                                      u"Le 05/03 à 14H08 : Délestage de l'installation"_qs,
+                                      u"Le 05/03 à 14H09 : ALARME ! Alarme inconnue "_qs,
+                                      u"Le 05/03 à 14H10 : ALARME ! Alarme inconnue "_qs}));
+  // Only slot 60 changed: types 81 and 255 have none.
+  QByteArray attendu(Taille_memoire_evt, 0);
+  attendu.replace(1 + 8 * 60, 4, A.mid(1));
+  const QByteArray image = Image();
+  EXPECT_EQ(image.left(1 + 8 * 60 + 4), attendu.left(1 + 8 * 60 + 4));
+  EXPECT_EQ(image.mid(1 + 8 * 60 + 8), attendu.mid(1 + 8 * 60 + 8));
+  ASSERT_EQ(f->Liste_al->count(), 1);
+  EXPECT_TRUE(
+      f->Liste_al->item(0)->text().startsWith(u"Le 05/03 à 14H07 : Alarme manque secteur "_qs));
+
+  // CSV: one header, then Windows-1252 lines ending with LF.
+  const QByteArray csv = Contenu(Chemin("suivi.csv"));
+  EXPECT_EQ(csv.count("Date;Alarme"), 1);
+  EXPECT_TRUE(
+      csv.startsWith("Date;Alarme;Information\r\n"
+                     "05/03 14:10;X;Alarme inconnue \n"
+                     "05/03 14:09;X;Alarme inconnue \n"
+                     "05/03 14:08;;D\xE9lestage de l'installation\n"
+                     "05/03 14:07;X;Alarme manque secteur \n"));
+}
+
+TEST_F(Alarme, SansActualisationSeulsLesFichiersChangent) {
+  f->auto_actualisation_evt->setChecked(false);
+  Second_fichier(Chemin("brut.evt"));
+  centrale.Regle_evenements(A + B);
+  centrale.Regle_rotation({0x80, 1});
+  ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
+  ASSERT_TRUE(Attend([] { return Contenu(u"record.evt"_qs).size() >= 10; }));
+  EXPECT_TRUE(Contenu(Chemin("brut.evt")).startsWith(B + A));
+  EXPECT_EQ(f->Liste_evt->count(), 0);
+  EXPECT_EQ(Image(), QByteArray(Taille_memoire_evt, 0));
+}
+
+TEST_F(Alarme, RecordEvtImpossibleLeSecondFichierEstEcritQuandMeme) {
+  ASSERT_TRUE(QDir().mkdir(u"record.evt"_qs));
+  Second_fichier(Chemin("brut.evt"));
+  centrale.Regle_evenements(A);
+  centrale.Regle_rotation({0x80, 1});
+  ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
+  ASSERT_TRUE(Attend([this] { return f->Liste_evt->count() >= 1; }));
+  EXPECT_EQ(principale->fenetre_info->text(),
+            u"Attention : Erreur écriture des alarmes et des évènements au fil de l'eau"_qs);
+  EXPECT_TRUE(Contenu(Chemin("brut.evt")).startsWith(A));
+}
+
+TEST_F(Alarme, SecondFichierCsvSelonLeSuffixe) {
+  struct Cas {
+    const char* nom;
+    int csv;
+    QByteArray avant, apres;
+  } cas[] = {
+      {"neuf.csv", 1, {}, "Date;Alarme;Information\r\n"},
+      {"ancien.csv", 1, "x\n", "x\n"},  // no second header
+      {"majuscules.CSV", 0, {}, {}},
+      {"brut.evt", 0, {}, {}},
+  };
+  for (const Cas& c : cas) {
+    if (!c.avant.isEmpty()) ASSERT_TRUE(Ecrit(Chemin(c.nom), c.avant));
+    Second_fichier(Chemin(c.nom));
+    EXPECT_EQ(Fichier_evt_fil, Chemin(c.nom));
+    EXPECT_EQ(Evt_fil_csv, c.csv) << c.nom;
+    EXPECT_EQ(Contenu(Chemin(c.nom)), c.apres) << c.nom;
+  }
+  // Cancelling keeps the file; the default button forgets it.
+  Dialogues().enregistrer(QString());
+  f->Enr_Evt_Sous->click();
+  EXPECT_EQ(Fichier_evt_fil, Chemin("brut.evt"));
+  f->Enr_Evt_Defaut->click();
+  EXPECT_EQ(Fichier_evt_fil, u"0"_qs);
+  EXPECT_EQ(Evt_fil_csv, 0);
+}
+
+struct Cas_lecture {
+  const char* nom;
+  bool alarmes, evenements;
+  int premier, dernier, mini, maxi;
+};
+
+class Lecture_memoire : public Banc_moteur, public testing::WithParamInterface<Cas_lecture> {};
+
+TEST_P(Lecture_memoire, BlocsBarreEtListes) {
+  const Cas_lecture c = GetParam();
+  // Slot 35 (scenario bit) and events 0 and 2.
+  QByteArray m(52 * 32, 0);
+  m.replace(8 * 35, 4, QByteArray("\x25\x23\x0E\x87", 4));
+  m.replace(640, 4, QByteArray("\x85\x03\x0E\x07", 4));
+  m.replace(648, 4, QByteArray("\xA5\x03\x0E\x08", 4));
+  centrale.Regle_memoire(m);
+  ASSERT_TRUE(Connecte(Voie::Tcp, 0.1));
+  // Names are read when the lines are built, after the acquisition.
+  ASSERT_EQ(Ecrit_texte(Config_centrale.Noms_groupes + 13 * 3, 13, u"Combles"_qs),
+            Ecriture_texte::Ok);
+  ASSERT_EQ(Ecrit_texte(Config_centrale.Noms_scenarios + 13 * 18, 13, u"Départ"_qs),
+            Ecriture_texte::Ok);
+  f->alarmes->setChecked(c.alarmes);
+  f->evenements->setChecked(c.evenements);
+  f->Button_lect_evt->click();
+  EXPECT_EQ(f->Button_lect_evt->text(), u"Annuler"_qs);
+  EXPECT_EQ(f->Bar_lect_evt->minimum(), c.mini);
+  EXPECT_EQ(f->Bar_lect_evt->maximum(), c.maxi);
+  EXPECT_FALSE(f->alarmes->isEnabled());
+  EXPECT_FALSE(f->Button_acquit->isEnabled());
+  ASSERT_TRUE(Attend([this] { return f->Button_lect_evt->text() == u"Ok"_qs; }));
+  EXPECT_TRUE(f->alarmes->isEnabled());
+  EXPECT_TRUE(f->Button_acquit->isEnabled());
+
+  std::vector<uint8_t> demandes;
+  for (uint8_t s : centrale.Sous_codes())
+    if ((s & 0xC0) == 0xC0) demandes.push_back(s);
+  ASSERT_FALSE(demandes.empty());
+  EXPECT_EQ(demandes.front(), 0xC0 + c.premier);
+  EXPECT_EQ(demandes.back(), 0xC0 + c.dernier);
+  EXPECT_EQ(int(demandes.size()), c.dernier - c.premier + 1);
+
+  if (c.evenements) {
+    EXPECT_EQ(Lignes(f->Liste_evt),
+              QStringList({u"Le 05/03 à 14H07 : Délestage de l'installation"_qs,
+                           u"Le 05/03 à 14H08 : Connexion locale au système"_qs}));
+    EXPECT_EQ(f->Nbr_evt->text(), u"2"_qs);
+    EXPECT_EQ(Etat_liaison.Index_memoire, 2);
+  } else {
+    EXPECT_EQ(f->Liste_evt->count(), 0);
+  }
+  if (c.alarmes) {
+    ASSERT_EQ(f->Liste_al->count(), 1);
+    EXPECT_EQ(f->Liste_al->item(0)->text(),
+              u"Le 05/03 à 14H07 : Alarme (par scénario) du groupe 4 [Combles] par le scénario : "
+              u"19 [Départ]"_qs);
+  } else {
+    EXPECT_EQ(f->Liste_al->count(), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Alarme, Lecture_memoire,
+                         testing::Values(Cas_lecture{"Les_deux", true, true, 1, 52, 0, 53},
+                                         Cas_lecture{"Alarmes", true, false, 1, 21, 0, 21},
+                                         Cas_lecture{"Evenements", false, true, 21, 52, 21, 53}),
+                         [](const auto& i) { return std::string(i.param.nom); });
+
+TEST_F(Alarme, LectureRefuseeSansConnexionOuSansChoix) {
+  f->Button_lect_evt->setEnabled(true);
+  f->Button_lect_evt->click();
+  EXPECT_EQ(f->Info->text(), u"Lecture impossible : \nVous n'êtes pas connecté au système"_qs);
+  f->Button_acquit->setEnabled(true);
+  f->Button_acquit->click();
+  EXPECT_EQ(f->Info->text(), u"Acquittement impossible :\nVous n'êtes pas connecté au système"_qs);
+  EXPECT_EQ(Etat_liaison.Requete_en_attente, 0);
+
+  ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
+  f->alarmes->setChecked(false);
+  f->evenements->setChecked(false);
+  f->Button_lect_evt->click();
+  EXPECT_EQ(f->Info->text(),
+            u"Lecture impossible : \nVeuillez sélectionner Alarmes et/ou Evènements"_qs);
+  EXPECT_FALSE(f->Bar_lect_evt->isVisibleTo(f));
+  EXPECT_EQ(Etat_liaison.Requete_en_attente & Requete_memoire_evt, 0);
+}
+
+TEST_F(Alarme, AnnulerGardeLaLiaisonEtLesBlocsLus) {
+  QByteArray m(52 * 32, 0);
+  for (int i = 0; i < m.size(); ++i) m[i] = char(1 + i % 200);
+  centrale.Regle_memoire(m);
+  ASSERT_TRUE(Connecte(Voie::Tcp, 0.5));
+  f->Button_lect_evt->click();
+  ASSERT_TRUE(Attend([] { return Etat_liaison.Bloc_courant >= 4; }));
+  f->Button_lect_evt->click();
+  EXPECT_EQ(f->Button_lect_evt->text(), u"Ok"_qs);
+  EXPECT_EQ(Etat_liaison.Requete_en_attente & 0xE0, 0);
+  EXPECT_EQ(f->Bar_lect_evt->value(), 0);
+  EXPECT_TRUE(f->Button_acquit->isEnabled());
+  EXPECT_TRUE(f->evenements->isEnabled());
+  // The poll goes on with state requests.
+  ASSERT_TRUE(Attend_requetes(6));
+  EXPECT_EQ(Etat_liaison.Action_liaison, 3);
+  EXPECT_EQ(centrale.Nb_fins(), 0);
+  EXPECT_EQ(Image().mid(1, 3 * 32), m.left(3 * 32));
+}
+
+struct Cas_acquit {
+  const char* nom;
+  QRadioButton* TForm_Exploitation::*radio;
+  bool alarmes_effacees, evenements_effaces;
+};
+
+class Acquit_bouton : public Banc_moteur, public testing::WithParamInterface<Cas_acquit> {};
+
+TEST_P(Acquit_bouton, ImageEtListesEffacesAussitot) {
+  const Cas_acquit c = GetParam();
+  ASSERT_TRUE(Connecte(Voie::Tcp, 0.1));
+  std::memset(Etat_liaison.Memoire_evt, 0x21, Taille_memoire_evt);
+  f->Affiche_memoire_alarmes();
+  f->Affiche_memoire_evenements();
+  (f.data()->*c.radio)->setChecked(true);
+  f->Button_acquit->click();
+  const QByteArray image = Image();
+  EXPECT_EQ(image.mid(1, 640) == QByteArray(640, 0), c.alarmes_effacees);
+  EXPECT_EQ(image.mid(641) == QByteArray(Taille_memoire_evt - 641, 0), c.evenements_effaces);
+  EXPECT_EQ(f->Liste_al->count() == 0, c.alarmes_effacees);
+  EXPECT_EQ(f->Liste_evt->count() == 0, c.evenements_effaces);
+  ASSERT_TRUE(Attend([this] { return f->Info->text() == u"Acquittement réussi"_qs; }));
+  EXPECT_EQ(f->Nbr_evt->text() == u"0"_qs, c.alarmes_effacees || c.evenements_effaces);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Alarme, Acquit_bouton,
+    testing::Values(Cas_acquit{"Avec_RAZ", &TForm_Exploitation::avec_RAZ, true, false},
+                    Cas_acquit{"Sans_RAZ", &TForm_Exploitation::sans_RAZ, false, false},
+                    Cas_acquit{"Evenements", &TForm_Exploitation::LMDRadioButton1, false, true}),
+    [](const auto& i) { return std::string(i.param.nom); });
+
+TEST_F(Alarme, InstantaneSauveEtRestaure) {
+  auto& m = Etat_liaison.Memoire_evt;
+  for (int i = 0; i < Taille_memoire_evt; ++i) m[i] = uint8_t(i % 3 ? 0 : 1 + i % 31);
+  Etat_liaison.Index_memoire = 0x107;
+  const QString chemin = Chemin("instant.evt");
+  Dialogues().enregistrer(chemin);
+  f->Sauve_evt->click();
+  const QByteArray sauve = Contenu(chemin);
+  ASSERT_EQ(sauve.size(), 1800);
+  EXPECT_EQ(uint8_t(sauve[0]), 0x07);
+
+  std::memset(m, 0, sizeof m);
+  Dialogues().ouvrir(chemin);
+  f->Restaure_evt->click();
+  EXPECT_EQ(Image(), sauve);
+  EXPECT_EQ(principale->Texte_statut(1), u"Succès de la lecture du fichier ["_qs + chemin + u']');
+  int utilises = 0;
+  for (int i = 0; i < 256; ++i) utilises += sauve[641 + 4 * i] != 0;
+  EXPECT_EQ(f->Nbr_evt->text(), QString::number(utilises));
+  EXPECT_EQ(Etat_liaison.Index_memoire, utilises);
+  EXPECT_EQ(f->PageExploitation->tabText(Onglet_alarme),
+            QString::number(utilises) + u" Alarme(s)"_qs);
+  EXPECT_EQ(Fichier_evt, chemin);
+
+  // Any other size: the failure text, the image unchanged.
+  for (int taille : {100, 1801}) {
+    const QString autre = Chemin("autre.evt");
+    ASSERT_TRUE(Ecrit(autre, QByteArray(taille, '\x55')));
+    Dialogues().ouvrir(autre);
+    f->Restaure_evt->click();
+    EXPECT_EQ(principale->Texte_statut(1), u"Impossible de lire le fichier ["_qs + autre + u']');
+    EXPECT_EQ(Image(), sauve) << taille;
+  }
+  // A save that fails says so.
+  Dialogues().enregistrer(Chemin("absent/instant.evt"));
+  f->Sauve_evt->click();
+  EXPECT_TRUE(principale->Texte_statut(1).startsWith(u"Impossible d'écrire le fichier"_qs));
+}
+
+TEST_F(Alarme, LectureDUnFichierDEnregistrement) {
+  f->Liste_evt->addItem(u"ancienne"_qs);
+  const QString douze = Chemin("douze.evt");
+  ASSERT_TRUE(Ecrit(douze, A + B + "\x01\x02"));
+  Dialogues().ouvrir(douze);
+  f->Ouvrir_Evt_Fil->click();
+  EXPECT_EQ(Lignes(f->Liste_evt),
+            QStringList({u"Le 05/03 à 14H08 : Délestage de l'installation"_qs,
+                         u"Le 05/03 à 14H07 : ALARME ! Alarme manque secteur "_qs}));
+  EXPECT_EQ(f->Nbr_evt->text(), u"2"_qs);
+  EXPECT_EQ(principale->Texte_statut(1), u"Succès de la lecture du fichier ["_qs + douze + u']');
+
+  const QString quatre = Chemin("quatre.evt");
+  ASSERT_TRUE(Ecrit(quatre, "\x01\x02\x03\x04"));
+  Dialogues().ouvrir(quatre);
+  f->Ouvrir_Evt_Fil->click();
+  EXPECT_EQ(Lignes(f->Liste_evt), QStringList({u"Aucun évènements dans ce fichier"_qs}));
+  EXPECT_EQ(f->Nbr_evt->text(), u"0"_qs);
+
+  // Cancelling does nothing; a file that does not open says so.
+  Dialogues().ouvrir(QString());
+  f->Ouvrir_Evt_Fil->click();
+  EXPECT_EQ(principale->Texte_statut(1), u"Succès de la lecture du fichier ["_qs + quatre + u']');
+  Dialogues().ouvrir(Chemin("absent.evt"));
+  f->Ouvrir_Evt_Fil->click();
+  EXPECT_EQ(principale->Texte_statut(1),
+            u"Impossible de lire le fichier ["_qs + Chemin("absent.evt") + u']');
+  EXPECT_TRUE(Dialogues().tout_consomme());
+}
+
+TEST_F(Alarme, RemiseAZeroDeRecordEvt) {
+  ASSERT_TRUE(Ecrit(u"record.evt"_qs, A));
+  const QString question =
+      u"Etes vous sûr de vouloir effacer le fichier contenant tous les évènements?"_qs;
+  Dialogues().message(question, dialogues::Non, u"Oxlo Control"_qs);
+  f->Raz_Evt_Fil->click();
+  EXPECT_EQ(Contenu(u"record.evt"_qs), A);
+  Dialogues().message(question, dialogues::Oui, u"Oxlo Control"_qs);
+  f->Raz_Evt_Fil->click();
+  EXPECT_TRUE(QFile::exists(u"record.evt"_qs));
+  EXPECT_EQ(Contenu(u"record.evt"_qs), QByteArray());
+  EXPECT_EQ(f->Info->text(), u"Remise à zéro effectuée correctement"_qs);
+}

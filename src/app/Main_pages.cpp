@@ -11,6 +11,7 @@
 #include "app/Param_Filtrage.h"
 #include "app/Saisie_Code.h"
 #include "core/Droits.h"
+#include "eib/Inst_EIB.h"
 #include "install_alarm/Inst_Boucle.h"
 #include "install_alarm/Inst_Noms.h"
 #include "kit/Pages.h"
@@ -109,9 +110,7 @@ const std::vector<Onglet>& Onglets_installation() {
       O("Paramètrage des télécommandes, des surveillances détresse et contrainte",
         ATTENTE(Form_Inst_Cont_Det, 2, "ID_HLP_INST_CONT_DET", "Télécommandes et SOS",
                 "Paramètrage des télécommandes, des surveillances détresse et contrainte")),
-      O("Paramètrage des entrées-sorties EIB/KNX",
-        ATTENTE(Form_Inst_EIB, 27, "ID_HLP_INST_EIB", "EIB/KNX",
-                "Paramètrage des entrées-sorties EIB/KNX")),
+      O("Paramètrage des entrées-sorties EIB/KNX", Page<TForm_Inst_EIB>(Form_Inst_EIB)),
   };
   return t;
 }

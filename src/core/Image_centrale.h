@@ -240,6 +240,7 @@ struct Image_centrale {
   uint8_t IP_DNS[4];
   // 10003: two e-mail recipients of 65 bytes per call cycle
   uint8_t Emails_cycles[520];
+  // Entrees_EIB, 10523 to 10918: the EIB input variables and the received objects.
   // 10523: 96 Adresse_groupe of the EIB input variables
   uint8_t Adresses_entrees_EIB[192];
   // 10715: function code of EIB input variables 1 to 96, 0 none
@@ -254,6 +255,7 @@ struct Image_centrale {
   uint8_t Reception_date[3];
   // 10916: time of day received from EIB: flag byte, Adresse_groupe
   uint8_t Reception_heure[3];
+  // Sorties_EIB, 10919 to 11694: the EIB output variables.
   // 10919: function code of EIB output variables 1 to 96, 0 none
   uint8_t Fonctions_sorties_EIB[96];
   // 11015: never read or written
@@ -268,6 +270,7 @@ struct Image_centrale {
   uint8_t Fiches_sorties_texte[136];
   // 11663: 16 Adresse_groupe of the EIB analog outputs
   uint8_t Adresses_sorties_analog[32];
+  // Param_EIB, 11695 to 11719: emitted objects, physical address, sharing, remote loops.
   // 11695: twilight-cell value emitted on EIB: flag byte, Adresse_groupe
   uint8_t Emission_cellule[3];
   // 11698: current-transformer value emitted on EIB: flag byte, Adresse_groupe
@@ -289,6 +292,7 @@ struct Image_centrale {
   uint8_t Adresse_boucles_EIB[2];
   // 11720: two 32-bit loop sets: loops received from EIB, loops emitted on EIB
   uint8_t Boucles_EIB[8];
+  // Param_EIB_2, 11728 to 11760: access codes received, implicit tables, supervision ranges.
   // 11728: access codes received from EIB: flag byte, Adresse_groupe
   uint8_t Reception_code_acces[3];
   // 11731: variables readable from EIB: flag byte, Bloc_groupe

@@ -151,17 +151,30 @@ void Liaisons::Ajoute_chargeur(std::function<void()> chargeur) {
   chargeurs_.push_back(std::move(chargeur));
 }
 
-void Liaisons::Bit(QCheckBox* c, Adresse a, int bit, Apres apres) {
-  const uint8_t m = uint8_t(1u << bit);
-  chargeurs_.push_back([c, a, m] {
-    if (uint8_t* p = a()) c->setChecked((*p & m) != 0);
+void Liaisons::Case_octet(QCheckBox* c, Adresse a, std::function<bool(uint8_t)> coche,
+                          std::function<uint8_t(uint8_t, bool)> ecrit, Apres apres) {
+  chargeurs_.push_back([c, a, coche] {
+    if (uint8_t* p = a()) c->setChecked(coche(*p));
   });
-  connect(c, &QCheckBox::clicked, this, [this, c, a, m, apres] {
+  connect(c, &QCheckBox::clicked, this, [this, c, a, ecrit, apres] {
     uint8_t* p = a();
     if (Charge_en_cours() || !p) return;
-    *p = c->isChecked() ? uint8_t(*p | m) : uint8_t(*p & ~m);
+    *p = ecrit(*p, c->isChecked());
     Ecrit_fait(apres);
   });
+}
+
+void Liaisons::Bit(QCheckBox* c, Adresse a, int bit, Apres apres) {
+  const uint8_t m = uint8_t(1u << bit);
+  Case_octet(
+      c, a, [m](uint8_t v) { return (v & m) != 0; },
+      [m](uint8_t v, bool coche) { return coche ? uint8_t(v | m) : uint8_t(v & ~m); }, apres);
+}
+
+void Liaisons::Drapeau(QCheckBox* c, Adresse a, Apres apres) {
+  Case_octet(
+      c, a, [](uint8_t v) { return v != 0; },
+      [](uint8_t, bool coche) { return uint8_t(coche ? 1 : 0); }, apres);
 }
 
 void Liaisons::Item(QCheckBox* c, Adresse a, int largeur, std::function<int()> item, Apres apres) {

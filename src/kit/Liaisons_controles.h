@@ -95,6 +95,9 @@ class Liaisons : public QObject {
 
   // Check box <-> bit (0 = lowest) of a byte.
   void Bit(QCheckBox* c, Adresse a, int bit, Apres apres = {});
+  // Check box <-> a flag byte: ticked when the byte is not 0; a click writes 1
+  // or 0 into the whole byte.
+  void Drapeau(QCheckBox* c, Adresse a, Apres apres = {});
   // Check box <-> item (from 1) of a big-endian mask of `largeur` bits (8,
   // 16, 24, 32 or 48), the item given at each use (e.g. the selected loop).
   void Item(QCheckBox* c, Adresse a, int largeur, std::function<int()> item, Apres apres = {});
@@ -149,6 +152,8 @@ class Liaisons : public QObject {
   bool En_chargement() const { return Charge_en_cours(); }
 
  private:
+  void Case_octet(QCheckBox* c, Adresse a, std::function<bool(uint8_t)> coche,
+                  std::function<uint8_t(uint8_t, bool)> ecrit, Apres apres);
   bool Charge_en_cours() const;
   // After a bound write: the binding's own follow-up, then the rules.
   void Ecrit_fait(const Apres& apres);

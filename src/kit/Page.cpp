@@ -74,7 +74,7 @@ bool Survol::eventFilter(QObject* objet, QEvent* ev) {
 
 TPage::TPage(const Fiche_page& fiche, QWidget* parent) : QWidget(parent), Fiche_(fiche) {
   Survol_ = new Survol(this);
-  Id_aide = Fiche_.aide;
+  if (!Fiche_.aide.isEmpty()) Id_aide = Fiche_.aide;
   Ferme_page_active();
   if (Fiche_.enregistre) Page_active = uint8_t(Fiche_.id);
   Declare_fenetre_page(Fiche_.id, this);

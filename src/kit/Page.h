@@ -83,7 +83,7 @@ class Survol : public QObject {
 // Identity of a page: its id in Page_active and its help topic.
 struct Fiche_page {
   int id = 0;
-  QString aide;
+  QString aide;  // empty: the page records no help topic of its own
   // False for a window that closes the open page but records no id (the
   // photo-screen gallery).
   bool enregistre = true;

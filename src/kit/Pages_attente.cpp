@@ -31,7 +31,6 @@ TPage_attente* Form_Inst_Sect_Bat = nullptr;
 TPage_attente* Form_Inst_Tel = nullptr;
 TPage_attente* Form_Inst_Telec = nullptr;
 TPage_attente* Form_Inst_Cont_Det = nullptr;
-TPage_attente* Form_Inst_EIB = nullptr;
 TPage_attente* Form_Util_Prog_Ch = nullptr;
 TPage_attente* Form_Util_Ch_Cl = nullptr;
 TPage_attente* Form_Util_Prog_Aux = nullptr;

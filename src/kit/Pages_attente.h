@@ -31,7 +31,6 @@ extern TPage_attente* Form_Inst_Sect_Bat;
 extern TPage_attente* Form_Inst_Tel;
 extern TPage_attente* Form_Inst_Telec;
 extern TPage_attente* Form_Inst_Cont_Det;
-extern TPage_attente* Form_Inst_EIB;
 // User menu.
 extern TPage_attente* Form_Util_Prog_Ch;
 extern TPage_attente* Form_Util_Ch_Cl;

@@ -67,7 +67,7 @@ const Cas_onglet Cas_onglets[] = {
     {true, 13, 23, "ID_HLP_INST_TELEC", "Paramètrage des protocoles Syslog et SNMP"},
     {true, 14, 2, "ID_HLP_INST_CONT_DET",
      "Paramètrage des télécommandes, des surveillances détresse et contrainte"},
-    {true, 15, 27, "ID_HLP_INST_EIB", "Paramètrage des entrées-sorties EIB/KNX"},
+    {true, 15, 27, nullptr, "Paramètrage des entrées-sorties EIB/KNX"},  // no topic of its own
     {false, 0, 17, "ID_HLP_UTIL_PROG_CH",
      "Visualisation et modification des programmes chauffage/climatisation"},
     {false, 1, 13, "ID_HLP_UTIL_CH_CL",
@@ -93,12 +93,13 @@ TEST_F(Menus, ChaqueOngletOuvreSaPageAvecSonIdSonAideEtSonStatut) {
     SCOPED_TRACE(c.statut);
     if (!c.installation && !f->RadioButton_Util->isChecked()) f->RadioButton_Util->click();
     const int avant = Page_active;
+    const QString aide_avant = Id_aide;
     QPointer<QWidget> precedente = Fenetre_page(avant);
     QTabBar* menu = c.installation ? f->PageControl2 : f->PageControl1;
     if (menu->currentIndex() == c.onglet) Clique(menu, c.onglet == 0 ? 1 : 0);
     Clique(menu, c.onglet);
     EXPECT_EQ(Page_active, c.id);
-    EXPECT_EQ(Id_aide, QString::fromUtf8(c.aide));
+    EXPECT_EQ(Id_aide, c.aide ? QString::fromUtf8(c.aide) : aide_avant);
     EXPECT_EQ(f->Texte_statut(1), QString::fromUtf8(c.statut));
     QWidget* page = Fenetre_page(c.id);
     ASSERT_NE(page, nullptr);

@@ -298,3 +298,21 @@ TEST_F(Liaisons_essai, LaSaisieEnCoursEstConfirmee) {
   Confirme_saisie(&hote);
   EXPECT_EQ(Octet(Zone + 1), 99);
 }
+
+TEST_F(Liaisons_essai, DrapeauEcritTout_LOctet) {
+  auto* c = new QCheckBox(&hote);
+  int apres = 0;
+  l.Drapeau(c, A_config(Zone), [&apres] { ++apres; });
+  for (uint8_t v : {uint8_t(0x00), uint8_t(0x07), uint8_t(0x80)}) {
+    Octet(Zone) = v;
+    const auto avant = Image();
+    l.Charge();
+    EXPECT_TRUE(Differences(avant).empty());
+    EXPECT_EQ(c->isChecked(), v != 0) << int(v);
+    c->click();
+    EXPECT_EQ(Octet(Zone), v ? 0 : 1) << int(v);
+    c->click();
+    EXPECT_EQ(Octet(Zone), v ? 1 : 0) << int(v);
+  }
+  EXPECT_EQ(apres, 6);
+}

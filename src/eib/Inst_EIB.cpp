@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "core/Config_centrale.h"
@@ -86,13 +85,7 @@ TForm_Inst_EIB::TForm_Inst_EIB(QWidget* parent) : TPage({27, QString()}, Form_In
   Garde_chargement g(Chargement);
   Liaisons_gen = new Liaisons(Chargement, this);
 
-  auto* defilement = new QScrollArea(this);
-  defilement->setWidgetResizable(true);
-  auto* fond = new QWidget;
-  fond->setObjectName("Fond");
-  auto* page = new QVBoxLayout(this);
-  page->setContentsMargins(0, 0, 0, 0);
-  page->addWidget(defilement);
+  QWidget* fond = Fond_defilant(this);
 
   Panel_Ent_EIB = Panneau("Panel_Ent_EIB", Couleur_panneaux_variables,
                           "Paramètrage des entrées EIB/KNX de la centrale ou de l'UD");
@@ -105,7 +98,6 @@ TForm_Inst_EIB::TForm_Inst_EIB(QWidget* parent) : TPage({27, QString()}, Form_In
   grille->addWidget(Cree_filtres(), 1, 1);
   grille->addWidget(Cree_blocs(), 1, 2);
   grille->setRowStretch(2, 1);
-  defilement->setWidget(fond);
 
   Charge_general();
   Decrit_survol(fond);

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "core/Config_centrale.h"
@@ -53,13 +52,7 @@ TForm_Inst_Boucle::TForm_Inst_Boucle(QWidget* parent)
   Liaisons_boucle = new Liaisons(Chargement, this);
   Liaisons_commun = new Liaisons(Chargement_commun, this);
 
-  auto* defilement = new QScrollArea(this);
-  defilement->setWidgetResizable(true);
-  auto* fond = new QWidget;
-  fond->setObjectName("Fond");
-  auto* page = new QVBoxLayout(this);
-  page->setContentsMargins(0, 0, 0, 0);
-  page->addWidget(defilement);
+  QWidget* fond = Fond_defilant(this);
 
   auto* l = new QVBoxLayout(fond);
   auto* sos = new QHBoxLayout;
@@ -81,7 +74,6 @@ TForm_Inst_Boucle::TForm_Inst_Boucle(QWidget* parent)
   l->addLayout(commun);
   l->addWidget(Cree_ouverture());
   l->addStretch();
-  defilement->setWidget(fond);
 
   // Creation: the loop controls wait for a selection.
   Bc_A_G[7]->setEnabled(!(Config_centrale.Regulation_vanne[0] & 0x80));

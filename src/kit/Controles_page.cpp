@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -48,6 +49,18 @@ QGroupBox* Cadre_vertical(const QString& nom, const QString& titre,
   auto* l = new QVBoxLayout(c);
   for (QWidget* w : controles) l->addWidget(w);
   return c;
+}
+
+QWidget* Fond_defilant(QWidget* page) {
+  auto* defilement = new QScrollArea(page);
+  defilement->setWidgetResizable(true);
+  auto* fond = new QWidget;
+  fond->setObjectName("Fond");
+  auto* l = new QVBoxLayout(page);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->addWidget(defilement);
+  defilement->setWidget(fond);
+  return fond;
 }
 
 void Texte_a_gauche(QCheckBox* c) { c->setLayoutDirection(Qt::RightToLeft); }

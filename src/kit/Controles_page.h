@@ -37,6 +37,9 @@ QLabel* Legende(const QString& texte, QWidget* parent = nullptr, const QString& 
 // A frame holding `controles` one under the other.
 QGroupBox* Cadre_vertical(const QString& nom, const QString& titre,
                           std::initializer_list<QWidget*> controles);
+// The body of a page that scrolls when the window is smaller than it: fills
+// `page` and returns the widget to lay the controls on (object name "Fond").
+QWidget* Fond_defilant(QWidget* page);
 
 // Check boxes with text on the left, as the pages show them ("Buzzer :" [x]).
 void Texte_a_gauche(QCheckBox* c);

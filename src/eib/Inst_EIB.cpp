@@ -44,31 +44,6 @@ QFrame* Panneau(const QString& nom, uint32_t couleur, const QString& titre) {
   return p;
 }
 
-template <std::size_t N>
-std::array<Spin_EIB*, N> Spins(const QString& prefixe, std::array<int, N> hauts) {
-  std::array<Spin_EIB*, N> s{};
-  for (std::size_t i = 0; i < N; ++i)
-    s[i] = new Spin_EIB(prefixe + QString::number(i + 1), hauts[i]);
-  return s;
-}
-
-template <std::size_t N>
-QHBoxLayout* Ligne_spins(const std::array<Spin_EIB*, N>& s, const QString& bulle = {}) {
-  auto* l = new QHBoxLayout;
-  for (Spin_EIB* c : s) {
-    c->setMaximumWidth(56);
-    if (!bulle.isEmpty()) c->setToolTip(bulle);
-    l->addWidget(c);
-  }
-  l->addStretch();
-  return l;
-}
-
-template <std::size_t N>
-std::vector<Spin_EIB*> Vecteur(const std::array<Spin_EIB*, N>& s) {
-  return {s.begin(), s.end()};
-}
-
 QString Texte_partage(const char* objet) {
   return QStringLiteral(
              "Adresse de groupe EIB de la centrale pour le partage des %1 avec les autres "
@@ -91,6 +66,8 @@ TForm_Inst_EIB::TForm_Inst_EIB(QWidget* parent) : TPage({27, QString()}, Form_In
                           "Paramètrage des entrées EIB/KNX de la centrale ou de l'UD");
   Panel_Sort_EIB = Panneau("Panel_Sort_EIB", Couleur_panneaux_variables,
                            "Paramètrage des sorties EIB/KNX de la centrale ou de l'UD");
+  Cree_entrees();
+  Cree_sorties();
   auto* grille = new QGridLayout(fond);
   grille->addWidget(Panel_Ent_EIB, 0, 0, 1, 2);
   grille->addWidget(Panel_Sort_EIB, 0, 2);
@@ -100,6 +77,7 @@ TForm_Inst_EIB::TForm_Inst_EIB(QWidget* parent) : TPage({27, QString()}, Form_In
   grille->setRowStretch(2, 1);
 
   Charge_general();
+  Charge_variables();
   Decrit_survol(fond);
 }
 

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
+#include "kit/Liaisons_controles.h"
 #include "kit/Page.h"
 
 class Liaisons;
@@ -14,7 +16,9 @@ class QComboBox;
 class QFrame;
 class QGroupBox;
 class QPushButton;
+class QLineEdit;
 class QRadioButton;
+class QScrollBar;
 class Saisie_adresse_EIB;
 class Spin_EIB;
 
@@ -65,6 +69,59 @@ class TForm_Inst_EIB : public TPage {
   std::array<std::array<Spin_EIB*, 3>, 6> Filtre_de{};
   std::array<std::array<Spin_EIB*, 3>, 6> Filtre_a{};
 
+  // --- Input variables ---
+  QComboBox* liste_num_entree = nullptr;
+  QComboBox* Liste_Fonctions_Entrees = nullptr;
+  QComboBox* type_data_entree = nullptr;
+  std::array<Spin_EIB*, 3> E_addr_gr{};
+  QPushButton* btn_del_entree = nullptr;
+  // Received objects: flag box and address.
+  QCheckBox* syncrho_ext_date = nullptr;
+  QCheckBox* syncrho_ext_heure = nullptr;
+  QCheckBox* chk_cellule_dediee = nullptr;
+  QCheckBox* chk_TI = nullptr;
+  QCheckBox* chk_code_acces = nullptr;
+  std::array<Spin_EIB*, 3> ED_addr_gr{}, EH_addr_gr{}, cellule_addr_gr{}, TI_addr_gr{},
+      code_addr_gr{};
+  // List-order codes of the function and data-type lists.
+  std::vector<int> Codes_fonctions_entrees;
+  std::vector<int> Codes_types_donnees;
+
+  // --- Output variables ---
+  QComboBox* liste_nom_sorties = nullptr;
+  QComboBox* liste_fonctions_sorties = nullptr;
+  QComboBox* liste_fonctions_sorties_analog = nullptr;
+  std::array<Spin_EIB*, 3> S_addr_gr{};
+  QPushButton* btn_del_sortie = nullptr;
+  QGroupBox* Mode_Fonctionnement = nullptr;
+  QRadioButton* Chk_Implicite = nullptr;
+  QRadioButton* Chk_personalise_ON = nullptr;
+  QRadioButton* Chk_personalise_OFF = nullptr;
+  // One edge (ON or OFF) of a universal or text output.
+  struct Front {
+    QGroupBox* groupe = nullptr;
+    QRadioButton* on = nullptr;
+    QRadioButton* off = nullptr;
+    QRadioButton* on_force = nullptr;
+    QRadioButton* off_force = nullptr;
+    QRadioButton* bits_8 = nullptr;
+    QRadioButton* bits_16 = nullptr;
+    QRadioButton* chaine = nullptr;
+    QScrollBar* barre = nullptr;
+    QLineEdit* valeur = nullptr;
+    QComboBox* unite = nullptr;
+    QLineEdit* unite_valeur = nullptr;
+  };
+  Front Cmd_ON, Cmd_OFF;  // Groupe_Cmd_ON, Groupe_Cmd_OFF
+  QGroupBox* GroupChaine = nullptr;
+  QLineEdit* Edit_Chaine = nullptr;
+  // Emitted objects.
+  QCheckBox* syncrho_ext_date_sortie = nullptr;
+  QCheckBox* syncrho_ext_heure_sortie = nullptr;
+  QCheckBox* chk_cellule_dediee_Sortie = nullptr;
+  QCheckBox* chk_TI_Sortie = nullptr;
+  std::array<Spin_EIB*, 3> SD_addr_gr{}, SH_addr_gr{}, cellule_S_addr_gr{}, TI_S_addr_gr{};
+
   // Help buttons.
   QPushButton* Info_Oregon = nullptr;
   QPushButton* Info_IV = nullptr;
@@ -72,12 +129,59 @@ class TForm_Inst_EIB : public TPage {
   QPushButton* Info_RE = nullptr;
 
  public slots:
+  void liste_num_entreeChange();
+  void Liste_Fonctions_EntreesChange();
+  void type_data_entreeChange();
+  void btn_del_entreeClick();
+  void liste_nom_sortiesClick();
+  void liste_fonctions_sortiesClick();
+  void liste_fonctions_sorties_analogClick();
+  void btn_del_sortieClick();
+  void Edit_ChaineChange();
+  void Affiche_conversion_unite();
   void Info_OregonClick();
   void Info_IVClick();
   void Info_EmEClick();
   void Info_REClick();
 
  private:
+  // Input variables.
+  QWidget* Cree_entrees();
+  void Remplit_fonctions_entrees_EIB();
+  void Remplit_liste_entrees_EIB();
+  void Remplit_types_donnees(int fonction);
+  void Choisit_type_stocke(int j);
+  void Affiche_entree_EIB();
+  void Enregistre_entree_EIB();
+  uint8_t* Adresse_entree_choisie();
+  // Output variables.
+  QWidget* Cree_sorties();
+  QGroupBox* Cree_front(Front& f, const QString& nom, const QString& cote);
+  void Remplit_fonctions_sorties_EIB();
+  void Remplit_liste_sorties_EIB();
+  void Affiche_sortie_EIB();
+  // After a show, a command of unknown form is left as stored.
+  void Enregistre_sortie_EIB(bool apres_affichage = false);
+  void Active_commandes_sortie();
+  void Mode_change();
+  void Choix_1_bit(Front& f);
+  void Choix_8_bits(Front& f);
+  void Choix_16_bits(Front& f, int depart);
+  void Valeur_change(Front& f);
+  void Barre_bouge(Front& f);
+  bool Convertit(Front& f);
+  void Montre_valeur(Front& f, int valeur);
+  void Active_front(Front& f, bool actif);
+  int Sortie_choisie() const;
+  uint8_t* Adresse_sortie_choisie();
+  // A received or emitted object: its flag box and its address edits.
+  void Objet(QCheckBox* c, const std::array<Spin_EIB*, 3>& s, Adresse drapeau, Adresse adresse);
+  std::vector<Saisie_adresse_EIB*> Objets;
+  Saisie_adresse_EIB* Saisie_entree = nullptr;
+  Saisie_adresse_EIB* Saisie_sortie = nullptr;
+  // Stores of the output variable run only while this holds.
+  bool Garde_sorties_EIB = true;
+
   struct Partage {
     QCheckBox* reception;
     QCheckBox* emission;
@@ -91,6 +195,7 @@ class TForm_Inst_EIB : public TPage {
                           QCheckBox*& reception, QCheckBox*& emission,
                           std::array<Spin_EIB*, 3>& adresse);
   void Charge_general();
+  void Charge_variables();
   // Shows a sharing group (access control, radio, mode) again from the image.
   void Affiche_partage(const Partage& p);
   // Enables the supervision boxes for the central unit only.

@@ -1,5 +1,6 @@
 #include "eib/Saisie_adresse_EIB.h"
 
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QSignalBlocker>
@@ -35,6 +36,17 @@ QAbstractSpinBox::StepEnabled Spin_EIB::stepEnabled() const {
   if (value() > 0) e |= StepDownEnabled;
   if (value() < haut_) e |= StepUpEnabled;
   return e;
+}
+
+QHBoxLayout* Ligne_spins(const std::vector<Spin_EIB*>& s, const QString& bulle) {
+  auto* l = new QHBoxLayout;
+  for (Spin_EIB* c : s) {
+    c->setMaximumWidth(56);
+    if (!bulle.isEmpty()) c->setToolTip(bulle);
+    l->addWidget(c);
+  }
+  l->addStretch();
+  return l;
 }
 
 // --- Saisie_adresse_EIB ---
@@ -89,8 +101,7 @@ void Saisie_adresse_EIB::Charge() {
 }
 
 void Saisie_adresse_EIB::Change(int i) {
-  uint8_t* p = a_();
-  if (chargement_.actif() || !p) return;
+  if (chargement_.actif()) return;
   for (Spin_EIB* c : champs_)
     if (c->Vide()) return;
   if (genre_ != Genre_saisie_EIB::Libre) {
@@ -101,6 +112,9 @@ void Saisie_adresse_EIB::Change(int i) {
       c->setValue(limite);
     }
   }
+  // Without a place (no variable chosen) the edit is limited, nothing stored.
+  uint8_t* p = a_();
+  if (!p) return;
   const std::vector<int> v = Valeurs();
   if (genre_ == Genre_saisie_EIB::Physique) {
     p[0] = Code_adresse_physique(v[0], v[1]);

@@ -13,12 +13,14 @@
 #pragma once
 
 #include <QSpinBox>
+#include <array>
 #include <functional>
 #include <vector>
 
 #include "kit/Liaisons_controles.h"
 
 class Drapeau_chargement;
+class QHBoxLayout;
 
 // One field. Its text takes any number of up to three digits, so that a typed
 // "40" reaches the store and is shown limited; the arrows keep to 0..haut.
@@ -63,3 +65,22 @@ class Saisie_adresse_EIB : public QObject {
   Drapeau_chargement& chargement_;
   std::function<void()> apres_;
 };
+
+// Fields named prefixe1, prefixe2...: the arrows of field i reach hauts[i].
+template <std::size_t N>
+std::array<Spin_EIB*, N> Spins(const QString& prefixe, std::array<int, N> hauts) {
+  std::array<Spin_EIB*, N> s{};
+  for (std::size_t i = 0; i < N; ++i)
+    s[i] = new Spin_EIB(prefixe + QString::number(i + 1), hauts[i]);
+  return s;
+}
+template <std::size_t N>
+std::vector<Spin_EIB*> Vecteur(const std::array<Spin_EIB*, N>& s) {
+  return {s.begin(), s.end()};
+}
+// The fields side by side, narrow, with a hover text when given.
+QHBoxLayout* Ligne_spins(const std::vector<Spin_EIB*>& s, const QString& bulle = {});
+template <std::size_t N>
+QHBoxLayout* Ligne_spins(const std::array<Spin_EIB*, N>& s, const QString& bulle = {}) {
+  return Ligne_spins(Vecteur(s), bulle);
+}

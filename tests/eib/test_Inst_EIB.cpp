@@ -13,36 +13,14 @@
 #include <map>
 
 #include "core/Fichier_config.h"
+#include "eib/Banc_EIB.h"
 #include "eib/Info_IV.h"
 #include "eib/Inst_EIB.h"
-#include "support/Banc_pages.h"
 #include "support/Dialogues_scriptes.h"
 
 namespace {
 
-class EIB : public Banc_pages {
- protected:
-  void Ouvre() {
-    Rouvre_onglet(15);
-    p = Form_Inst_EIB;
-    ASSERT_NE(p, nullptr);
-  }
-  template <class T = QWidget>
-  T* C(const QString& nom) {
-    return Controle<T>(p, nom);
-  }
-  // The user replaces the text of a spin edit, key by key.
-  void Saisit(const QString& nom, const QString& texte) {
-    auto* s = C<QSpinBox>(nom);
-    s->selectAll();
-    if (texte.isEmpty())
-      QTest::keyClick(s, Qt::Key_Backspace);
-    else
-      QTest::keyClicks(s, texte);
-  }
-  QString Texte(const QString& nom) { return C<QSpinBox>(nom)->text(); }
-  TForm_Inst_EIB* p = nullptr;
-};
+class EIB : public Banc_EIB {};
 
 }  // namespace
 

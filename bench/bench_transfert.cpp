@@ -1,10 +1,14 @@
-// Transmission of the whole configuration to the fake central unit:
-// (a) over loopback TCP, from frame 0 sent to the last acknowledgement,
-//     beside the 448 x 10 ms a design driven by the 10 ms read tick would
-//     take (target: 0.25 s at most);
-// (b) over a pseudo-terminal with the fake pacing every byte at 19200 baud
-//     both ways, as a ratio to the wire time of 448 x 37 bytes (8.63 s;
-//     target: 1.03 at most).
+// Transfer of the whole configuration with the fake central unit, shown in
+// the connection dialog (offscreen), as the user sees it:
+// (a) transmission over loopback TCP, from frame 0 sent to the last
+//     acknowledgement, beside the 448 x 10 ms a design driven by the 10 ms
+//     read tick would take (target: 0.25 s at most);
+// (b) transmission over a pseudo-terminal with the fake pacing every byte at
+//     19200 baud both ways, as a ratio to the wire time of 448 x 37 bytes
+//     (8.63 s; target: 1.03 at most);
+// (c) the processor time the program's thread spends on each transfer,
+//     transmission and acquisition, over the paced pty beside loopback TCP
+//     (target: 1.5 times at most): over a serial line bytes arrive one by one.
 // Figures, not a test.
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -12,8 +16,10 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
+#include "app/Lance_Comm.h"
 #include "core/Codecs.h"
 #include "core/Config_centrale.h"
 #include "core/Param_logiciel.h"
@@ -25,54 +31,76 @@
 
 namespace {
 
-// Notes when frame 0 goes and when the last acknowledgement came.
-struct Vue_mesure : Vue_liaison {
+// Processor time of the calling thread, in seconds.
+double Cpu_fil() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// The connection dialog, noting when the first frame goes and when the
+// transfer is over, with the processor time at both.
+class Dialogue_mesure : public TForm_Lance_Comm {
+ public:
   QElapsedTimer horloge;
   qint64 debut_ns = -1;
   qint64 fin_ns = -1;
+  double cpu_debut = 0;
+  double cpu_fin = 0;
   bool fini = false;
   void Ecrit_info_comm(const QString& t) override {
-    if (t == QStringLiteral("Transmission du paramètrage, trame : 1"))
+    TForm_Lance_Comm::Ecrit_info_comm(t);
+    if (t == QStringLiteral("Transmission du paramètrage, trame : 1") ||
+        t == QStringLiteral("Acquisition du paramètrage, trame : 1")) {
       debut_ns = horloge.nsecsElapsed();
-    if (t == QStringLiteral("Téléchargement terminé")) fin_ns = horloge.nsecsElapsed();
+      cpu_debut = Cpu_fil();
+    }
+    if (t == QStringLiteral("Téléchargement terminé") ||
+        t == QStringLiteral("Acquisition terminée")) {
+      fin_ns = horloge.nsecsElapsed();
+      cpu_fin = Cpu_fil();
+    }
   }
-  void Ajoute_info_comm(const QString&) override {}
-  void Affiche_octets_recus(int) override {}
-  void Affiche_octets_envoyes(int) override {}
-  void Affiche_erreurs(int) override {}
-  void Erreurs_en_rouge() override {}
-  void Affiche_progression(int) override {}
-  void Active_connexion(bool) override {}
-  bool Double_appel_choisi() const override { return false; }
-  bool Est_visible() const override { return false; }
-  void Termine(int) override { fini = true; }
+  void Termine(int r) override {
+    fini = true;
+    TForm_Lance_Comm::Termine(r);
+  }
 };
 
-// One transmission; seconds from frame 0 to the last acknowledgement, or -1.
-double Transmission(Fausse_centrale& centrale) {
-  Vue_mesure vue;
-  vue.horloge.start();
+struct Mesure {
+  double secondes = -1;
+  double cpu = -1;
+};
+
+// One transfer (1 transmission, 2 acquisition) from frame 0 to its end.
+Mesure Transfert(Fausse_centrale& centrale, int action) {
+  const uint8_t type = Param_logiciel.Type_connexion;
+  // Created as serial: the TCP choice would search the network first.
+  Param_logiciel.Type_connexion = 0;
+  Dialogue_mesure d;
+  Param_logiciel.Type_connexion = type;
+  d.show();
+  d.horloge.start();
   auto& s = Session_comm::Instance();
-  s.Attache_vue(&vue);
-  s.Initialise();
   auto& e = Etat_liaison;
-  e.Dialogue_actif = 1;
   e.Seconde_moitie = 0;
   e.Num_trame = 0;
-  e.Action_liaison = 1;
+  e.Action_liaison = uint8_t(action);
   e.Avec_exploitation = 0;
   s.Sequence_connexion();
   QDeadlineTimer limite(60000);
   QTimer reveil;
   reveil.start(5);
-  while (!vue.fini && !limite.hasExpired())
+  while (!d.fini && !limite.hasExpired())
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-  s.Attache_vue(nullptr);
-  e.Dialogue_actif = 0;
-  const bool complet = centrale.Image().left(Taille_config) ==
-                       QByteArray(reinterpret_cast<const char*>(Octets_config()), Taille_config);
-  if (!vue.fini || vue.debut_ns < 0 || vue.fin_ns < 0 || !complet) return -1;
-  return double(vue.fin_ns - vue.debut_ns) / 1e9;
+  const QByteArray image(reinterpret_cast<const char*>(Octets_config()), Taille_config);
+  QByteArray attendu = centrale.Image().left(Taille_config);
+  if (action == 2) attendu[64] = 0;
+  Mesure m;
+  if (!d.fini || d.debut_ns < 0 || d.fin_ns < 0 || image != attendu) return m;
+  m.secondes = double(d.fin_ns - d.debut_ns) / 1e9;
+  m.cpu = d.cpu_fin - d.cpu_debut;
+  return m;
 }
 
 double Mediane(std::vector<double> v) {
@@ -91,6 +119,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < Taille_config; ++i) Octets_config()[i] = uint8_t(i * 31 + 7);
   Texte_vers_code(QStringLiteral("31415"), Etat_liaison.Code_liaison);
 
+  Mesure tcp[3], pty[3];
   {
     Fausse_centrale centrale;
     centrale.Regle_code(QStringLiteral("31415"));
@@ -101,19 +130,24 @@ int main(int argc, char** argv) {
     Param_logiciel.Type_connexion = 2;
     Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
     Ecrit_port_tcp(centrale.Port());
-    std::vector<double> mesures;
-    for (int k = 0; k < 5; ++k) {
-      const double t = Transmission(centrale);
-      if (t < 0) {
-        std::printf("(a) transmission failed\n");
-        return 1;
+    for (int action : {1, 2}) {
+      std::vector<double> t, c;
+      for (int k = 0; k < 5; ++k) {
+        const Mesure m = Transfert(centrale, action);
+        if (m.secondes < 0) {
+          std::printf("(a) transfer %d failed\n", action);
+          return 1;
+        }
+        t.push_back(m.secondes);
+        c.push_back(m.cpu);
       }
-      mesures.push_back(t);
+      tcp[action] = {Mediane(t), Mediane(c)};
+      if (action == 1)
+        std::printf(
+            "(a) TCP loopback, 448 frames, frame 0 sent to last acknowledgement: %.4f s (median "
+            "of 5, best %.4f s); tick-driven design: 448 x 10 ms = 4.48 s; target <= 0.25 s\n",
+            tcp[1].secondes, *std::min_element(t.begin(), t.end()));
     }
-    std::printf(
-        "(a) TCP loopback, 448 frames, frame 0 sent to last acknowledgement: %.4f s (median of "
-        "5, best %.4f s); tick-driven design: 448 x 10 ms = 4.48 s; target <= 0.25 s\n",
-        Mediane(mesures), *std::min_element(mesures.begin(), mesures.end()));
   }
   {
     Fausse_centrale centrale;
@@ -127,15 +161,15 @@ int main(int argc, char** argv) {
     Param_logiciel.Port_com = 3;
     Param_logiciel.Type_connexion = 0;
     const double fil = 448.0 * 37 * 10 / 19200;
-    const double t = Transmission(centrale);
-    if (t < 0) {
+    pty[1] = Transfert(centrale, 1);
+    if (pty[1].secondes < 0) {
       std::printf("(b) transmission failed\n");
       return 1;
     }
     std::printf(
         "(b) serial over a pty paced at 19200 baud: %.3f s; wire time 448 x 37 bytes = %.3f s; "
         "ratio %.4f; target <= 1.03\n",
-        t, fil, t / fil);
+        pty[1].secondes, fil, pty[1].secondes / fil);
     // Where the time beyond the wire goes, from the fake's log: its own delay
     // between a frame's last byte and its acknowledgement on the line, and
     // the program's between an acknowledgement and the next frame's first
@@ -162,6 +196,17 @@ int main(int argc, char** argv) {
     if (n_c && n_p)
       std::printf("    per frame beyond the wire: fake central %.3f ms, program and pty %.3f ms\n",
                   centrale_ns / n_c / 1e6, programme_ns / n_p / 1e6);
+    pty[2] = Transfert(centrale, 2);
+    if (pty[2].secondes < 0) {
+      std::printf("(c) acquisition over the pty failed\n");
+      return 1;
+    }
   }
+  const char* noms[3] = {"", "transmission", "acquisition"};
+  for (int action : {1, 2})
+    std::printf(
+        "(c) %s, processor time of the program's thread: pty %.3f s, TCP %.3f s (median of 5); "
+        "ratio %.2f; target <= 1.5\n",
+        noms[action], pty[action].cpu, tcp[action].cpu, pty[action].cpu / tcp[action].cpu);
   return 0;
 }

@@ -66,8 +66,8 @@ class Vue_rejeu : public Vue_liaison {
 };
 
 inline void Arrete_minuteries(Session_comm& s) {
-  for (Minuterie* t :
-       {s.Timer_lect, s.Timer_erreur, s.Timer_erreur_bis, s.Timer_fin_comm, s.Timer_double_appel})
+  for (Minuterie* t : {s.Timer_lect, s.Timer_erreur, s.Timer_erreur_bis, s.Timer_fin_comm,
+                       s.Timer_double_appel, s.Timer_compteurs})
     t->setEnabled(false);
 }
 

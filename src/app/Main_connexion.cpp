@@ -73,6 +73,12 @@ void TMainForm::ConnexionClick() {
 
   auto& e = Etat_liaison;
   if (Tag_connexion(Connexion) == 0) {
+    // The cause of the last stop the user did not ask for goes with the
+    // new connection.
+    if (Form_Exploitation && !Form_Exploitation->Cause_arret.isEmpty()) {
+      if (Texte_statut(1) == Form_Exploitation->Cause_arret) Ecrit_statut(1, QString());
+      Form_Exploitation->Cause_arret.clear();
+    }
     // A modem dialog kept from an earlier connection has nothing left to do.
     delete Form_Lance_Comm;
     auto* dialogue = new TForm_Lance_Comm(this);

@@ -72,6 +72,7 @@ Session_comm::Session_comm() {
   cree(Timer_erreur_bis, "Timer_erreur_bis", &Session_comm::Timer_erreur_bisTimer);
   cree(Timer_fin_comm, "Timer_fin_comm", &Session_comm::Timer_fin_commTimer);
   cree(Timer_double_appel, "Timer_double_appel", &Session_comm::Timer_double_appelTimer);
+  cree(Timer_compteurs, "Timer_compteurs", &Session_comm::Timer_compteursTimer);
 }
 
 void Session_comm::Attache_vue(Vue_liaison* v) {
@@ -84,6 +85,34 @@ void Session_comm::Attache_vue(Vue_liaison* v) {
     Arrete(Timer_double_appel);
     if (Recepteur_courant() == this) Abonne_reception(nullptr);
   }
+}
+
+void Session_comm::Compteurs_changes() {
+  compteurs_affiches_ = false;
+  if (Timer_compteurs->enMarche()) return;
+  Affiche_compteurs();
+  Relance(Timer_compteurs, Periode_compteurs_ms);
+}
+
+void Session_comm::Affiche_compteurs() {
+  compteurs_affiches_ = true;
+  if (!vue_) return;
+  vue_->Affiche_octets_recus(Total_octets_recus);
+  vue_->Affiche_octets_envoyes(Total_octets_envoyes);
+}
+
+void Session_comm::Timer_compteursTimer() {
+  if (compteurs_affiches_)
+    Arrete(Timer_compteurs);
+  else
+    Affiche_compteurs();
+}
+
+void Session_comm::Termine_vue(int resultat) {
+  if (!vue_) return;
+  if (!compteurs_affiches_) Affiche_compteurs();
+  Arrete(Timer_compteurs);
+  vue_->Termine(resultat);
 }
 
 void Session_comm::Arrete_timers_echange() {
@@ -156,11 +185,9 @@ void Session_comm::Sequence_connexion() {
     Libere_liaison();
     return;
   }
-  if (vue_) {
-    vue_->Affiche_octets_recus(0);
-    vue_->Affiche_octets_envoyes(0);
-  }
   Total_octets_recus = Total_octets_envoyes = 0;
+  Arrete(Timer_compteurs);
+  Affiche_compteurs();
   Abonne_reception(this);
 
   if (choix == 1) {
@@ -178,7 +205,7 @@ void Session_comm::Sequence_connexion() {
         Libere_liaison();
         if (e.Avec_exploitation == 1) {
           e.Type_liaison = 2;
-          if (vue_) vue_->Termine(Resultat_annule);
+          Termine_vue(Resultat_annule);
           return;
         }
         break;
@@ -195,7 +222,7 @@ void Session_comm::Sequence_connexion() {
     dialogues::Avertissement(nullptr, QStringLiteral("Oxlo Control"),
                              QStringLiteral("\t Communication impossible !\n Vérifiez les "
                                             "branchements et la configuration de votre modem . "));
-    if (vue_) vue_->Termine(Resultat_annule);
+    Termine_vue(Resultat_annule);
   }
 }
 
@@ -293,7 +320,7 @@ void Session_comm::Arret_liaison() {
 
 void Session_comm::Trame_envoyee() {
   reponse_decidee_ = false;
-  if (vue_) vue_->Affiche_octets_envoyes(Total_octets_envoyes);
+  Compteurs_changes();
   Relance(Timer_lect, Periode_lecture_ms);
   Relance(Timer_erreur_bis, Delai_renvoi_ms);
   if (Nb_renvois < Max_renvois_relances) Relance(Timer_erreur, Delai_timeout_ms);
@@ -328,11 +355,12 @@ void Session_comm::Timer_fin_commTimer() {
   if (Modem) Modem->Reinitialise();
   Liberation_en_cours = 0;
   if (Recepteur_courant() == this) Abonne_reception(nullptr);
+  if (!compteurs_affiches_) Affiche_compteurs();
   if (vue_ && vue_->Est_visible()) {
     vue_->Ajoute_info_comm(QStringLiteral(" Déconnexion du système terminée"));
     Pause_locale(Pause_fin_ms);
   }
-  if (vue_) vue_->Termine(Resultat_annule);
+  Termine_vue(Resultat_annule);
 }
 
 void Session_comm::Timer_double_appelTimer() {
@@ -352,7 +380,7 @@ void Session_comm::Lecture() {
   en_cours = true;
   const int n = Lit_reception();
   if (n > 0) {
-    if (vue_) vue_->Affiche_octets_recus(Total_octets_recus);
+    Compteurs_changes();
     if (!reponse_decidee_) {
       switch (Etat_liaison.Action_liaison) {
         case 1:
@@ -631,7 +659,7 @@ void Session_comm::Verifie_engagement() {
   reponse_decidee_ = true;
   if (!bonne) {
     Erreur_reponse();
-    if (vue_) vue_->Termine(Resultat_abandon);
+    Termine_vue(Resultat_abandon);
     return;
   }
   Reponse_acceptee();
@@ -639,5 +667,5 @@ void Session_comm::Verifie_engagement() {
   Enregistrement_radio = 0;
   // The answer stays in Tampon_reception for the live side.
   if (Recepteur_courant() == this) Abonne_reception(nullptr);
-  if (vue_) vue_->Termine(Resultat_ok);
+  Termine_vue(Resultat_ok);
 }

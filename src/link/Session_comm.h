@@ -84,6 +84,9 @@ class Session_comm : public QObject, public Recepteur_liaison {
   static constexpr int Delai_timeout_ms = 5000;
   static constexpr int Delai_fin_comm_ms = 1000;
   static constexpr int Max_renvois_relances = 30;
+  // The byte counters are shown at most this often, and once at the end:
+  // over a serial line bytes arrive one by one.
+  static constexpr int Periode_compteurs_ms = 50;
 
   // The view in use, nullptr when none. Detaching stops the exchange's
   // timers except the end timer, which still closes the link.
@@ -113,6 +116,8 @@ class Session_comm : public QObject, public Recepteur_liaison {
   Minuterie* Timer_erreur_bis;
   Minuterie* Timer_fin_comm;
   Minuterie* Timer_double_appel;
+  // Paces the display of the byte counters (not a timer of the protocol).
+  Minuterie* Timer_compteurs;
 
   // A release is in progress (reset by Initialise and the end timer).
   uint8_t Liberation_en_cours = 0;
@@ -145,12 +150,20 @@ class Session_comm : public QObject, public Recepteur_liaison {
   void Centrale_bloquee();
   void Reponse_acceptee();
   void Arrete_timers_echange();
+  // The byte counters changed: shown now if they were not shown in the last
+  // Periode_compteurs_ms, else at the end of that period.
+  void Compteurs_changes();
+  void Affiche_compteurs();
+  void Timer_compteursTimer();
+  // Closes the view with `resultat`, its counters shown as they are.
+  void Termine_vue(int resultat);
 
   Vue_liaison* vue_ = nullptr;
   int progression_ = 0;
   // The answer in Tampon_reception was decided (taken, refused or ignored);
   // later bytes wait for the next send.
   bool reponse_decidee_ = false;
+  bool compteurs_affiches_ = true;
   // The configuration being acquired; it replaces Config_centrale only once
   // whole.
   std::array<uint8_t, 448 * 32> acquis_{};

@@ -53,12 +53,15 @@ namespace {
 // past 2^31 they wrap as a 32-bit count does, without overflowing an int.
 void Compte(int& total, int n) { total = int(uint32_t(total) + uint32_t(n)); }
 
-// A failed write means a lost link: release it.
+// A failed write means a lost link: whoever reads the answers is told, and
+// the link is released.
 void Ecrit_liaison(const uint8_t* octets, int n) {
   Transport* t = Transport_courant();
   if (!t) return;
   if (!t->Ecrit(octets, n)) {
+    Recepteur_liaison* r = Recepteur_courant();
     Ferme_transport();
+    if (r) r->Liaison_coupee();
     Libere_liaison();
   }
 }

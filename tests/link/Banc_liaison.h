@@ -33,21 +33,29 @@ struct Vue_test : Vue_liaison {
   bool connexion = true;
   bool double_appel = false;
   std::optional<int> resultat;
-  // Time of each frame sent (steady clock, ns), taken by the program as it
-  // sends, before it arms the resend and time-out timers.
-  std::vector<int64_t> envois_ns;
+  // When each text was written and each resend counted (steady clock, ns),
+  // as the program does it: a text before the frame it announces goes and
+  // its timers start, a resend count once its timer fired.
+  std::vector<int64_t> t_infos;
+  std::vector<int64_t> t_erreurs;
 
   void Ecrit_info_comm(const QString& t) override {
     info = t;
     infos.append(t);
+    t_infos.push_back(Fausse_centrale::Maintenant_ns());
+  }
+  // Time of the first text `t`, -1 when never written.
+  int64_t Instant_info(const QString& t) const {
+    const qsizetype i = infos.indexOf(t);
+    return i < 0 ? -1 : t_infos[size_t(i)];
   }
   void Ajoute_info_comm(const QString& t) override { info += t; }
   void Affiche_octets_recus(int n) override { octets_recus = n; }
-  void Affiche_octets_envoyes(int n) override {
-    if (n > 0) envois_ns.push_back(Fausse_centrale::Maintenant_ns());
-    octets_envoyes = n;
+  void Affiche_octets_envoyes(int n) override { octets_envoyes = n; }
+  void Affiche_erreurs(int n) override {
+    erreurs = n;
+    t_erreurs.push_back(Fausse_centrale::Maintenant_ns());
   }
-  void Affiche_erreurs(int n) override { erreurs = n; }
   void Erreurs_en_rouge() override { rouge = true; }
   void Affiche_progression(int v) override { progression = v; }
   void Active_connexion(bool a) override { connexion = a; }

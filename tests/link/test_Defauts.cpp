@@ -233,11 +233,15 @@ TEST_F(Banc_liaison, RepetitionALaConnexionSelonLAction) {
     // The same 32 bytes go again.
     EXPECT_EQ(recus[0], recus[1]);
     // An error answer makes the frame go 1 s after it, an ignored one 2 s
-    // after the frame. Both times are taken by the program before it arms
-    // its timers, and a precise timer never fires early; only the upper
-    // bound depends on the load, with a second to spare.
-    ASSERT_GE(vue.envois_ns.size(), 2u);
-    const double ecart_ms = double(vue.envois_ns[1] - vue.envois_ns[0]) / 1e6;
+    // after the frame: from the text written just before the login frame
+    // went to the resend counted when its timer fired. A precise timer
+    // never fires early; only the upper bound depends on the load, with a
+    // second to spare.
+    const int64_t login =
+        vue.Instant_info(QStringLiteral("Connexion distante via ethernet en cours"));
+    ASSERT_GT(login, 0);
+    ASSERT_FALSE(vue.t_erreurs.empty());
+    const double ecart_ms = double(vue.t_erreurs[0] - login) / 1e6;
     if (choix == Choix::Transmission) {
       EXPECT_TRUE(vue.rouge);
       EXPECT_GE(ecart_ms, 1000);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QTime>
 
 #include <memory>
 
@@ -71,6 +72,7 @@ class Banc_moteur : public ::testing::Test {
     Minuterie::Regle_echelle_pauses(0.01);
     auto& s = Session_comm::Instance();
     auto& e = Etat_liaison;
+    vue.resultat.reset();
     s.Attache_vue(&vue);
     s.Initialise();
     e.Dialogue_actif = 1;
@@ -115,4 +117,12 @@ class Banc_moteur : public ::testing::Test {
   }
 
   QString Statut() const { return principale->Texte_statut(2); }
+  // Panel 1, the message panel.
+  QString Messages() const { return principale->Texte_statut(1); }
+  // The message panel shows the time of a stop, then its text.
+  bool Cause_affichee(const QString& texte) const {
+    const QString m = Messages();
+    return m.size() == 9 + texte.size() && m.endsWith(texte) && m[8] == u' ' &&
+           QTime::fromString(m.left(8), QStringLiteral("HH:mm:ss")).isValid();
+  }
 };

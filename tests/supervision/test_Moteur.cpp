@@ -111,6 +111,9 @@ TEST_F(Banc_moteur, SansReponseLaLiaisonSArreteCinqSecondesApresLaRequete) {
 
   ASSERT_TRUE(Attend_fermeture());
   EXPECT_EQ(Statut(), QStringLiteral("Déconnexion du système terminée"));
+  // The cause stays in view once the end has run.
+  EXPECT_TRUE(Cause_affichee(QStringLiteral("Arrêt de la communication (Timeout)")))
+      << Messages().toStdString();
   EXPECT_EQ(Etat_liaison.Action_liaison, 0);
   EXPECT_EQ(principale->Connexion->property("Tag").toInt(), 0);
   EXPECT_EQ(Image_de(principale->Connexion), QStringLiteral("IMG_COMM_REPOS"));
@@ -411,6 +414,7 @@ INSTANTIATE_TEST_SUITE_P(Moteur, Acquittement,
 TEST_F(Banc_moteur, DeconnexionManuelleParLeBouton) {
   ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
   ASSERT_TRUE(Attend_requetes(1));
+  const QString messages = Messages();
   EXPECT_TRUE(f->Date_Horloge->isEnabled());
   EXPECT_TRUE(f->Button_acquit->isEnabled());
   Dialogues().message(QStringLiteral("Etes-vous sûr de vouloir vous déconnecter ?"), dialogues::Oui,
@@ -423,6 +427,9 @@ TEST_F(Banc_moteur, DeconnexionManuelleParLeBouton) {
   ASSERT_TRUE(Attend_fermeture());
   EXPECT_TRUE(Attend_fins(1));
   EXPECT_EQ(Statut(), QStringLiteral("Déconnexion du système terminée"));
+  // A stop the user asked for names no cause.
+  EXPECT_EQ(Messages(), messages);
+  EXPECT_TRUE(f->Cause_arret.isEmpty());
 }
 
 TEST_F(Banc_moteur, ArretManuelPosteDansLaBoiteServiAuTop) {
@@ -435,18 +442,47 @@ TEST_F(Banc_moteur, ArretManuelPosteDansLaBoiteServiAuTop) {
   EXPECT_TRUE(Attend_fins(1));
 }
 
-TEST_F(Banc_moteur, CentraleQuiRaccrocheFinitParLeTimeout) {
-  ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
+// The central closes its TCP connection, or the far end of the pty goes
+// away: the stop runs at once (the time-out would take 5 s), the link is
+// released, the cause stays in the message panel once the end has run, and
+// a new connection works.
+class Liaison_perdue : public Banc_moteur, public testing::WithParamInterface<Voie> {};
+
+TEST_P(Liaison_perdue, ArretAussitotAvecSaCauseQuiResteAffichee) {
+  const QString perdue = QStringLiteral("Arrêt de la communication (liaison perdue)");
+  ASSERT_TRUE(Connecte(GetParam(), 1.0));
   ASSERT_TRUE(Attend_requetes(1));
   centrale.Coupe();
-  ASSERT_TRUE(
-      Attend([this] { return Statut() == QStringLiteral("Arrêt de la communication (Timeout)"); }));
+  ASSERT_TRUE(Attend_statut(perdue, 2500));
+  EXPECT_EQ(Transport_courant(), nullptr);
+  EXPECT_FALSE(f->Timer_erreur->enMarche());
+  EXPECT_TRUE(f->Deconnexion_en_cours());
+  EXPECT_TRUE(Cause_affichee(perdue)) << Messages().toStdString();
+
   ASSERT_TRUE(Attend_fermeture());
-  ASSERT_TRUE(
-      Attend([this] { return Statut() == QStringLiteral("Déconnexion du système terminée"); }));
+  ASSERT_TRUE(Attend_statut(QStringLiteral("Déconnexion du système terminée")));
+  EXPECT_TRUE(Cause_affichee(perdue)) << Messages().toStdString();
   EXPECT_EQ(Image_de(principale->Connexion), QStringLiteral("IMG_COMM_REPOS"));
+  EXPECT_EQ(principale->Connexion->property("Tag").toInt(), 0);
   EXPECT_EQ(Etat_liaison.Action_liaison, 0);
+  EXPECT_EQ(centrale.Nb_fins(), 0);
+
+  // The next connection from the main window clears the cause (here the
+  // user cancels the dialog).
+  Param_logiciel.Type_connexion = 0;
+  Dialogues().dialogue([](QDialog&) { return int(Resultat_annule); });
+  principale->ConnexionClick();
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().toStdString();
+
+  // And connecting again works without restarting anything.
+  ASSERT_TRUE(Connecte(GetParam(), 0.2));
+  ASSERT_TRUE(Attend_requetes(3));
+  EXPECT_EQ(Etat_liaison.Action_liaison, 3);
+  EXPECT_TRUE(Messages().isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Moteur, Liaison_perdue, testing::Values(Voie::Tcp, Voie::Pty),
+                         [](const auto& i) { return std::string(Nom_voie(i.param)); });
 
 TEST_F(Banc_moteur, FermerLaFenetreEnvoieLOctetDeFinEtLibereLaLiaison) {
   ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));

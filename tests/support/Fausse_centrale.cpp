@@ -77,6 +77,7 @@ Fausse_centrale::~Fausse_centrale() {
 
 bool Fausse_centrale::Ecoute_tcp() {
   std::lock_guard l(verrou_);
+  if (fd_ecoute_ >= 0) return true;
   int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return false;
   int un = 1;

@@ -29,6 +29,7 @@ namespace {
 
 const QString Texte_auto = QStringLiteral("Auto-detectées :");
 const QString Texte_blanc = QStringLiteral(" ");
+const QString Texte_recherche = QStringLiteral("Recherche des centrales sur le réseau...");
 
 template <typename T>
 T* Nomme(T* w, const char* nom) {
@@ -268,12 +269,21 @@ void TForm_Lance_Comm::done(int r) {
   QDialog::done(r);
 }
 
-void TForm_Lance_Comm::reject() { QDialog::reject(); }
+void TForm_Lance_Comm::reject() {
+  // While the link opens, closing is Annuler: the release ends the opening
+  // and then the dialog.
+  if (Session_comm::Instance().Ouverture_en_cours()) {
+    Button1Click();
+    return;
+  }
+  QDialog::reject();
+}
 
 // --- Handlers ---
 
 void TForm_Lance_Comm::Connex_localeClick() {
   if (Chargement_) return;
+  Fin_recherche();
   Param_logiciel.Type_connexion = 0;
   Avertissement_double_appel->hide();
   for (QWidget* w : std::initializer_list<QWidget*>{Num_tel, Simple_appel, Double_appel, choix,
@@ -284,6 +294,7 @@ void TForm_Lance_Comm::Connex_localeClick() {
 
 void TForm_Lance_Comm::Connex_distanteClick() {
   if (Chargement_) return;
+  Fin_recherche();
   Param_logiciel.Type_connexion = 1;
   Num_tel->setEnabled(true);
   Simple_appel->setEnabled(true);
@@ -391,16 +402,37 @@ void TForm_Lance_Comm::choixChange() {
 void TForm_Lance_Comm::rafraichirClick() { Remplit_choix(); }
 
 void TForm_Lance_Comm::Remplit_choix() {
-  const QList<QHostAddress> trouvees = Detection_centrales();
   const bool chargement = Chargement_;
   Chargement_ = true;
   choix->clear();
   choix->addItem(Nom_hote());
   choix->addItem(Texte_blanc);
   choix->addItem(Texte_auto);
-  for (const QHostAddress& a : trouvees) choix->addItem(a.toString());
   choix->setCurrentIndex(0);
   Chargement_ = chargement;
+  // The answers fill the list as they come; the dialog keeps answering.
+  if (!Decouverte) {
+    Decouverte = new Decouverte_centrales(this);
+    connect(Decouverte, &Decouverte_centrales::Trouvee, this, [this](const QHostAddress& a) {
+      const bool c = Chargement_;
+      Chargement_ = true;
+      choix->addItem(a.toString());
+      Chargement_ = c;
+    });
+    connect(Decouverte, &Decouverte_centrales::Finie, this, &TForm_Lance_Comm::Fin_recherche);
+  }
+  if (!Decouverte->Lance()) {
+    Fin_recherche();
+    return;
+  }
+  rafraichir->setEnabled(false);
+  Info_comm->setText(Texte_recherche);
+}
+
+void TForm_Lance_Comm::Fin_recherche() {
+  if (Decouverte) Decouverte->Arrete();
+  rafraichir->setEnabled(Connex_ip->isChecked());
+  if (Info_comm->text() == Texte_recherche) Info_comm->clear();
 }
 
 void TForm_Lance_Comm::Button1Click() { Session_comm::Instance().Libere_liaison(); }

@@ -16,6 +16,7 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class Minuterie;
+class Decouverte_centrales;
 
 class TForm_Lance_Comm : public QDialog, public Vue_liaison {
   Q_OBJECT
@@ -71,9 +72,13 @@ class TForm_Lance_Comm : public QDialog, public Vue_liaison {
   void rafraichirClick();
   void Button1Click();     // Annuler
   void LMDButton1Click();  // Connexion
-  // Fills `choix`: Nom_hote, " ", "Auto-detectées :", then the central units
-  // found on the network.
+  // Fills `choix`: Nom_hote, " ", "Auto-detectées :", then starts the search
+  // of the central units on the network, which adds each one as it answers;
+  // "Rafraîchir" is disabled and Info_comm says so while it runs.
   void Remplit_choix();
+  // The search is over (or abandoned).
+  void Fin_recherche();
+  Decouverte_centrales* Decouverte = nullptr;
 
   // Vue_liaison.
   void Ecrit_info_comm(const QString& texte) override;

@@ -11,7 +11,7 @@
 
 namespace {
 
-bool Attente(qint64 duree, const std::function<bool()>& fini) {
+bool Attente(qint64 duree, const std::function<bool()>& fini, bool saisie = false) {
   QDeadlineTimer limite(duree, Qt::PreciseTimer);
   // Wakes the loop at the deadline when nothing else happens.
   QTimer reveil;
@@ -21,8 +21,9 @@ bool Attente(qint64 duree, const std::function<bool()>& fini) {
   for (;;) {
     if (fini && fini()) return true;
     if (limite.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
-                                    QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents(saisie ? QEventLoop::WaitForMoreEvents
+                                           : QEventLoop::ExcludeUserInputEvents |
+                                                 QEventLoop::WaitForMoreEvents);
   }
 }
 
@@ -34,4 +35,12 @@ bool Attente_locale(int ms, const std::function<bool()>& fini) {
 
 void Pause_locale(int ms) {
   Attente(std::max<qint64>(0, std::llround(ms * Minuterie::Echelle_pauses())), {});
+}
+
+bool Attente_interactive(int ms, const std::function<bool()>& fini) {
+  return Attente(std::max<qint64>(0, std::llround(ms * Minuterie::Echelle())), fini, true);
+}
+
+bool Pause_interactive(int ms, const std::function<bool()>& fini) {
+  return Attente(std::max<qint64>(0, std::llround(ms * Minuterie::Echelle_pauses())), fini, true);
 }

@@ -1,6 +1,6 @@
-// Waits that keep the windows painted but take no user input, for the steps
-// of the link that the user must not interrupt (pause after opening, TCP
-// connect, discovery, end of the connection).
+// Waits inside a step of the link: the windows stay painted; user input is
+// taken only where the step says so (the opening of a connection, which
+// "Annuler" may end), never for the steps the user must not interrupt.
 #pragma once
 
 #include <functional>
@@ -9,6 +9,11 @@
 // milliseconds have passed (scaled like the timers, Minuterie::Echelle).
 // True when `fini` became true.
 bool Attente_locale(int ms, const std::function<bool()>& fini = {});
+// The same wait, taking user input: the caller guards what a click may start
+// and ends the wait through `fini`.
+bool Attente_interactive(int ms, const std::function<bool()>& fini);
 // A plain pause of `ms` milliseconds, the same way (scaled by
 // Minuterie::Echelle_pauses).
 void Pause_locale(int ms);
+// The same pause, taking user input, ended early when `fini` returns true.
+bool Pause_interactive(int ms, const std::function<bool()>& fini);

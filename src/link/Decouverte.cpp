@@ -4,6 +4,7 @@
 #include <QUdpSocket>
 
 #include "link/Attente.h"
+#include "platform/Minuterie.h"
 
 namespace {
 
@@ -31,29 +32,70 @@ Reglages_decouverte Reglages_decouverte_courants() {
   return r;
 }
 
-QList<QHostAddress> Detection_centrales() {
+Decouverte_centrales::Decouverte_centrales(QObject* parent)
+    : QObject(parent), socket_(new QUdpSocket(this)), delai_(new Minuterie(this, 0)) {
+  connect(socket_, &QUdpSocket::readyRead, this, &Decouverte_centrales::Lit);
+  connect(delai_, &Minuterie::timeout, this, &Decouverte_centrales::Fin);
+}
+
+Decouverte_centrales::~Decouverte_centrales() = default;
+
+bool Decouverte_centrales::Lance() {
+  Arrete();
+  trouvees_.clear();
   const Reglages_decouverte r = Reglages_decouverte_courants();
-  QList<QHostAddress> trouvees;
-  QUdpSocket socket;
   // Towards a loopback target, listen on loopback only.
   const QHostAddress locale = r.cible.isLoopback() ? QHostAddress(QHostAddress::LocalHost)
                                                    : QHostAddress(QHostAddress::AnyIPv4);
-  if (!socket.bind(locale, r.port_local)) return trouvees;
-  if (socket.writeDatagram(Requete_detection, sizeof Requete_detection, r.cible, r.port_cible) !=
-      qint64(sizeof Requete_detection))
-    return trouvees;
-  int attente = Attente_premiere_ms;
-  while (Attente_locale(attente, [&socket] { return socket.hasPendingDatagrams(); })) {
-    char reponse[255];
-    QHostAddress source;
-    if (socket.readDatagram(reponse, sizeof reponse, &source) < 0) break;
-    if (trouvees.size() < Max_centrales_detectees) {
-      bool ok = false;
-      const quint32 v4 = source.toIPv4Address(&ok);
-      if (ok) trouvees.append(QHostAddress(v4));
-    }
-    attente = Attente_suivante_ms;
+  if (!socket_->bind(locale, r.port_local)) return false;
+  if (socket_->writeDatagram(Requete_detection, sizeof Requete_detection, r.cible, r.port_cible) !=
+      qint64(sizeof Requete_detection)) {
+    socket_->close();
+    return false;
   }
-  socket.close();
-  return trouvees;
+  en_cours_ = true;
+  delai_->setInterval(Attente_premiere_ms);
+  delai_->setEnabled(true);
+  return true;
+}
+
+void Decouverte_centrales::Arrete() {
+  delai_->setEnabled(false);
+  socket_->close();
+  en_cours_ = false;
+}
+
+void Decouverte_centrales::Lit() {
+  if (!en_cours_) return;
+  bool reponse = false;
+  while (socket_->hasPendingDatagrams()) {
+    char octets[255];
+    QHostAddress source;
+    if (socket_->readDatagram(octets, sizeof octets, &source) < 0) break;
+    reponse = true;
+    if (trouvees_.size() >= Max_centrales_detectees) continue;
+    bool ok = false;
+    const quint32 v4 = source.toIPv4Address(&ok);
+    if (!ok) continue;
+    trouvees_.append(QHostAddress(v4));
+    emit Trouvee(trouvees_.back());
+  }
+  if (!reponse) return;
+  // Each answer gives the next one its own delay.
+  delai_->setEnabled(false);
+  delai_->setInterval(Attente_suivante_ms);
+  delai_->setEnabled(true);
+}
+
+void Decouverte_centrales::Fin() {
+  Arrete();
+  emit Finie();
+}
+
+QList<QHostAddress> Detection_centrales() {
+  Decouverte_centrales d;
+  if (!d.Lance()) return {};
+  Attente_locale(Attente_premiere_ms + Max_centrales_detectees * Attente_suivante_ms + 1000,
+                 [&d] { return !d.En_cours(); });
+  return d.Trouvees();
 }

@@ -5,6 +5,10 @@
 
 #include <QHostAddress>
 #include <QList>
+#include <QObject>
+
+class Minuterie;
+class QUdpSocket;
 
 constexpr int Max_centrales_detectees = 16;
 
@@ -19,8 +23,40 @@ struct Reglages_decouverte {
 };
 Reglages_decouverte Reglages_decouverte_courants();
 
-// Sends the query, waits up to 10 s for the first answer and up to 1 s for
-// each further one, without taking user input; returns the source addresses
-// of the first 16 answers in order of arrival. Empty when the socket cannot
-// be bound or the query cannot be sent.
+// One search, in the background: the query goes, then the answers are taken
+// as the event loop brings them, up to 10 s for the first and up to 1 s for
+// each further one. The source addresses of the first 16 answers are kept in
+// order of arrival.
+class Decouverte_centrales : public QObject {
+  Q_OBJECT
+ public:
+  explicit Decouverte_centrales(QObject* parent = nullptr);
+  ~Decouverte_centrales() override;
+
+  // Sends the query. False (and nothing is emitted) when the socket cannot
+  // be bound or the query cannot be sent.
+  bool Lance();
+  // Stops the search without emitting Finie.
+  void Arrete();
+  bool En_cours() const { return en_cours_; }
+  const QList<QHostAddress>& Trouvees() const { return trouvees_; }
+
+ signals:
+  // A new central unit answered (one of the first 16).
+  void Trouvee(const QHostAddress& adresse);
+  // The search is over: no answer came within its delay.
+  void Finie();
+
+ private:
+  void Lit();
+  void Fin();
+
+  QUdpSocket* socket_;
+  Minuterie* delai_;
+  QList<QHostAddress> trouvees_;
+  bool en_cours_ = false;
+};
+
+// The same search, waited for without taking user input; empty when the
+// socket cannot be bound or the query cannot be sent.
 QList<QHostAddress> Detection_centrales();

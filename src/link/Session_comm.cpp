@@ -5,6 +5,7 @@
 #include <QHostInfo>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "core/Config_centrale.h"
 #include "core/Droits.h"
@@ -30,8 +31,9 @@ void Relance(Minuterie* t, int ms) {
 
 void Arrete(Minuterie* t) { t->setEnabled(false); }
 
-// First IPv4 address of a dotted address or a name; null when none.
-QHostAddress Resout_ipv4(const QString& hote) {
+// First IPv4 address of a dotted address or a name; null when none or when
+// `abandon` became true meanwhile.
+QHostAddress Resout_ipv4(const QString& hote, const std::function<bool()>& abandon) {
   QHostAddress a;
   if (hote.isEmpty()) return a;
   if (a.setAddress(hote)) return a.protocol() == QAbstractSocket::IPv4Protocol ? a : QHostAddress();
@@ -42,7 +44,8 @@ QHostAddress Resout_ipv4(const QString& hote) {
     info = i;
     fini = true;
   });
-  Attente_locale(10000, [&fini] { return fini; });
+  Attente_interactive(10000, [&] { return fini || abandon(); });
+  if (!fini) return QHostAddress();
   for (const QHostAddress& r : info.addresses())
     if (r.protocol() == QAbstractSocket::IPv4Protocol) return r;
   return QHostAddress();
@@ -149,11 +152,15 @@ void Vue_liaison::Relance_connexion(Session_comm& s) { s.Sequence_connexion(); }
 
 void Session_comm::Sequence_connexion() {
   auto& e = Etat_liaison;
+  if (ouverture_en_cours_) return;
   e.Nb_erreurs = 0;
   if (Timer_fin_comm->enMarche()) {
     Info(QStringLiteral("Veuillez patienter, déconnexion en cours"));
     return;
   }
+  echec_ = false;
+  renvois_sur_silence_ = 0;
+  renvoi_sur_erreur_ = false;
   e.Num_trame = 0;
   e.Mode_distant = 0;
   e.Acquisition_complete = 0;
@@ -165,6 +172,10 @@ void Session_comm::Sequence_connexion() {
 
   const int choix = Param_logiciel.Type_connexion;
   bool ouvert = false;
+  // The window keeps answering while the link opens; only Annuler acts.
+  ouverture_en_cours_ = true;
+  ouverture_abandonnee_ = false;
+  if (vue_) vue_->Active_connexion(false);
   if (choix == 1) {
     if (Modem) {
       ouvert = Modem->Ouvre_modem(*this);
@@ -178,7 +189,11 @@ void Session_comm::Sequence_connexion() {
     ouvert = Ouvre_port_serie();
   }
 
-  Pause_locale(Pause_ouverture_ms);
+  if (!ouverture_abandonnee_)
+    Pause_interactive(Pause_ouverture_ms, [this] { return ouverture_abandonnee_; });
+  ouverture_en_cours_ = false;
+  // Released meanwhile: the release did all there was to do.
+  if (ouverture_abandonnee_) return;
 
   if (!ouvert) {
     Info(QStringLiteral("Impossibilité d'ouvrir une connexion"));
@@ -250,7 +265,9 @@ bool Session_comm::Ouvre_port_serie() {
 
 bool Session_comm::Ouvre_tcp() {
   auto& e = Etat_liaison;
-  const QHostAddress adresse = Resout_ipv4(Nom_hote().trimmed());
+  const auto abandon = [this] { return ouverture_abandonnee_; };
+  const QHostAddress adresse = Resout_ipv4(Nom_hote().trimmed(), abandon);
+  if (ouverture_abandonnee_) return false;
   if (adresse.isNull()) {
     Info(QStringLiteral("Impossible de résoudre l'URL. Veuillez la vérifier"));
     return false;
@@ -262,7 +279,9 @@ bool Session_comm::Ouvre_tcp() {
   e.Adresse_centrale[3] = uint8_t(v4);
   if (e.Type_liaison != 0) return true;
   auto t = std::make_unique<Transport_tcp>();
-  if (!t->Connecte(adresse, Port_tcp(), Delai_connexion_tcp_ms)) {
+  const bool connecte = t->Connecte(adresse, Port_tcp(), Delai_connexion_tcp_ms, abandon);
+  if (ouverture_abandonnee_) return false;
+  if (!connecte) {
     Info(QStringLiteral("Défaut d'ouverture de la communication"));
     return false;
   }
@@ -277,6 +296,7 @@ bool Session_comm::Ouvre_tcp() {
 
 void Session_comm::Libere_liaison() {
   auto& e = Etat_liaison;
+  if (ouverture_en_cours_) ouverture_abandonnee_ = true;
   if (Liberation_en_cours == 1 && e.Avec_exploitation != 1) return;
   if (e.Avec_exploitation == 1 && e.Type_liaison == 2) {
     if (Modem) Modem->Liberation_exploitation(*this);
@@ -330,16 +350,37 @@ void Session_comm::Timer_lectTimer() { Lecture(); }
 
 void Session_comm::Timer_erreurTimer() {
   Arrete(Timer_erreur);
-  Info(Etat_liaison.Mode_distant == 0x20
-           ? QStringLiteral("Défaut de communication (occupation)")
-           : QStringLiteral("Impossible de communiquer avec le système (timeout)"));
+  Echec(Etat_liaison.Mode_distant == 0x20
+            ? QStringLiteral("Défaut de communication (occupation)")
+            : QStringLiteral("Impossible de communiquer avec le système (timeout)"));
+}
+
+void Session_comm::Echec(const QString& texte) {
+  echec_ = true;
+  Info(texte);
   Libere_liaison();
+}
+
+void Session_comm::Liaison_coupee() {
+  if (Recepteur_courant() != this || Liberation_en_cours == 1) return;
+  Arrete_timers_echange();
+  // Nothing more can go over a lost port or socket, not even the end byte.
+  if (Etat_liaison.Type_liaison != 2) Ferme_transport();
+  Timer_erreurTimer();
+}
+
+void Session_comm::Affiche_erreurs() {
+  if (vue_) vue_->Affiche_erreurs(Etat_liaison.Nb_erreurs + renvois_sur_silence_);
 }
 
 void Session_comm::Timer_erreur_bisTimer() {
   Arrete(Timer_erreur_bis);
   ++Nb_renvois;
-  if (vue_) vue_->Affiche_erreurs(Nb_renvois);
+  if (renvoi_sur_erreur_)
+    renvoi_sur_erreur_ = false;
+  else
+    ++renvois_sur_silence_;
+  Affiche_erreurs();
   if (Etat_liaison.Type_liaison == 2) Vide_reception();
   Renvoi_trame();
 }
@@ -360,7 +401,7 @@ void Session_comm::Timer_fin_commTimer() {
     vue_->Ajoute_info_comm(QStringLiteral(" Déconnexion du système terminée"));
     Pause_locale(Pause_fin_ms);
   }
-  Termine_vue(Resultat_annule);
+  Termine_vue(echec_ ? Resultat_abandon : Resultat_annule);
 }
 
 void Session_comm::Timer_double_appelTimer() {
@@ -400,21 +441,26 @@ void Session_comm::Lecture() {
   en_cours = false;
 }
 
+// Error answers count for the whole transfer (Nb_erreurs is cleared when a
+// connection starts); resends on silence, per frame.
 void Session_comm::Reponse_acceptee() {
-  Etat_liaison.Nb_erreurs = 0;
   Nb_renvois = 0;
+  renvoi_sur_erreur_ = false;
 }
 
 void Session_comm::Erreur_reponse() {
   auto& e = Etat_liaison;
   if (e.Nb_erreurs > 4) {
-    Info(QStringLiteral("Erreur de communication avec le système Oxlo"));
-    Libere_liaison();
+    ++e.Nb_erreurs;
+    Affiche_erreurs();
+    Echec(QStringLiteral("Erreur de communication avec le système Oxlo"));
     if (vue_) vue_->Active_connexion(true);
     return;
   }
   ++e.Nb_erreurs;
+  renvoi_sur_erreur_ = true;
   Relance(Timer_erreur_bis, Delai_renvoi_erreur_ms);
+  Affiche_erreurs();
   if (vue_) vue_->Erreurs_en_rouge();
 }
 

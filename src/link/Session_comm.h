@@ -16,9 +16,11 @@ class Minuterie;
 class Session_comm;
 
 // Results the dialog closes with.
-constexpr int Resultat_ok = 1;       // live supervision engaged
-constexpr int Resultat_annule = 0;   // after a release, or no link
-constexpr int Resultat_abandon = 3;  // bad engagement answer
+constexpr int Resultat_ok = 1;      // live supervision engaged
+constexpr int Resultat_annule = 0;  // after a release, or no link
+// A transfer or engagement that did not complete: bad engagement answer,
+// time-out, too many errors, lost link.
+constexpr int Resultat_abandon = 3;
 
 // What the exchange shows: the connection dialog, or a test's recorder.
 class Vue_liaison {
@@ -28,7 +30,8 @@ class Vue_liaison {
   virtual void Ajoute_info_comm(const QString& texte) = 0;
   virtual void Affiche_octets_recus(int n) = 0;
   virtual void Affiche_octets_envoyes(int n) = 0;
-  // Cp_erreur: the resend count, painted red after a refused answer.
+  // Cp_erreur: the errors of the transfer (refused or bad answers, resends
+  // on silence), painted red after a refused answer.
   virtual void Affiche_erreurs(int n) = 0;
   virtual void Erreurs_en_rouge() = 0;
   // ProgressBar1 position (0 to Progression_max).
@@ -108,7 +111,15 @@ class Session_comm : public QObject, public Recepteur_liaison {
 
   // Receive path (arrival of bytes and Timer_lect).
   void Donnees_recues() override;
+  // The socket or the device was lost: the exchange fails at once, as on
+  // its time-out.
+  void Liaison_coupee() override;
   void Lecture();
+
+  // From the start of Sequence_connexion to the login frame. The waits of
+  // the opening take user input; a release meanwhile (Annuler) ends them
+  // and the opening goes no further.
+  bool Ouverture_en_cours() const { return ouverture_en_cours_; }
 
   // Timers of the dialog.
   Minuterie* Timer_lect;
@@ -164,6 +175,17 @@ class Session_comm : public QObject, public Recepteur_liaison {
   // later bytes wait for the next send.
   bool reponse_decidee_ = false;
   bool compteurs_affiches_ = true;
+  bool ouverture_en_cours_ = false;
+  bool ouverture_abandonnee_ = false;
+  // The transfer under way failed; the dialog closes with Resultat_abandon.
+  bool echec_ = false;
+  // Resends on silence in this transfer; a resend after a refused answer is
+  // not counted twice.
+  int renvois_sur_silence_ = 0;
+  bool renvoi_sur_erreur_ = false;
+  void Affiche_erreurs();
+  // Ends the exchange after a failure: `texte` in Info_comm, release.
+  void Echec(const QString& texte);
   // The configuration being acquired; it replaces Config_centrale only once
   // whole.
   std::array<uint8_t, 448 * 32> acquis_{};

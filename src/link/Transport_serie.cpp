@@ -6,9 +6,12 @@ Transport_serie::Transport_serie(int type, QObject* parent)
     : Transport(parent), port_(new QSerialPort(this)), type_(type) {
   connect(port_, &QSerialPort::readyRead, this, &Transport::Donnees_recues);
   connect(port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
-    // A device that vanished (adapter unplugged, other end of a pty closed).
-    if (e == QSerialPort::ResourceError && !perdu_) {
+    // A device that vanished (adapter unplugged, other end of a pty closed):
+    // the system's error, or reads that fail while the port says it has
+    // data (a hung-up line, which would otherwise wake the loop for ever).
+    if ((e == QSerialPort::ResourceError || e == QSerialPort::ReadError) && !perdu_) {
       perdu_ = true;
+      port_->close();
       emit Coupure();
     }
   });

@@ -12,15 +12,16 @@ Transport_tcp::Transport_tcp(QObject* parent) : Transport(parent), socket_(new Q
 
 Transport_tcp::~Transport_tcp() { Ferme(); }
 
-bool Transport_tcp::Connecte(const QHostAddress& adresse, quint16 port, int delai_ms) {
+bool Transport_tcp::Connecte(const QHostAddress& adresse, quint16 port, int delai_ms,
+                             const std::function<bool()>& abandon) {
   bool fini = false;
   auto c1 = connect(socket_, &QTcpSocket::connected, this, [&fini] { fini = true; });
   auto c2 = connect(socket_, &QTcpSocket::errorOccurred, this, [&fini] { fini = true; });
   socket_->connectToHost(adresse, port);
-  Attente_locale(delai_ms, [&fini] { return fini; });
+  Attente_interactive(delai_ms, [&] { return fini || (abandon && abandon()); });
   disconnect(c1);
   disconnect(c2);
-  if (socket_->state() != QAbstractSocket::ConnectedState) {
+  if (!fini || socket_->state() != QAbstractSocket::ConnectedState) {
     socket_->abort();
     return false;
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QHostAddress>
+#include <functional>
 
 #include "link/Transport.h"
 
@@ -13,9 +14,11 @@ class Transport_tcp : public Transport {
   explicit Transport_tcp(QObject* parent = nullptr);
   ~Transport_tcp() override;
 
-  // Connects, waiting at most `delai_ms` without taking user input. On
-  // failure the socket is closed and false returned.
-  bool Connecte(const QHostAddress& adresse, quint16 port, int delai_ms);
+  // Connects, waiting at most `delai_ms` while the windows keep answering,
+  // or until `abandon` returns true. On failure the socket is closed and
+  // false returned.
+  bool Connecte(const QHostAddress& adresse, quint16 port, int delai_ms,
+                const std::function<bool()>& abandon = {});
   QTcpSocket* Socket() const { return socket_; }
 
   int Type() const override { return 3; }

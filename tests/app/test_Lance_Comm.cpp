@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSerialPort>
+#include <QTimer>
 
 #include "app/Lance_Comm.h"
 #include "core/Droits.h"
@@ -54,7 +55,9 @@ TEST(Lance_Comm, EtatALaCreationSelonLeTypeDeLiaison) {
     EXPECT_EQ(d.Double_appel->isEnabled(), c.appel);
     EXPECT_EQ(d.Double_appel->isChecked(), c.double_appel == 1);
     EXPECT_EQ(d.choix->isEnabled(), c.hote);
-    EXPECT_EQ(d.rafraichir->isEnabled(), c.hote);
+    // Over TCP/IP the search runs at once; "Rafraîchir" waits for its end.
+    EXPECT_FALSE(d.rafraichir->isEnabled());
+    if (c.hote) EXPECT_TRUE(Attend([&d] { return d.rafraichir->isEnabled(); }));
     EXPECT_EQ(d.Port_routeur->isEnabled(), c.hote);
     EXPECT_EQ(d.Avertissement_double_appel->isVisibleTo(&d), c.avertissement);
     EXPECT_EQ(d.Port_routeur->text(), QStringLiteral("00080"));
@@ -123,6 +126,36 @@ TEST(Lance_Comm, TransmissionRefuseeApresUnEnregistrementRadio) {
   d.trans->click();
   EXPECT_TRUE(d.acqu->isChecked());
   EXPECT_EQ(Dialogues().vus.size(), 1);
+}
+
+// Annuler during a wait of the opening (TCP connect, pause after opening)
+// ends it there: no login goes, the link is released and the dialog closes.
+TEST(Lance_Comm, AnnulerPendantLOuverture) {
+  Minuterie::Regle_echelle(0.05);
+  Minuterie::Regle_echelle_pauses(1.0);
+  Fausse_centrale f;
+  ASSERT_TRUE(f.Ecoute_tcp());
+  Regle_tcp(f);
+  Param_logiciel.Type_connexion = 0;  // no search in the way
+  TForm_Lance_Comm d;
+  d.Connex_ip->click();
+  ASSERT_TRUE(Attend([&d] { return d.rafraichir->isEnabled(); }));
+  d.show();
+  bool clique = false;
+  QTimer::singleShot(0, &d, [&] {
+    clique = Session_comm::Instance().Ouverture_en_cours();
+    // Closing the window is Annuler too while the link opens.
+    d.close();
+  });
+  QTest::mouseClick(d.Connexion, Qt::LeftButton);
+  EXPECT_TRUE(clique);
+  EXPECT_FALSE(Session_comm::Instance().Ouverture_en_cours());
+  ASSERT_TRUE(Attend([&d] { return !d.isVisible(); }));
+  EXPECT_EQ(d.result(), Resultat_annule);
+  EXPECT_TRUE(f.Recus().empty());
+  EXPECT_EQ(Transport_courant(), nullptr);
+  EXPECT_EQ(Etat_liaison.Type_liaison, 0);
+  EXPECT_TRUE(d.Connexion->isEnabled());
 }
 
 // Failures to open the link: the reason, then the general text; the dialog

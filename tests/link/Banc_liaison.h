@@ -35,9 +35,9 @@ struct Vue_test : Vue_liaison {
   std::optional<int> resultat;
   // When each text was written and each resend counted (steady clock, ns),
   // as the program does it: a text before the frame it announces goes and
-  // its timers start, a resend count once its timer fired.
+  // its timers start, a resend once its timer fired.
   std::vector<int64_t> t_infos;
-  std::vector<int64_t> t_erreurs;
+  std::vector<int64_t> t_renvois;
 
   void Ecrit_info_comm(const QString& t) override {
     info = t;
@@ -54,7 +54,7 @@ struct Vue_test : Vue_liaison {
   void Affiche_octets_envoyes(int n) override { octets_envoyes = n; }
   void Affiche_erreurs(int n) override {
     erreurs = n;
-    t_erreurs.push_back(Fausse_centrale::Maintenant_ns());
+    if (Nb_renvois > int(t_renvois.size())) t_renvois.push_back(Fausse_centrale::Maintenant_ns());
   }
   void Erreurs_en_rouge() override { rouge = true; }
   void Affiche_progression(int v) override { progression = v; }
@@ -123,6 +123,17 @@ class Banc_liaison : public ::testing::Test {
       Param_logiciel.Port_com = 3;
       Param_logiciel.Type_connexion = 0;
     }
+  }
+
+  // A fresh fake of its own for one case of a table, on TCP, with a fresh
+  // view.
+  void Branche_tcp(Fausse_centrale& f) {
+    f.Regle_code(QStringLiteral("31415"));
+    ASSERT_TRUE(f.Ecoute_tcp());
+    vue = Vue_test{};
+    Param_logiciel.Type_connexion = 2;
+    Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
+    Ecrit_port_tcp(f.Port());
   }
 
   void Lance(Choix c) {

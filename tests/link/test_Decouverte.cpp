@@ -1,5 +1,7 @@
 // Discovery of central units, on loopback only.
 #include <QComboBox>
+#include <QPushButton>
+#include <QTest>
 
 #include "Banc_liaison.h"
 #include "app/Lance_Comm.h"
@@ -43,18 +45,29 @@ TEST(Decouverte, ZeroUneEtDixSeptCentrales) {
   }
 }
 
-TEST(Decouverte, LaListeDuDialogueEtLeChoixAutoDetectees) {
+// The dialog opens at once and takes a click on Annuler while the search
+// runs; the answers fill the list as they come, and "Rafraîchir" waits for
+// the end of the search.
+TEST(Decouverte, LaListeDuDialogueSeRemplitEnFondEtLeChoixAutoDetectees) {
   Minuterie::Regle_echelle(0.05);
   Repondeur_decouverte repondeur(2);
   Vise(repondeur);
   Ecrit_nom_hote(QStringLiteral("centrale.local"));
   Param_logiciel.Type_connexion = 2;
   TForm_Lance_Comm d;
+  d.show();
+  EXPECT_EQ(d.choix->count(), 3);
+  EXPECT_FALSE(d.rafraichir->isEnabled());
+  ASSERT_TRUE(d.Decouverte && d.Decouverte->En_cours());
+  QTest::mouseClick(d.Annuler, Qt::LeftButton);
+  ASSERT_TRUE(Attend([&d] { return !d.isVisible() && d.rafraichir->isEnabled(); }));
+  EXPECT_EQ(d.result(), Resultat_annule);
   QStringList items;
   for (int i = 0; i < d.choix->count(); ++i) items.append(d.choix->itemText(i));
   EXPECT_EQ(items, (QStringList{QStringLiteral("centrale.local"), QStringLiteral(" "),
                                 QStringLiteral("Auto-detectées :"), QStringLiteral("127.0.0.10"),
                                 QStringLiteral("127.0.0.11")}));
+  EXPECT_EQ(repondeur.Nb_requetes(), 1);
   // Choosing the heading puts the host back; choosing an address keeps it.
   d.choix->setCurrentIndex(2);
   d.choixChange();

@@ -23,7 +23,7 @@ class Defaut_acquisition : public Banc_liaison, public ::testing::WithParamInter
 
 // One fault on frame 100 of an acquisition: the acquisition still ends with
 // the central's image, nothing wrong was stored, and the frame was asked
-// again when the answer could not be taken.
+// again when the answer could not be taken, which "Erreurs" counts.
 TEST_P(Defaut_acquisition, UnDefautSurUneTrameEstRattrapePuisLAcquisitionAboutit) {
   Branche(Voie::Tcp);
   centrale.Remplit_image(5);
@@ -35,7 +35,7 @@ TEST_P(Defaut_acquisition, UnDefautSurUneTrameEstRattrapePuisLAcquisitionAboutit
   EXPECT_EQ(Config_octets(), attendu);
   EXPECT_EQ(Acquisition_faite, 1);
   EXPECT_EQ(Nb_recus(0x01, 99, 4), GetParam().demandes);
-  EXPECT_EQ(Etat_liaison.Nb_erreurs, 0);
+  EXPECT_EQ(vue.erreurs, GetParam().demandes - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,33 +52,46 @@ INSTANTIATE_TEST_SUITE_P(
                       Cas_defaut{"Repetition", Defaut::Octet(0x04), 2}),
     [](const auto& i) { return std::string(i.param.nom); });
 
-TEST_F(Banc_liaison, SixErreursDeSuiteArretentLAcquisitionSansToucherLImage) {
-  Branche(Voie::Tcp);
-  Image_motif(3);
-  const QByteArray avant = Config_octets();
-  centrale.Ajoute_defaut(Cible::Trame(Phase::Acquisition, 300), Defaut::Mauvaise_somme(), 6);
-  Lance(Choix::Acquisition);
-  ASSERT_TRUE(Attend_fin());
-  EXPECT_EQ(*vue.resultat, Resultat_annule);
-  EXPECT_TRUE(vue.info.startsWith(QStringLiteral("Erreur de communication avec le système Oxlo")))
-      << vue.info.toStdString();
-  EXPECT_TRUE(vue.rouge);
-  EXPECT_TRUE(vue.connexion);
-  EXPECT_EQ(Config_octets(), avant);
-  EXPECT_EQ(Acquisition_faite, 0);
-  EXPECT_EQ(Nb_recus(0x21, 43, 4), 6);
-  Verifie_liberee();
-}
-
-TEST_F(Banc_liaison, LesErreursNonConsecutivesNeSAdditionnentPas) {
-  Branche(Voie::Tcp);
-  centrale.Remplit_image(8);
-  for (int trame : {10, 20, 30, 40, 50, 60, 70})
-    centrale.Ajoute_defaut(Cible::Trame(Phase::Acquisition, trame), Defaut::Mauvais_sous_code());
-  Lance(Choix::Acquisition);
-  ASSERT_TRUE(Attend_fin());
-  EXPECT_EQ(Acquisition_faite, 1);
-  EXPECT_EQ(Nb_recus(0x01, 69, 4), 2);
+// Error answers count over the whole transfer: five are tolerated wherever
+// they fall, the sixth ends it with the failure and the image untouched.
+TEST_F(Banc_liaison, SixErreursSurUnTransfertLArretentCinqPas) {
+  struct Cas {
+    const char* nom;
+    std::vector<int> trames;  // one bad answer on each
+    bool aboutit;
+  };
+  const Cas cas[] = {
+      {"CinqEparses", {10, 20, 30, 40, 50}, true},
+      {"SixEparses", {10, 20, 30, 40, 50, 60}, false},
+      {"SixDeSuite", {300, 300, 300, 300, 300, 300}, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Fausse_centrale f;
+    Branche_tcp(f);
+    f.Remplit_image(8);
+    Image_motif(3);
+    Acquisition_faite = 0;
+    const QByteArray avant = Config_octets();
+    for (int trame : c.trames)
+      f.Ajoute_defaut(Cible::Trame(Phase::Acquisition, trame), Defaut::Mauvaise_somme());
+    Lance(Choix::Acquisition);
+    ASSERT_TRUE(Attend_fin());
+    EXPECT_EQ(vue.erreurs, int(c.trames.size()));
+    EXPECT_TRUE(vue.rouge);
+    if (c.aboutit) {
+      EXPECT_EQ(*vue.resultat, Resultat_annule);
+      EXPECT_EQ(Acquisition_faite, 1);
+      continue;
+    }
+    EXPECT_EQ(*vue.resultat, Resultat_abandon);
+    EXPECT_TRUE(vue.info.startsWith(QStringLiteral("Erreur de communication avec le système Oxlo")))
+        << vue.info.toStdString();
+    EXPECT_TRUE(vue.connexion);
+    EXPECT_EQ(Config_octets(), avant);
+    EXPECT_EQ(Acquisition_faite, 0);
+    Verifie_liberee();
+  }
 }
 
 TEST_F(Banc_liaison, UneCoupureEnCoursDAcquisitionLibereLaLiaisonEtGardeLImage) {
@@ -104,8 +117,13 @@ TEST_F(Banc_liaison, UneCoupureEnCoursDAcquisitionLibereLaLiaisonEtGardeLImage) 
     c.Ajoute_defaut(Cible::Trame(Phase::Acquisition, 400), Defaut::Coupure());
     Lance(Choix::Acquisition);
     ASSERT_TRUE(Attend_fin());
-    EXPECT_EQ(*vue.resultat, Resultat_annule);
+    // A failure, named as on a time-out, seen at once: no resend was made.
+    EXPECT_EQ(*vue.resultat, Resultat_abandon);
+    EXPECT_TRUE(
+        vue.info.startsWith(QStringLiteral("Impossible de communiquer avec le système (timeout)")))
+        << vue.info.toStdString();
     EXPECT_TRUE(vue.info.endsWith(QStringLiteral(" Déconnexion du système terminée")));
+    EXPECT_EQ(Nb_renvois, 0);
     EXPECT_EQ(Config_octets(), avant);
     EXPECT_EQ(Acquisition_faite, 0);
     // Cleared only by a successful acquisition or engagement.
@@ -159,19 +177,15 @@ TEST_F(Banc_liaison, TransmissionArreteeParSixRefusOuUneCoupure) {
   };
   for (const Cas& cas :
        {Cas{Defaut::Octet(0x04), 6, QStringLiteral("Erreur de communication avec le système Oxlo")},
-        Cas{Defaut::Coupure(), 1, QStringLiteral("Transmission du paramètrage, trame : 50")}}) {
+        Cas{Defaut::Coupure(), 1,
+            QStringLiteral("Impossible de communiquer avec le système (timeout)")}}) {
     Fausse_centrale c;
-    c.Regle_code(QStringLiteral("31415"));
-    ASSERT_TRUE(c.Ecoute_tcp());
-    vue = Vue_test{};
-    Param_logiciel.Type_connexion = 2;
-    Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
-    Ecrit_port_tcp(c.Port());
+    Branche_tcp(c);
     c.Ajoute_defaut(Cible::Trame(Phase::Transmission, 50), cas.defaut, cas.fois);
     Lance(Choix::Transmission);
     ASSERT_TRUE(Attend_fin());
     EXPECT_TRUE(vue.info.startsWith(cas.texte)) << vue.info.toStdString();
-    EXPECT_EQ(*vue.resultat, Resultat_annule);
+    EXPECT_EQ(*vue.resultat, Resultat_abandon);
     Verifie_liberee();
   }
 }
@@ -240,8 +254,8 @@ TEST_F(Banc_liaison, RepetitionALaConnexionSelonLAction) {
     const int64_t login =
         vue.Instant_info(QStringLiteral("Connexion distante via ethernet en cours"));
     ASSERT_GT(login, 0);
-    ASSERT_FALSE(vue.t_erreurs.empty());
-    const double ecart_ms = double(vue.t_erreurs[0] - login) / 1e6;
+    ASSERT_FALSE(vue.t_renvois.empty());
+    const double ecart_ms = double(vue.t_renvois[0] - login) / 1e6;
     if (choix == Choix::Transmission) {
       EXPECT_TRUE(vue.rouge);
       EXPECT_GE(ecart_ms, 1000);

@@ -209,11 +209,12 @@ TEST_F(Banc_modem, LaCentraleQuiRaccrocheEnCoursDAcquisitionLibereTout) {
   centrale.Ajoute_defaut(Cible::Trame(Phase::Acquisition, 200), Defaut::Coupure());
   Lance(Choix::Acquisition);
   ASSERT_TRUE(Attend_fin());
-  EXPECT_EQ(*vue.resultat, Resultat_annule);
+  // A failure, named as a time-out over the modem is.
+  EXPECT_EQ(*vue.resultat, Resultat_abandon);
   EXPECT_EQ(Config_octets(), avant);
   EXPECT_EQ(Acquisition_faite, 0);
   EXPECT_EQ(modem.Nb(QStringLiteral("NO CARRIER")), 1);
-  EXPECT_EQ(vue.info, QStringLiteral("Acquisition du paramètrage, trame : 200") + Fin_liberation);
+  EXPECT_EQ(vue.info, QStringLiteral("Défaut de communication (occupation)") + Fin_liberation);
   Verifie_raccroche();
 }
 

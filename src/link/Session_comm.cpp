@@ -13,6 +13,7 @@
 #include "core/Param_logiciel.h"
 #include "link/Attente.h"
 #include "link/Etat_liaison.h"
+#include "link/Journal_liaison.h"
 #include "link/Trame.h"
 #include "link/Transport_serie.h"
 #include "link/Transport_tcp.h"
@@ -46,6 +47,8 @@ QHostAddress Resout_ipv4(const QString& hote, const std::function<bool()>& aband
   });
   Attente_interactive(10000, [&] { return fini || abandon(); });
   if (!fini) return QHostAddress();
+  if (info.error() != QHostInfo::NoError)
+    qCDebug(Journal_liaison, "adresse introuvable : %s", qPrintable(info.errorString()));
   for (const QHostAddress& r : info.addresses())
     if (r.protocol() == QAbstractSocket::IPv4Protocol) return r;
   return QHostAddress();
@@ -350,6 +353,7 @@ void Session_comm::Timer_lectTimer() { Lecture(); }
 
 void Session_comm::Timer_erreurTimer() {
   Arrete(Timer_erreur);
+  qCDebug(Journal_liaison, "délai de réponse dépassé");
   Echec(Etat_liaison.Mode_distant == 0x20
             ? QStringLiteral("Défaut de communication (occupation)")
             : QStringLiteral("Impossible de communiquer avec le système (timeout)"));
@@ -363,6 +367,7 @@ void Session_comm::Echec(const QString& texte) {
 
 void Session_comm::Liaison_coupee() {
   if (Recepteur_courant() != this || Liberation_en_cours == 1) return;
+  qCDebug(Journal_liaison, "liaison perdue pendant l'échange");
   Arrete_timers_echange();
   // Nothing more can go over a lost port or socket, not even the end byte.
   if (Etat_liaison.Type_liaison != 2) Ferme_transport();
@@ -376,6 +381,7 @@ void Session_comm::Affiche_erreurs() {
 void Session_comm::Timer_erreur_bisTimer() {
   Arrete(Timer_erreur_bis);
   ++Nb_renvois;
+  qCDebug(Journal_liaison, "renvoi %d de la trame", Nb_renvois);
   if (renvoi_sur_erreur_)
     renvoi_sur_erreur_ = false;
   else
@@ -450,6 +456,7 @@ void Session_comm::Reponse_acceptee() {
 
 void Session_comm::Erreur_reponse() {
   auto& e = Etat_liaison;
+  qCDebug(Journal_liaison, "réponse refusée ou erronée (%d dans ce transfert)", e.Nb_erreurs + 1);
   if (e.Nb_erreurs > 4) {
     ++e.Nb_erreurs;
     Affiche_erreurs();

@@ -6,6 +6,7 @@
 
 #include "link/Code_connexion.h"
 #include "link/Etat_liaison.h"
+#include "link/Journal_liaison.h"
 #include "link/Liaison.h"
 #include "link/Session_comm.h"
 #include "link/Transport.h"
@@ -59,6 +60,7 @@ void Ecrit_liaison(const uint8_t* octets, int n) {
   Transport* t = Transport_courant();
   if (!t) return;
   if (!t->Ecrit(octets, n)) {
+    qCDebug(Journal_liaison, "écriture impossible : liaison perdue");
     Recepteur_liaison* r = Recepteur_courant();
     Ferme_transport();
     if (r) r->Liaison_coupee();
@@ -91,6 +93,8 @@ void Fin_trame(uint8_t code) {
   const int longueur = e.Long_emission;
   Transport* t = Transport_courant();
   if (!t) return;
+  qCDebug(Journal_liaison, "trame envoyée : code 0x%02x, sous-code %u, %d octets", code,
+          e.Tampon_emission[2], longueur);
   Ecrit_liaison(e.Tampon_emission, longueur);
   if (!Transport_courant()) return;
   Compte(Total_octets_envoyes, longueur);
@@ -154,6 +158,8 @@ int Lit_reception() {
   const int place = Taille_tampon_liaison - e.Ptr_ecriture;
   const int n = t->Lit(e.Tampon_reception + e.Ptr_ecriture, place);
   if (n <= 0) return 0;
+  if (e.Ptr_ecriture == 0)
+    qCDebug(Journal_liaison, "réponse : en-tête 0x%02x", e.Tampon_reception[0]);
   e.Ptr_ecriture += n;
   e.Nb_recus = uint8_t(e.Nb_recus + n);
   Compte(Total_octets_recus, n);

@@ -2,6 +2,8 @@
 
 #include <QSerialPort>
 
+#include "link/Journal_liaison.h"
+
 Transport_serie::Transport_serie(int type, QObject* parent)
     : Transport(parent), port_(new QSerialPort(this)), type_(type) {
   connect(port_, &QSerialPort::readyRead, this, &Transport::Donnees_recues);
@@ -10,6 +12,7 @@ Transport_serie::Transport_serie(int type, QObject* parent)
     // the system's error, or reads that fail while the port says it has
     // data (a hung-up line, which would otherwise wake the loop for ever).
     if ((e == QSerialPort::ResourceError || e == QSerialPort::ReadError) && !perdu_) {
+      qCDebug(Journal_liaison, "port série perdu : %s", qPrintable(port_->errorString()));
       perdu_ = true;
       port_->close();
       emit Coupure();
@@ -22,7 +25,10 @@ Transport_serie::~Transport_serie() { Ferme(); }
 bool Transport_serie::Ouvre(const QString& chemin) {
   port_->setPortName(chemin);
   perdu_ = false;
-  return port_->open(QIODevice::ReadWrite);
+  if (port_->open(QIODevice::ReadWrite)) return true;
+  qCDebug(Journal_liaison, "ouverture de %s impossible : %s", qPrintable(chemin),
+          qPrintable(port_->errorString()));
+  return false;
 }
 
 bool Transport_serie::Configure() {

@@ -4,10 +4,14 @@
 #include <QTcpSocket>
 
 #include "link/Attente.h"
+#include "link/Journal_liaison.h"
 
 Transport_tcp::Transport_tcp(QObject* parent) : Transport(parent), socket_(new QTcpSocket(this)) {
   connect(socket_, &QTcpSocket::readyRead, this, &Transport::Donnees_recues);
-  connect(socket_, &QTcpSocket::disconnected, this, &Transport::Coupure);
+  connect(socket_, &QTcpSocket::disconnected, this, [this] {
+    qCDebug(Journal_liaison, "connexion fermée par la centrale");
+    emit Coupure();
+  });
 }
 
 Transport_tcp::~Transport_tcp() { Ferme(); }
@@ -22,6 +26,8 @@ bool Transport_tcp::Connecte(const QHostAddress& adresse, quint16 port, int dela
   disconnect(c1);
   disconnect(c2);
   if (!fini || socket_->state() != QAbstractSocket::ConnectedState) {
+    qCDebug(Journal_liaison, "connexion à %s:%u impossible : %s", qPrintable(adresse.toString()),
+            port, fini ? qPrintable(socket_->errorString()) : "délai dépassé ou abandon");
     socket_->abort();
     return false;
   }

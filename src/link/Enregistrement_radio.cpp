@@ -5,6 +5,7 @@
 
 #include "core/Config_centrale.h"
 #include "core/Fiche_boucle.h"
+#include "core/Utilisateurs_acces.h"
 #include "link/Etat_liaison.h"
 
 namespace {
@@ -42,12 +43,6 @@ const Effet_enregistrement Effets[7] = {
      "(Détecteur radio NON enregistré.)"},
     {95, 0, 0, 0x03, 0x02, "(Badge enregistré.)", "(Badge NON enregistré.)"},
 };
-
-// Byte 0 of the record of user index u: users 1-48, then 49-96.
-int Offset_utilisateur(int u) {
-  return u < 48 ? int(offsetof(Image_centrale, Fiches_utilisateurs_1_48)) + 4 * u
-                : int(offsetof(Image_centrale, Fiches_utilisateurs_49_96)) + 4 * (u - 48);
-}
 
 }  // namespace
 
@@ -92,7 +87,8 @@ bool Resultat_enregistrement_radio(uint8_t sous_code) {
   Page_enregistrement* page = Page_enregistrement_de(bit);
   if (!(e.Pages_enregistrement & bit) || !page || !page->Page_visible()) return false;
 
-  const int offset = genre == Radio_badge ? Offset_utilisateur(i) : int(f.base) + f.pas * i;
+  const int offset =
+      genre == Radio_badge ? Places_utilisateur_acces(i + 1).fiche : int(f.base) + f.pas * i;
   uint8_t& octet = Octets_config()[offset];
   if (enregistre)
     octet |= f.pose;

@@ -109,6 +109,9 @@ extern Etat_liaison_t Etat_liaison;
 
 // Input words of automation inputs 1 to 32 (Bloc_etat_2 then Bloc_etat_3).
 inline const uint8_t* Valeurs_entrees() { return Etat_liaison.Bloc_etat_2; }
+// User (1-96) whose badge was presented last, byte 22 of live block 5; other
+// values: none.
+inline int Dernier_badge_bloc_5() { return Etat_liaison.Bloc_etat_5[22]; }
 
 // Set once a radio or badge enrolment was posted; the connection dialog then
 // refuses a transmission until an acquisition or live connection succeeded.

@@ -120,7 +120,7 @@ bool Sortie_delestee(int n) { return Item(B5() + 12, 6, n); }
 bool Unite_presente(int u) { return Item(B5() + 18, 1, u); }
 int Nb_alarmes() { return B5()[20]; }
 int Dernier_code_util() { return B5()[21]; }
-int Dernier_badge() { return B5()[22]; }
+int Dernier_badge() { return Dernier_badge_bloc_5(); }
 uint8_t Derniere_radio() { return B5()[23]; }
 int Source_radio() { return Derniere_radio() & 0x0F; }
 int Commande_x10_recue() { return (Derniere_radio() >> 4) & 7; }

@@ -1,0 +1,16 @@
+#include "kit/Liste_scenarios.h"
+
+#include <QComboBox>
+
+#include "core/Config_centrale.h"
+#include "core/Noms_points.h"
+
+QString Texte_liste_scenario(int n) {
+  return QStringLiteral("Scénario %1 : ").arg(n) + Libelle_borne(Config_centrale.Noms_scenarios, n);
+}
+
+void Remplit_liste_scenarios(QComboBox* c, const QString& premiere_ligne) {
+  c->clear();
+  if (!premiere_ligne.isEmpty()) c->addItem(premiere_ligne);
+  for (int n = 1; n <= 48; ++n) c->addItem(Texte_liste_scenario(n));
+}

@@ -743,6 +743,60 @@ void Maison(QPainter& p, const QColor& mur, const QColor& toit, const QColor& tr
   p.drawPolygon(QPolygonF({QPointF(12, 50), QPointF(50, 14), QPointF(88, 50)}));
 }
 
+// Access: a remote keypad (12 keys and 'A'), a badge reader with its badge,
+// a fingerprint reader.
+void Boitier(QPainter& p) {
+  p.setPen(Trait(Gris_fonce, 2));
+  p.setBrush(Gris_clair);
+  p.drawRoundedRect(QRectF(14, 4, 72, 92), 8, 8);
+}
+
+void Clavier(QPainter& p) {
+  Boitier(p);
+  p.setBrush(QColor(0x30, 0x60, 0x30));
+  p.drawRect(QRectF(22, 10, 56, 14));
+  static const char* const touches[4][3] = {
+      {"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}, {"*", "0", "A"}};
+  QFont f = p.font();
+  f.setPixelSize(8);
+  f.setBold(true);
+  p.setFont(f);
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 3; ++c) {
+      const QRectF t(24 + 18 * c, 30 + 16 * r, 14, 12);
+      p.setPen(Trait(Gris_fonce, 1));
+      p.setBrush(Blanc);
+      p.drawRoundedRect(t, 2, 2);
+      p.setPen(Noir);
+      p.drawText(t, Qt::AlignCenter, QString::fromLatin1(touches[r][c]));
+    }
+}
+
+void Lecteur_badge(QPainter& p) {
+  Boitier(p);
+  p.setPen(Trait(Gris, 2));
+  p.setBrush(Qt::NoBrush);
+  for (int r = 10; r <= 22; r += 6)
+    p.drawArc(QRectF(50 - r, 40 - r, 2 * r, 2 * r), 30 * 16, 120 * 16);
+  Disque(p, QPointF(50, 40), 4, Gris_fonce, Gris_fonce, 1);
+  p.setPen(Trait(Bleu, 2));
+  p.setBrush(Bleu_clair);
+  p.drawRoundedRect(QRectF(28, 60, 44, 28), 4, 4);
+  Disque(p, QPointF(40, 74), 5, Blanc, Bleu, 1.5);
+  Disque(p, QPointF(50, 18), 3, Vert, Vert_fonce, 1);
+}
+
+void Lecteur_empreinte(QPainter& p) {
+  Boitier(p);
+  p.setPen(Trait(Gris_fonce, 2));
+  p.setBrush(QColor(0x40, 0x48, 0x50));
+  p.drawRoundedRect(QRectF(28, 30, 44, 54), 10, 10);
+  p.setPen(Trait(Aqua, 1.5));
+  p.setBrush(Qt::NoBrush);
+  for (int r = 4; r <= 18; r += 4) p.drawEllipse(QRectF(50 - r * 0.8, 57 - r, 1.6 * r, 2 * r));
+  Disque(p, QPointF(50, 18), 3, Vert, Vert_fonce, 1);
+}
+
 void Logo(QPainter& p) {
   QLinearGradient g(0, 0, 0, 100);
   g.setColorAt(0, QColor(0x2a, 0x7a, 0xd8));
@@ -985,6 +1039,11 @@ std::vector<Dessin> Dessins() {
   ajoute(
       "IMG_DESSINS_ECLAIRAGE_OFF", 30, 30, Fond::Blanc, [](QPainter& p) { Eclairage(p, false); },
       false);
+
+  // Help windows of the access control page.
+  ajoute("IMG_CLAVIER", 168, 240, Fond::Blanc, [](QPainter& p) { Clavier(p); });
+  ajoute("IMG_LECTEUR_BADGE", 168, 200, Fond::Blanc, [](QPainter& p) { Lecteur_badge(p); });
+  ajoute("IMG_LECTEUR_EMPREINTE", 168, 200, Fond::Blanc, [](QPainter& p) { Lecteur_empreinte(p); });
 
   // Welcome window and About box.
   ajoute(

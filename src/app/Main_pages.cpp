@@ -18,7 +18,9 @@
 #include "kit/Pages_attente.h"
 #include "platform/Dialogues.h"
 #include "supervision/Exploitation.h"
+#include "user_pages/Util_Calend.h"
 #include "user_pages/Util_Ch_Cl.h"
+#include "user_pages/Util_Ctrl_Acces.h"
 #include "user_pages/Util_Prog_Aux.h"
 #include "user_pages/Util_Prog_Ch.h"
 #include "user_pages/Util_Prog_Surv.h"
@@ -130,12 +132,8 @@ const std::vector<Onglet>& Onglets_utilisation() {
       O("Programmation des mises En/Hors surveillance automatique",
         Page<TForm_Util_Prog_Surv>(Form_Util_Prog_Surv)),
       O("Visualisation et modification des fonctions de contrôle d'accès",
-        ATTENTE(Form_Util_Ctrl_Acces, 14, "ID_HLP_UTIL_CTRL_ACCES", "Contrôle d'accès",
-                "Visualisation et modification des fonctions de contrôle d'accès")),
-      O("Programmation des actions dans le calendrier",
-        ATTENTE(Form_Util_Calend, 12, "ID_HLP_UTIL_CALEND",
-                "Programmation des actions dans le calendrier",
-                "Programmation des actions dans le calendrier")),
+        Page<TForm_Util_Ctrl_Acces>(Form_Util_Ctrl_Acces)),
+      O("Programmation des actions dans le calendrier", Page<TForm_Util_Calend>(Form_Util_Calend)),
       O("Programmation des scénarios d'action",
         ATTENTE(Form_Util_Scenarios, 19, "ID_HLP_UTIL_SCEN", "Scénarios",
                 "Programmation des scénarios d'action")),

@@ -4,8 +4,11 @@
 
 #include "Banc_util.h"
 #include "kit/Cases_programmes.h"
+#include "kit/Cases_utilisateurs.h"
 #include "kit/Graphe_semaine.h"
+#include "user_pages/Util_Calend.h"
 #include "user_pages/Util_Ch_Cl.h"
+#include "user_pages/Util_Ctrl_Acces.h"
 #include "user_pages/Util_Prog_Aux.h"
 #include "user_pages/Util_Prog_Ch.h"
 #include "user_pages/Util_Prog_Surv.h"
@@ -58,6 +61,19 @@ TEST_F(Parcours, UneImageQuelconqueParcourueNeChangeAucunOctet) {
     Toutes(s->Prog.choix);
     for (int q = 1; q <= 16; ++q) s->Programmes.affichage->Aff_Pas(q)->click();
     Dessine(s->Graphe);
+
+    Rouvre_utilisation(4);
+    auto* acces = Form_Util_Ctrl_Acces;
+    ASSERT_NE(acces, nullptr);
+    Toutes(acces->Select_Util);
+    Toutes(acces->Prog.choix);
+    Toutes(acces->Aff_Util);
+    Dessine(acces->Graphe);
+
+    Rouvre_utilisation(5);
+    auto* cal = Form_Util_Calend;
+    ASSERT_NE(cal, nullptr);
+    Toutes(cal->Select_commande);
 
     Ferme_page_active();
     EXPECT_EQ(Differences(avant), std::vector<int>{});

@@ -18,7 +18,6 @@
 #include "kit/Liaisons_controles.h"
 #include "kit/Liste_scenarios.h"
 #include "kit/Molette.h"
-#include "kit/Radios_champ.h"
 #include "kit/Triples_programmes.h"
 
 TForm_Util_Calend* Form_Util_Calend = nullptr;
@@ -157,8 +156,12 @@ QFrame* TForm_Util_Calend::Cree_actions() {
   Hors_gel = Radio("Hors_gel", QStringLiteral("Hors-gel"), mode);
   auto* m = new QVBoxLayout(mode);
   for (QRadioButton* b : {Non_mode, Hiver, Ete, Hors_gel}) m->addWidget(b);
-  Mode = new Radios_champ(Chargement, A_fiche(Fiche, 4), 6, 2,
-                          {{Non_mode, 0}, {Hiver, 1}, {Ete, 2}, {Hors_gel, 3}}, this);
+  auto* modes = new QButtonGroup(mode);
+  modes->addButton(Non_mode, 0x00);
+  modes->addButton(Hiver, 0x40);
+  modes->addButton(Ete, 0x80);
+  modes->addButton(Hors_gel, 0xC0);
+  Liaisons_->Groupe_radio(modes, A_fiche(Fiche, 4), 0xC0);
   g->addWidget(mode, 2, 0);
 
   QGroupBox* users = Cadre("Utilisateurs", QStringLiteral(" Utilisateurs "), p);
@@ -221,7 +224,6 @@ void TForm_Util_Calend::Select_commandeClick(int index) {
     Colore_fond(w, Qt::white);
   Triples->Charge();
   Usagers->Charge();
-  Mode->Charge();
 }
 
 void TForm_Util_Calend::Date_commandeChange(const QDate& date) {

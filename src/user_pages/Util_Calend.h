@@ -20,7 +20,6 @@ class QDateEdit;
 class QFrame;
 class QRadioButton;
 class QTimeEdit;
-class Radios_champ;
 class Triples_programmes;
 
 // Date and time stored in a command (year - 2000, month, day, hour, minute);
@@ -67,7 +66,6 @@ class TForm_Util_Calend : public TPage {
   QFrame* Cree_date_heure();
   QFrame* Cree_actions();
   Liaisons* Liaisons_ = nullptr;
-  Radios_champ* Mode = nullptr;
 };
 
 extern TForm_Util_Calend* Form_Util_Calend;

@@ -19,13 +19,13 @@
 #include "core/Texte_champ.h"
 #include "core/Utilisateurs_acces.h"
 #include "kit/Cases_utilisateurs.h"
+#include "kit/Champ_secret.h"
 #include "kit/Controles_page.h"
 #include "kit/Enregistrement.h"
 #include "kit/Fenetre_aide.h"
 #include "kit/Graphe_semaine.h"
 #include "kit/Liaisons_controles.h"
 #include "kit/Liste_scenarios.h"
-#include "kit/Radios_champ.h"
 #include "link/Etat_liaison.h"
 #include "user_pages/Info_clavier.h"
 #include "user_pages/Info_lecteur.h"
@@ -144,12 +144,8 @@ void TForm_Util_Ctrl_Acces::Cree_utilisateur() {
   General = Cadre("General", QStringLiteral(" Paramètrage général "), Panel_Gen);
   auto* g = new QGridLayout(General);
   Code_acces = Nomme(new QLineEdit(General), "Code_acces");
-  Code_acces->setInputMask(QStringLiteral("99999;."));
-  Code_acces->setEchoMode(QLineEdit::Password);
-  Code_acces->setStyleSheet(QStringLiteral("lineedit-password-character: 35"));  // '#'
-  connect(Code_acces, &QLineEdit::textEdited, this, &TForm_Util_Ctrl_Acces::Code_accesChange);
   Code_en_clair = Case("Code_en_clair", QStringLiteral("En clair"), General);
-  connect(Code_en_clair, &QCheckBox::clicked, this, &TForm_Util_Ctrl_Acces::Code_en_clairClick);
+  Lie_code_secret(l, Code_acces, Code_en_clair, A_fiche(Code, 0));
   g->addWidget(Legende(QStringLiteral("Code d'accès :"), General), 0, 0);
   g->addWidget(Code_acces, 0, 1);
   g->addWidget(Code_en_clair, 0, 2);
@@ -249,9 +245,12 @@ void TForm_Util_Ctrl_Acces::Cree_badges(QWidget* parent) {
             Badges);
   Action_3_badge =
       Radio("Action_3_badge", QStringLiteral("En / Hors surveillance à l'alternat"), Badges);
-  Actions_badge = new Radios_champ(
-      Chargement, A_fiche(Fiche, 0), 6, 2,
-      {{Scenario, 0}, {Action_1_badge, 1}, {Action_2_badge, 2}, {Action_3_badge, 3}}, this);
+  auto* actions = new QButtonGroup(Badges);
+  actions->addButton(Scenario, 0x00);
+  actions->addButton(Action_1_badge, 0x40);
+  actions->addButton(Action_2_badge, 0x80);
+  actions->addButton(Action_3_badge, 0xC0);
+  l.Groupe_radio(actions, A_fiche(Fiche, 0), 0xC0);
   b->addWidget(Action_1_badge, 0, 0, 1, 3);
   b->addWidget(Action_2_badge, 1, 0, 1, 3);
   b->addWidget(Scenario, 2, 0, 1, 3);
@@ -427,9 +426,7 @@ void TForm_Util_Ctrl_Acces::Select_UtilClick(int index) {
     Validation = Avec_alarmes(index) ? Config_centrale.Validation_alarme + 2 * (n - Premier_alarme)
                                      : nullptr;
     Edit_nom->setText(Nom_utilisateur_acces(Config_centrale, n));
-    Code_acces->setText(Code_vers_texte(Code));
     Liaisons_util_->Charge();
-    Actions_badge->Charge();
     ::Affiche_resultat_enregistrement(Texte_enr, Fiche[0] & 0x02,
                                       QStringLiteral("(Badge enregistré)"),
                                       QStringLiteral("(Attention! Badge non enregistré)"));
@@ -471,19 +468,6 @@ void TForm_Util_Ctrl_Acces::Valide_nom_utilisateur() {
   Select_Util->setCurrentIndex(Util_choisi);
   Select_UtilClick(Util_choisi);
   Affiche_prog_validite_utilisateur();
-}
-
-void TForm_Util_Ctrl_Acces::Code_accesChange() {
-  if (Chargement || !Code) return;
-  Texte_vers_code(Texte_masque(Code_acces), Code);
-}
-
-void TForm_Util_Ctrl_Acces::Code_en_clairClick() {
-  Code_acces->setEchoMode(Code_en_clair->isChecked() ? QLineEdit::Normal : QLineEdit::Password);
-  if (Code) {
-    Garde_chargement g(Chargement);
-    Code_acces->setText(Code_vers_texte(Code));
-  }
 }
 
 void TForm_Util_Ctrl_Acces::RootClick() {

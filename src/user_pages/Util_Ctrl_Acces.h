@@ -25,7 +25,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class Radios_champ;
 
 // The summary line of user n's validity: "Utilisateur n : name" and how the
 // user is validated (super user, no program, the covering programs).
@@ -107,8 +106,6 @@ class TForm_Util_Ctrl_Acces : public TPage, public Page_enregistrement {
  public slots:
   void Select_UtilClick(int index);
   void Valide_nom_utilisateur();
-  void Code_accesChange();
-  void Code_en_clairClick();
   void RootClick();
   void Enr_badgeClick();
   void Select_PasClick(int index);
@@ -127,7 +124,6 @@ class TForm_Util_Ctrl_Acces : public TPage, public Page_enregistrement {
   QString Texte_survol() const;
   Liaisons* Liaisons_util_ = nullptr;
   Liaisons* Liaisons_prog_ = nullptr;
-  Radios_champ* Actions_badge = nullptr;  // +0 bits 7-6
 };
 
 extern TForm_Util_Ctrl_Acces* Form_Util_Ctrl_Acces;

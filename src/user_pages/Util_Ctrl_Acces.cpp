@@ -496,9 +496,7 @@ void TForm_Util_Ctrl_Acces::Badge_enregistre(int index) {
   Valid_badge->setChecked(true);
 }
 
-void TForm_Util_Ctrl_Acces::Dernier_badge_presente(int n) {
-  num_badge->setText(QString::number(n));
-}
+void TForm_Util_Ctrl_Acces::Affiche_dernier_badge(int n) { num_badge->setText(QString::number(n)); }
 
 void TForm_Util_Ctrl_Acces::Select_PasClick(int index) {
   if (index < 0 || index > 15) return;

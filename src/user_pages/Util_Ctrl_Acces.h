@@ -101,7 +101,7 @@ class TForm_Util_Ctrl_Acces : public TPage, public Page_enregistrement {
   void Affiche_resultat_enregistrement(uint8_t genre, bool enregistre,
                                        const QString& texte) override;
   void Badge_enregistre(int index) override;
-  void Dernier_badge_presente(int n) override;
+  void Affiche_dernier_badge(int n) override;
 
  public slots:
   void Select_UtilClick(int index);

@@ -23,7 +23,7 @@ Sources_aut_tech Sources_entree_aut(const Image_centrale& c, int n) {
     if (c.Affect_oregon[k] == n) s.canaux = uint16_t(s.canaux | (1u << k));
   s.variable_eib = Variable_EIB(c, aut_tech::Code_EIB + n);
   if (s.variable_eib >= 0) s.type_eib = c.Types_entrees_EIB[s.variable_eib];
-  s.radio = fiche[aut_tech::Etat] & aut_tech::Radio;
+  s.radio = fiche[aut_tech::Etat] & aut_tech::Detecteur_radio;
   s.x10_cpl = Test_bit32(n - 1, c.Config_X10 + X10_cpl_entrees);
   s.x10_radio = Test_bit32(n - 1, c.Config_X10 + X10_radio_entrees);
   return s;

@@ -3,7 +3,6 @@
 // the common settings in Inst_Boucle_commun.cpp.
 #include "install_alarm/Inst_Boucle.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -17,6 +16,7 @@
 #include "core/Config_centrale.h"
 #include "core/Fiche_boucle.h"
 #include "core/Noms_points.h"
+#include "kit/Choix_crepuscule.h"
 #include "kit/Controles_page.h"
 #include "kit/Enregistrement.h"
 #include "kit/Liaisons_controles.h"
@@ -44,7 +44,8 @@ QCheckBox* Case_g(const QString& nom, const QString& texte) {
 }  // namespace
 
 TForm_Inst_Boucle::TForm_Inst_Boucle(QWidget* parent)
-    : TPage({5, "ID_HLP_INST_BOUCLE"}, Form_Inst_Boucle, parent) {
+    : TPage({5, "ID_HLP_INST_BOUCLE"}, Form_Inst_Boucle, parent),
+      Inscription(Page_enr_boucle, this) {
   setObjectName("Form_Inst_Boucle");
   setWindowTitle("Boucles de surveillance");
   Garde_chargement g_boucle(Chargement);
@@ -82,8 +83,6 @@ TForm_Inst_Boucle::TForm_Inst_Boucle(QWidget* parent)
                        Libelle(Config_centrale.Noms_boucles, n));
   Indice_bc->setCurrentIndex(-1);
   Charge_commun();
-  Etat_liaison.Pages_enregistrement |= Page_enr_boucle;
-  Enregistre_page_enregistrement(Page_enr_boucle, this);
   Action_Auto_Tech->addItem(QStringLiteral("Aucune"));
   for (int n = 1; n <= 31; ++n)
     Action_Auto_Tech->addItem(Numero("Auto/Tech N° ", n) + QStringLiteral(" : ") +
@@ -98,11 +97,6 @@ TForm_Inst_Boucle::TForm_Inst_Boucle(QWidget* parent)
 }
 
 TForm_Inst_Boucle::~TForm_Inst_Boucle() {
-  // A page freed without being closed; a closed one may be freed after its
-  // successor has set the bit again.
-  if (Form_Inst_Boucle == this) FormClose();
-  if (Page_enregistrement_de(Page_enr_boucle) == this)
-    Enregistre_page_enregistrement(Page_enr_boucle, nullptr);
   // Plain helpers of the common panels (their controls belong to the page).
   delete Triple_AP;
   delete Triple_sup;
@@ -110,11 +104,7 @@ TForm_Inst_Boucle::~TForm_Inst_Boucle() {
   delete Flags_sup;
 }
 
-void TForm_Inst_Boucle::FormClose() {
-  Etat_liaison.Pages_enregistrement &= uint8_t(~Page_enr_boucle);
-  if (Page_enregistrement_de(Page_enr_boucle) == this)
-    Enregistre_page_enregistrement(Page_enr_boucle, nullptr);
-}
+void TForm_Inst_Boucle::FormClose() { Inscription.Desinscrit(); }
 
 QWidget* TForm_Inst_Boucle::Cree_selection() {
   auto* colonne = new QWidget;
@@ -236,18 +226,8 @@ QWidget* TForm_Inst_Boucle::Cree_boucle() {
   d.bit_banque = 0x80;
   d.texte_survol = QStringLiteral(" -> Universelle temporisée ");
   fen_aux_tempo = new Ligne_universelles(d, Chargement);
-  AsservCell = Cadre("AsservCell", " Asservissement cellule ");
-  auto* asserv = new QHBoxLayout(AsservCell);
-  Groupe_asserv = new QButtonGroup(this);
-  const char* items[3] = {"Aucun", "Seuil 1", "Seuil 2"};
-  for (int i = 0; i < 3; ++i) {
-    AsservCell_items[i] = Radio(Numero("AsservCell_", i), items[i]);
-    // "Aucun" clears both bits, each threshold sets its own bit only.
-    Groupe_asserv->addButton(AsservCell_items[i],
-                             i == 0 ? 0 : 1 << (boucle::Bit_cellule_seuil1 + i - 1));
-    asserv->addWidget(AsservCell_items[i]);
-  }
-  l.Groupe_radio(Groupe_asserv, b1, uint8_t(3u << boucle::Bit_cellule_seuil1));
+  AsservCell = new Choix_crepuscule("AsservCell", " Asservissement cellule ", l, b1,
+                                    boucle::Bit_cellule_seuil1);
   fen_aux_tempo->Grille()->addWidget(AsservCell, 3, 0, 1, 13);
   grille->addWidget(fen_aux_tempo, 3, 1, 1, 2);
 
@@ -322,22 +302,14 @@ void TForm_Inst_Boucle::Decrit_survol(QWidget* fond) {
 }
 
 void TForm_Inst_Boucle::Button_enrClick() {
-  if (Boucle_choisie < 0) return;
-  if (!Demande_enregistrement(this, Radio_boucle, Boucle_choisie) &&
-      Etat_liaison.Action_liaison != 3)
-    ::Affiche_resultat_enregistrement(Texte_enr, false, QString(),
-                                      QString::fromUtf8(Texte_enr_impossible_court));
-}
-
-void TForm_Inst_Boucle::Resultat_enregistrement(bool enregistre) {
-  ::Affiche_resultat_enregistrement(Texte_enr, enregistre,
-                                    QStringLiteral("(Détecteur radio enregistré.)"),
-                                    QStringLiteral("(Détecteur radio NON enregistré.)"));
+  if (Boucle_choisie >= 0)
+    Demande_enregistrement_page(this, Radio_boucle, Boucle_choisie, Texte_enr);
 }
 
 void TForm_Inst_Boucle::Affiche_resultat_enregistrement(uint8_t genre, bool enregistre,
-                                                        const QString&) {
-  if (genre == Radio_boucle) Resultat_enregistrement(enregistre);
+                                                        const QString& texte) {
+  if (genre == Radio_boucle)
+    Affiche_reponse_enregistrement(Texte_enr, Boucle_choisie, enregistre, texte);
 }
 
 void TForm_Inst_Boucle::Rac_DetClick() { Va_onglet_installation(14); }

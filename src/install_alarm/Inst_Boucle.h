@@ -3,19 +3,19 @@
 // all loops (tamper and radio supervision reactions, prolonged opening).
 #pragma once
 
-#include "link/Enregistrement_radio.h"
-
 #include <QString>
 #include <array>
 #include <cstdint>
 
+#include "kit/Enregistrement.h"
 #include "kit/Page.h"
+#include "link/Enregistrement_radio.h"
 
+class Choix_crepuscule;
 class Editeur_flags_riposte;
 class Liaisons;
 class Ligne_universelles;
 class Panneaux_valeur;
-class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -70,8 +70,7 @@ class TForm_Inst_Boucle : public TPage, public Page_enregistrement {
   QGroupBox* cadre_voc = nullptr;
   QCheckBox* Voc_surv = nullptr;
   Ligne_universelles* fen_aux_tempo = nullptr;  // timed row bcf1_aux1..24
-  QGroupBox* AsservCell = nullptr;
-  std::array<QRadioButton*, 3> AsservCell_items{};  // "Aucun", "Seuil 1", "Seuil 2"
+  Choix_crepuscule* AsservCell = nullptr;       // timed outputs under the twilight thresholds
   QGroupBox* fen_anti = nullptr;
   QComboBox* Anti_Conf = nullptr;
   std::array<QCheckBox*, 8> Bc_A_G{};  // Bc_A_G_1 .. Bc_A_G_8
@@ -109,8 +108,6 @@ class TForm_Inst_Boucle : public TPage, public Page_enregistrement {
   // Loading guard of the common controls (Chargement guards the loop's).
   Drapeau_chargement Chargement_commun;
 
-  // Shows the central unit's answer to an enrolment request of this page.
-  void Resultat_enregistrement(bool enregistre);
   // Enrolment answers of the central, while the page is open.
   bool Page_visible() const override { return isVisible(); }
   void Affiche_resultat_enregistrement(uint8_t genre, bool enregistre,
@@ -121,7 +118,6 @@ class TForm_Inst_Boucle : public TPage, public Page_enregistrement {
   void Indice_bcClick();
   void Button_enrClick();
   void Rac_DetClick();
-  // Twilight dependence of the timed outputs: 0 "Aucun", 1 "Seuil 1", 2 "Seuil 2".
 
  protected:
   void FormClose() override;
@@ -142,8 +138,8 @@ class TForm_Inst_Boucle : public TPage, public Page_enregistrement {
 
   Liaisons* Liaisons_boucle = nullptr;
   Liaisons* Liaisons_commun = nullptr;
-  QButtonGroup* Groupe_asserv = nullptr;
   bool Tamper_EIB = false;
+  Inscription_enregistrement Inscription;
 };
 
 extern TForm_Inst_Boucle* Form_Inst_Boucle;

@@ -14,6 +14,7 @@
 #include "core/Tables_EIB.h"
 #include "install_alarm/Inst_Boucle.h"
 #include "kit/Controles_page.h"
+#include "kit/Enregistrement.h"
 #include "kit/Liaisons_controles.h"
 #include "kit/Riposte.h"
 
@@ -54,12 +55,7 @@ void TForm_Inst_Boucle::Localise(int n) {
   Texte_enr->setVisible(radio);
   Label_integration->setVisible(!radio);
   ComboIntegration->setVisible(!radio);
-  if (radio) {
-    const bool enregistre = b0 & 0x20;
-    Colore_texte(Texte_enr, Couleur_windows(enregistre ? Vert_succes : Rouge_echec));
-    Texte_enr->setText(enregistre ? "(Détecteur radio enregistré)"
-                                  : "(Attention : Détecteur radio non enregistré)");
-  }
+  if (radio) Affiche_etat_detecteur(Texte_enr, b0 & 0x20);
 
   Tamper_EIB = false;
   const int j = Variable_entree_EIB(Entree_EIB_boucle_al + n);

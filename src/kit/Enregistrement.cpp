@@ -51,3 +51,37 @@ void Affiche_resultat_enregistrement(QLabel* texte, bool enregistre, const QStri
   texte->setText(enregistre ? oui : non);
   texte->show();
 }
+
+bool Demande_enregistrement_page(QWidget* parent, uint8_t genre, int index, QLabel* texte) {
+  if (Demande_enregistrement(parent, genre, index)) return true;
+  if (Etat_liaison.Action_liaison != 3)
+    Affiche_resultat_enregistrement(texte, false, QString(),
+                                    QString::fromUtf8(Texte_enr_impossible_court));
+  return false;
+}
+
+void Affiche_etat_detecteur(QLabel* texte, bool enregistre) {
+  Affiche_resultat_enregistrement(texte, enregistre, QStringLiteral("(Détecteur radio enregistré)"),
+                                  QStringLiteral("(Attention : Détecteur radio non enregistré)"));
+}
+
+void Affiche_reponse_enregistrement(QLabel* texte, int montre, bool enregistre,
+                                    const QString& reponse) {
+  if (montre >= 0 && montre == Etat_liaison.Arg_requete)
+    Affiche_resultat_enregistrement(texte, enregistre, reponse, reponse);
+}
+
+Inscription_enregistrement::Inscription_enregistrement(uint8_t bit, Page_enregistrement* page)
+    : bit_(bit), page_(page) {
+  Etat_liaison.Pages_enregistrement |= bit_;
+  Enregistre_page_enregistrement(bit_, page_);
+}
+
+Inscription_enregistrement::~Inscription_enregistrement() {
+  if (Page_enregistrement_de(bit_) == page_) Desinscrit();
+}
+
+void Inscription_enregistrement::Desinscrit() {
+  Etat_liaison.Pages_enregistrement &= uint8_t(~bit_);
+  if (Page_enregistrement_de(bit_) == page_) Enregistre_page_enregistrement(bit_, nullptr);
+}

@@ -30,3 +30,34 @@ bool Demande_enregistrement(QWidget* parent, uint8_t genre, int index,
 // otherwise.
 void Affiche_resultat_enregistrement(QLabel* texte, bool enregistre, const QString& oui,
                                      const QString& non);
+
+// The enrolment button of a page: the request during live supervision;
+// otherwise the refusal box, then the short refusal text in `texte`, red.
+bool Demande_enregistrement_page(QWidget* parent, uint8_t genre, int index, QLabel* texte);
+
+// State of the radio detector of the element shown, when it is loaded:
+// "(Détecteur radio enregistré)" in green, else
+// "(Attention : Détecteur radio non enregistré)" in red.
+void Affiche_etat_detecteur(QLabel* texte, bool enregistre);
+
+// An enrolment answer shown in `texte` (green when enrolled, red otherwise)
+// only while the element shown, 0-based `montre`, is the one enrolled
+// (Arg_requete); the link writes the record either way.
+void Affiche_reponse_enregistrement(QLabel* texte, int montre, bool enregistre,
+                                    const QString& reponse);
+
+// A page's bit of Pages_enregistrement and its registration for the answers,
+// from its creation to its closing (Desinscrit) or its destruction. A page
+// freed after its successor registered leaves the successor's in place.
+class Inscription_enregistrement {
+ public:
+  Inscription_enregistrement(uint8_t bit, Page_enregistrement* page);
+  ~Inscription_enregistrement();
+  Inscription_enregistrement(const Inscription_enregistrement&) = delete;
+  Inscription_enregistrement& operator=(const Inscription_enregistrement&) = delete;
+  void Desinscrit();
+
+ private:
+  uint8_t bit_;
+  Page_enregistrement* page_;
+};

@@ -75,6 +75,11 @@ void Panneaux_valeur::Selectionne(int i, bool ajoute) {
   barre_->setEnabled(true);
   barre_->setFocus();
   if (apres_selection) apres_selection(i);
+  emit Selection_faite(i);
+}
+
+int Panneaux_valeur::Valeur(int i) const {
+  return i >= 0 && i < int(panneaux_.size()) ? panneaux_[i].v.lit() : 0;
 }
 
 void Panneaux_valeur::Barre_bouge(int valeur) {

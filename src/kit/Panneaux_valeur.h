@@ -61,6 +61,8 @@ class Panneaux_valeur : public QObject {
   void Deselectionne();
   int Selection() const { return selection_; }
   QScrollBar* Barre() const { return barre_; }
+  // Stored value of panel `i` (0 for no such panel).
+  int Valeur(int i) const;
 
   // Runs after each store, with the panel and its new value.
   std::function<void(int panneau, int valeur)> apres_ecriture;
@@ -69,6 +71,10 @@ class Panneaux_valeur : public QObject {
   // Shift-click adds a panel to the selection; the bar then gives its value
   // to every panel selected (panels of one range).
   bool Selection_multiple = false;
+
+ signals:
+  // A panel was selected and its bar positioned (nothing stored).
+  void Selection_faite(int panneau);
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;

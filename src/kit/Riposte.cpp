@@ -95,9 +95,9 @@ void Ligne_universelles::Case_click(int t) {
   if (chargement_ || !m) return;
   QCheckBox* c = Case(t);
   Ecrit_bit24(c->isChecked(), t, m);
-  if (c->isChecked()) {
+  if (c->isChecked() && exclusion_) {
     for (Ligne_universelles* autre : exclues_coche_)
-      if (autre->Banque() == Banque() && autre->Case(t)->isChecked()) {
+      if (autre->exclusion_ && autre->Banque() == Banque() && autre->Case(t)->isChecked()) {
         autre->Case(t)->setChecked(false);
         autre->Case_click(t);
       }
@@ -110,10 +110,10 @@ void Ligne_universelles::Banque_click(int banque) {
   if (uint8_t* b = d_.banque())
     *b = banque ? uint8_t(*b | d_.bit_banque) : uint8_t(*b & ~d_.bit_banque);
   if (chargement_) return;
-  for (int t = 1; t <= 24; ++t) {
+  for (int t = 1; t <= 24 && exclusion_; ++t) {
     if (!Case(t)->isChecked()) continue;
     for (Ligne_universelles* autre : exclues_banque_)
-      if (autre->Banque() == banque && autre->Case(t)->isChecked()) {
+      if (autre->exclusion_ && autre->Banque() == banque && autre->Case(t)->isChecked()) {
         autre->Case(t)->setChecked(false);
         autre->Case_click(t);
       }

@@ -91,6 +91,11 @@ class Ligne_universelles : public QGroupBox {
   // Page additions, after every box or bank change.
   std::function<void()> apres_changement;
 
+  // Takes the row out of its triple's exclusion, or back in (a row hidden
+  // because its bytes hold other data): a row out of it neither unticks the
+  // other rows nor is unticked by them.
+  void Exclusion(bool active) { exclusion_ = active; }
+
  private:
   friend struct Triple_universelles;
   Description_ligne d_;
@@ -101,6 +106,7 @@ class Ligne_universelles : public QGroupBox {
   // bank change.
   std::vector<Ligne_universelles*> exclues_coche_;
   std::vector<Ligne_universelles*> exclues_banque_;
+  bool exclusion_ = true;
 };
 
 // Within one bank an output is in at most one of ON, OFF and timed.

@@ -12,6 +12,7 @@
 #include "core/Fichier_config.h"
 #include "core/Texte_champ.h"
 #include "install_alarm/Inst_Boucle.h"
+#include "kit/Choix_crepuscule.h"
 #include "kit/Riposte.h"
 #include "link/Etat_liaison.h"
 #include "support/Banc_pages.h"
@@ -177,14 +178,14 @@ TEST_F(Boucle, ListesDesBouclesEtDesEntrees) {
 
 TEST_F(Boucle, AsservissementCellule) {
   Choisit_boucle(4);
-  p->AsservCell_items[2]->click();
+  p->AsservCell->Items[2]->click();
   EXPECT_EQ(Octet(Fiche(4) + 1) & 0xC0, 0x80);
-  p->AsservCell_items[1]->click();
+  p->AsservCell->Items[1]->click();
   EXPECT_EQ(Octet(Fiche(4) + 1), 0x42);  // integration kept
   Choisit_boucle(5);
   Choisit_boucle(4);
-  EXPECT_TRUE(p->AsservCell_items[1]->isChecked());
-  p->AsservCell_items[0]->click();
+  EXPECT_TRUE(p->AsservCell->Items[1]->isChecked());
+  p->AsservCell->Items[0]->click();
   EXPECT_EQ(Octet(Fiche(4) + 1), 0x02);
 }
 
@@ -282,14 +283,22 @@ TEST_F(Boucle, EnregistrementRadioHorsExploitationEtEnExploitation) {
   EXPECT_TRUE(Resultat_enregistrement_radio(0x01));
   EXPECT_EQ(p->Texte_enr->text(), "(Détecteur radio NON enregistré.)");
   EXPECT_EQ(Octet(Fiche(7)), 0x40);
+  // With another loop shown, the answer is written but not shown.
+  Octet(Fiche(8)) = 0x40;
+  Choisit_boucle(8);
+  const QString montre = p->Texte_enr->text();
+  Etat_liaison.Enregistrement_envoye = 1;
+  EXPECT_TRUE(Resultat_enregistrement_radio(0x11));
+  EXPECT_EQ(Octet(Fiche(7)), 0x60);
+  EXPECT_EQ(p->Texte_enr->text(), montre);
 
   Ferme_page_active();
   EXPECT_EQ(Etat_liaison.Pages_enregistrement & 8, 0);
   EXPECT_EQ(Page_enregistrement_de(8), nullptr);
   // An answer arriving after the page closed changes nothing.
   Etat_liaison.Enregistrement_envoye = 1;
-  EXPECT_FALSE(Resultat_enregistrement_radio(0x11));
-  EXPECT_EQ(Octet(Fiche(7)), 0x40);
+  EXPECT_FALSE(Resultat_enregistrement_radio(0x01));
+  EXPECT_EQ(Octet(Fiche(7)), 0x60);
 }
 
 TEST_F(Boucle, LaPageRouverteGardeSonBitDEnregistrement) {

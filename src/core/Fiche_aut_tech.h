@@ -55,9 +55,6 @@ constexpr int Index_action = 7;
 constexpr int Unite_compteur = 10;
 constexpr int Compteurs = 8;  // inputs 1-8 can count
 
-// Function code of an EIB input variable that carries input n.
-constexpr int Code_EIB = 89;  // + n
-
 }  // namespace aut_tech
 
 // Record of input n (1-32), or null for another n.

@@ -3,7 +3,9 @@
 #include <bit>
 
 #include "core/Codecs.h"
+#include "core/Config_centrale.h"
 #include "core/Fiche_aut_tech.h"
+#include "core/Tables_EIB.h"
 
 namespace {
 
@@ -13,7 +15,8 @@ constexpr int X10_radio_entrees = 12;
 
 }  // namespace
 
-Sources_aut_tech Sources_entree_aut(const Image_centrale& c, int n) {
+Sources_aut_tech Sources_entree_aut(int n) {
+  const Image_centrale& c = Config_centrale;
   Sources_aut_tech s;
   const uint8_t* fiche = Fiche_aut_tech(c, n);
   if (!fiche) return s;
@@ -21,18 +24,12 @@ Sources_aut_tech Sources_entree_aut(const Image_centrale& c, int n) {
     if (c.Affect_entrees[p] == 32 + n) s.entrees |= 1u << p;
   for (int k = 0; k < Canaux_meteo; ++k)
     if (c.Affect_oregon[k] == n) s.canaux = uint16_t(s.canaux | (1u << k));
-  s.variable_eib = Variable_EIB(c, aut_tech::Code_EIB + n);
+  s.variable_eib = Variable_entree_EIB(Entree_EIB_aut_tech + n);
   if (s.variable_eib >= 0) s.type_eib = c.Types_entrees_EIB[s.variable_eib];
   s.radio = fiche[aut_tech::Etat] & aut_tech::Detecteur_radio;
   s.x10_cpl = Test_bit32(n - 1, c.Config_X10 + X10_cpl_entrees);
   s.x10_radio = Test_bit32(n - 1, c.Config_X10 + X10_radio_entrees);
   return s;
-}
-
-int Variable_EIB(const Image_centrale& c, int code) {
-  for (int j = 0; j < int(sizeof c.Fonctions_entrees_EIB); ++j)
-    if (c.Fonctions_entrees_EIB[j] == code) return j;
-  return -1;
 }
 
 Capteur_meteo Capteur_du_canal(int canal) {

@@ -5,9 +5,7 @@
 
 #include <cstdint>
 
-struct Image_centrale;
-
-// Every table that names input n (1-32).
+// Every table of the image that names input n (1-32).
 struct Sources_aut_tech {
   // Bit p: entry p of Affect_entrees carries the input (0-7 analog inputs
   // 1-8, 8-17 on/off inputs 1-10).
@@ -22,10 +20,7 @@ struct Sources_aut_tech {
   bool x10_cpl = false;
   bool x10_radio = false;
 };
-Sources_aut_tech Sources_entree_aut(const Image_centrale& c, int n);
-
-// First EIB input variable (0-95) whose function code is `code`, -1 none.
-int Variable_EIB(const Image_centrale& c, int code);
+Sources_aut_tech Sources_entree_aut(int n);
 
 constexpr int Entrees_analogiques = 8;  // entries 0-7 of Affect_entrees, then the on/off ones
 constexpr int Entrees_filaires = 18;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Codecs.h"
+#include "core/Tables_EIB.h"
 
 Forme_seuil Forme(Genre_seuil g) {
   switch (g) {
@@ -112,23 +113,23 @@ Regles_source EIB(int variable, uint8_t type) {
   const Integration i = Integration::Aucune;
   Regles_source r;
   switch (type) {
-    case 2:
+    case Type_EIB_8_bits:
       r = Technique(texte, num, Genre_seuil::EIB_255, i);
       break;
-    case 3:
+    case Type_EIB_8_bits_pourcent:
       r = Technique(texte, num, Genre_seuil::Humidite, i);
       break;
-    case 4:
-    case 5:
+    case Type_EIB_8_bits_1023:
+    case Type_EIB_16_bits_1023:
       r = Technique(texte, num, Genre_seuil::EIB_1023, i);
       break;
-    case 6:
+    case Type_EIB_temperature:
       r = Temperature(texte, num, i);
       break;
-    case 7:
+    case Type_EIB_luminosite:
       r = Technique(texte, num, Genre_seuil::Pourcent, i);
       break;
-    case 8:
+    case Type_EIB_vitesse:
       r = Technique(texte, num, Genre_seuil::Vent_EIB, i);
       break;
     default:

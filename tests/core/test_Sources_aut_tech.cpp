@@ -87,7 +87,7 @@ TEST(Sources_aut_tech, SourceAffichee) {
     SCOPED_TRACE(c.nom);
     Reinitialise_config_centrale();
     c.prepare(c.entree);
-    const Source_aut_tech s = Source_affichee(Sources_entree_aut(Config_centrale, c.entree));
+    const Source_aut_tech s = Source_affichee(Sources_entree_aut(c.entree));
     EXPECT_EQ(s.genre, c.genre);
     EXPECT_EQ(s.index, c.index);
     EXPECT_EQ(s.type_eib, c.type_eib);
@@ -102,18 +102,18 @@ TEST(Sources_aut_tech, ToutesLesSourcesSontRelevees) {
   Octet(Affect_oregon + 13) = n;
   Octet(2516 + 3) = 0x04;  // power-line X10, item 3
   Octet(2524) = 0x80;      // radio X10, item 32 only
-  const Sources_aut_tech s = Sources_entree_aut(Config_centrale, n);
+  const Sources_aut_tech s = Sources_entree_aut(n);
   EXPECT_EQ(s.entrees, (1u << 1) | (1u << 10));
   EXPECT_EQ(s.canaux, 1u << 13);
   EXPECT_EQ(s.variable_eib, -1);
   EXPECT_TRUE(s.x10_cpl);
   EXPECT_FALSE(s.x10_radio);
-  EXPECT_TRUE(Sources_entree_aut(Config_centrale, 32).x10_radio);
+  EXPECT_TRUE(Sources_entree_aut(32).x10_radio);
   // Out of range: nothing, no read outside the records.
-  const Sources_aut_tech rien = Sources_entree_aut(Config_centrale, 33);
+  const Sources_aut_tech rien = Sources_entree_aut(33);
   EXPECT_EQ(rien.entrees, 0u);
   EXPECT_EQ(rien.variable_eib, -1);
-  EXPECT_FALSE(Sources_entree_aut(Config_centrale, 0).x10_cpl);
+  EXPECT_FALSE(Sources_entree_aut(0).x10_cpl);
 }
 
 TEST(Sources_aut_tech, CapteursDesCanauxMeteo) {

@@ -12,7 +12,9 @@
 #include "app/Saisie_Code.h"
 #include "core/Droits.h"
 #include "eib/Inst_EIB.h"
+#include "install_alarm/Inst_Aut_Tech.h"
 #include "install_alarm/Inst_Boucle.h"
+#include "install_alarm/Inst_Groupes.h"
 #include "install_alarm/Inst_Noms.h"
 #include "kit/Pages.h"
 #include "kit/Pages_attente.h"
@@ -80,13 +82,9 @@ const std::vector<Onglet>& Onglets_installation() {
         ATTENTE(Form_Inst_Sorties, 9, "ID_HLP_INST_SORTIES", "Sorties",
                 "Affectation des sorties physiques")),
       O("Paramètrage des boucles de surveillance", Page<TForm_Inst_Boucle>(Form_Inst_Boucle)),
-      O("Paramètrage des groupes de surveillance",
-        ATTENTE(Form_Inst_Groupes, 7, "ID_HLP_INST_GROUPES", "Groupes de surveillance",
-                "Paramètrage des groupes de surveillance")),
+      O("Paramètrage des groupes de surveillance", Page<TForm_Inst_Groupes>(Form_Inst_Groupes)),
       O("Paramètrage des entrées d'automatisme/alarme technique",
-        ATTENTE(Form_Inst_Aut_Tech, 10, "ID_HLP_INST_AUT_TECH",
-                "Entrées automatisme/alarme technique",
-                "Paramètrage des entrées d'automatisme/alarme technique")),
+        Page<TForm_Inst_Aut_Tech>(Form_Inst_Aut_Tech)),
       O("Paramètrage des sorties universelles",
         ATTENTE(Form_Inst_Aux, 24, "ID_HLP_INST_AUX", "Sorties universelles",
                 "Paramètrage des sorties universelles")),

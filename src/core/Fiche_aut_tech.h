@@ -57,10 +57,7 @@ constexpr int Compteurs = 8;  // inputs 1-8 can count
 
 }  // namespace aut_tech
 
-// Record of input n (1-32), or null for another n.
+// Record of input n (1-32) to edit, or null for another n.
 inline uint8_t* Fiche_aut_tech(Image_centrale& c, int n) {
-  return n >= 1 && n <= aut_tech::Nombre ? c.Aut_tech + aut_tech::Taille * (n - 1) : nullptr;
-}
-inline const uint8_t* Fiche_aut_tech(const Image_centrale& c, int n) {
   return n >= 1 && n <= aut_tech::Nombre ? c.Aut_tech + aut_tech::Taille * (n - 1) : nullptr;
 }

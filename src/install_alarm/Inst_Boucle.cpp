@@ -29,12 +29,6 @@ namespace {
 
 QString Numero(const char* texte, int n) { return QString::fromUtf8(texte) + QString::number(n); }
 
-QFrame* Panneau(const QString& nom, QWidget* parent) {
-  auto* p = Nomme(new QFrame(parent), nom);
-  p->setFrameShape(QFrame::Panel);
-  return p;
-}
-
 QCheckBox* Case_g(const QString& nom, const QString& texte) {
   QCheckBox* c = Case(nom, texte);
   Texte_a_gauche(c);
@@ -111,7 +105,7 @@ QWidget* TForm_Inst_Boucle::Cree_selection() {
   auto* c = new QVBoxLayout(colonne);
   c->setContentsMargins(0, 0, 0, 0);
 
-  Selection = Panneau("Selection", colonne);
+  Selection = Panneau_page("Selection", colonne);
   auto* s = new QVBoxLayout(Selection);
   s->addWidget(Legende(" Sélection de la boucle de surveillance ", Selection));
   Indice_bc = Liste_deroulante("Indice_bc", {}, Selection);
@@ -120,7 +114,7 @@ QWidget* TForm_Inst_Boucle::Cree_selection() {
   s->addWidget(Indice_bc);
   c->addWidget(Selection);
 
-  Localisation = Panneau("Localisation", colonne);
+  Localisation = Panneau_page("Localisation", colonne);
   auto* loc = new QGridLayout(Localisation);
   loc->addWidget(Legende("Localisation physique de l'entrée \"boucle\"", Localisation), 0, 0, 1, 2);
   loc->addWidget(Legende("Type :", Localisation), 1, 0);
@@ -147,7 +141,7 @@ QWidget* TForm_Inst_Boucle::Cree_selection() {
 }
 
 QWidget* TForm_Inst_Boucle::Cree_boucle() {
-  Panel_boucle = Panneau("Panel_boucle", nullptr);
+  Panel_boucle = Panneau_page("Panel_boucle", nullptr);
   auto* grille = new QGridLayout(Panel_boucle);
   grille->addWidget(Legende(" Paramètrage de la boucle sélectionnée ", Panel_boucle), 0, 0, 1, 3);
   Liaisons& l = *Liaisons_boucle;

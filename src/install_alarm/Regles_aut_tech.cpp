@@ -5,6 +5,25 @@
 #include "core/Codecs.h"
 #include "core/Tables_EIB.h"
 
+Source_aut_tech Source_affichee(const Image_centrale& c, int n) {
+  using namespace sources;
+  const Classe_entree e = Classe_entree_aut_tech(c, n);
+  if (e.radio) return {Genre_source::Radio, -1, 0};
+  if (e.bus()) return {Genre_source::EIB, e.variable_bus, e.type_bus};
+  const Source_physique p = Source_physique_entree(c, n, Priorite::Canal_d_abord);
+  switch (p.genre) {
+    case Source_physique::Oregon:
+      return {Genre_source::Meteo, p.index, 0};
+    case Source_physique::Analogique:
+      return {Genre_source::Analogique, p.index, 0};
+    case Source_physique::Tor:
+      return {Genre_source::Tout_ou_rien, p.index - Nb_entrees_analogiques, 0};
+    case Source_physique::Aucune:
+      break;
+  }
+  return {};
+}
+
 Forme_seuil Forme(Genre_seuil g) {
   switch (g) {
     case Genre_seuil::Humidite:
@@ -85,29 +104,30 @@ Regles_source Temperature(const char* type, QString num, Integration i) {
 }
 
 Regles_source Meteo(int canal) {
-  const QString num = QString::number(Numero_capteur(canal));
+  using sources::Canal;
   const Integration i = Integration::Trames;
-  switch (Capteur_du_canal(canal)) {
-    case Capteur_meteo::Thermometre:
-      return Temperature("Oregon THR", num, i);
-    case Capteur_meteo::Thermo_hygro:
-      return Temperature("Oregon THGR-T", num, i);
-    case Capteur_meteo::Hygrometre: {
-      Regles_source r = Technique("Oregon THGR-H", num, Genre_seuil::Humidite, i);
+  auto num = [canal](int premier) { return QString::number(canal - premier + 1); };
+  switch (sources::Genre_canal(canal)) {
+    case Canal::THR:
+      return Temperature("Oregon THR", num(0), i);
+    case Canal::THGR_T:
+      return Temperature("Oregon THGR-T", num(3), i);
+    case Canal::THGR_H: {
+      Regles_source r = Technique("Oregon THGR-H", num(8), Genre_seuil::Humidite, i);
       r.contacts = r.poussoirs = Offre::Oui;
       return r;
     }
-    case Capteur_meteo::UV:
-      return Technique("Sonde U-V", num, Genre_seuil::UV, i);
-    case Capteur_meteo::Anemometre_1:
-      return Technique("Anémomètre Seuil 1", num, Genre_seuil::Vent, i);
-    case Capteur_meteo::Anemometre_2:
-      return Technique("Anémomètre Seuil 2", num, Genre_seuil::Vent, i);
+    case Canal::UV:
+      return Technique("Sonde U-V", num(13), Genre_seuil::UV, i);
+    case Canal::Vent_1:
+      return Technique("Anémomètre Seuil 1", num(14), Genre_seuil::Vent, i);
+    case Canal::Vent_2:
+      return Technique("Anémomètre Seuil 2", num(15), Genre_seuil::Vent, i);
   }
   return {};
 }
 
-Regles_source EIB(int variable, uint8_t type) {
+Regles_source EIB(int variable, int type) {
   const QString num = QString::number(variable + 1);
   const char* texte = "Entrée EIB";
   const Integration i = Integration::Aucune;

@@ -7,7 +7,19 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/Sources_aut_tech.h"
+#include "core/Sources_entrees.h"
+
+// The source the inputs page shows for input n (1-32): the radio detector
+// first, then the EIB variable, then the first of the positions 0-17 of the
+// assignment tables, where at one position the weather channel comes before
+// the wired entry.
+enum class Genre_source : uint8_t { Aucune, Radio, Analogique, Tout_ou_rien, Meteo, EIB };
+struct Source_aut_tech {
+  Genre_source genre = Genre_source::Aucune;
+  int index = -1;  // analog input 0-7, on/off input 0-9, channel 0-15 or variable 0-95
+  int type_eib = 0;
+};
+Source_aut_tech Source_affichee(const Image_centrale& c, int n);
 
 enum class Genre_seuil : uint8_t {
   Pourcent,      // analog value 0-1023 shown as a percentage

@@ -37,6 +37,25 @@ QFrame* Panneau_page(const QString& nom, QWidget* parent) {
   return p;
 }
 
+QFrame* Panneau_titre(const QString& nom, const QString& titre) {
+  QFrame* p = Panneau_page(nom);
+  auto* l = new QVBoxLayout(p);
+  l->addWidget(new QLabel(titre, p));
+  return p;
+}
+
+QWidget* Fond_defilant(QWidget* page) {
+  auto* defilement = new QScrollArea(page);
+  defilement->setWidgetResizable(true);
+  auto* fond = new QWidget;
+  fond->setObjectName("Fond");
+  defilement->setWidget(fond);
+  auto* l = new QVBoxLayout(page);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->addWidget(defilement);
+  return fond;
+}
+
 QLabel* Legende(const QString& texte, QWidget* parent, const QString& nom) {
   auto* l = new QLabel(texte, parent);
   if (!nom.isEmpty()) l->setObjectName(nom);

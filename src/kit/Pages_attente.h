@@ -20,8 +20,6 @@ extern TPage_attente* Form_Inst_Noms;
 extern TPage_attente* Form_Inst_Entrees;
 extern TPage_attente* Form_Inst_Sorties;
 extern TPage_attente* Form_Inst_Boucle;
-extern TPage_attente* Form_Inst_Groupes;
-extern TPage_attente* Form_Inst_Aut_Tech;
 extern TPage_attente* Form_Inst_Aux;
 extern TPage_attente* Form_Inst_X10;
 extern TPage_attente* Form_Inst_Sondes;

@@ -23,24 +23,9 @@ namespace {
 constexpr int Boucles = 1944;
 int Fiche(int n) { return Boucles + 8 * (n - 1); }
 
-class Boucle : public Banc_pages {
+class Boucle : public Banc_page<TForm_Inst_Boucle, 3, Form_Inst_Boucle> {
  protected:
-  void SetUp() override {
-    Banc_pages::SetUp();
-    Ouvre();
-  }
-  // (Re)opens the page from the image.
-  void Ouvre() {
-    Rouvre_onglet(3);
-    p = Form_Inst_Boucle;
-    ASSERT_NE(p, nullptr);
-  }
   void Choisit_boucle(int n) { Choisit(p->Indice_bc, n - 1); }
-  template <class T = QWidget>
-  T* C(const QString& nom) {
-    return Controle<T>(p, nom);
-  }
-  TForm_Inst_Boucle* p = nullptr;
 };
 
 // --- Location of the loop ---

@@ -228,3 +228,29 @@ class Banc_pages : public testing::Test {
     }
   }
 };
+
+// Tests of the page of installation tab `Onglet`, whose form variable is
+// `Forme`: opened before each test, reopened from the image by Ouvre().
+template <class T, int Onglet, T*& Forme>
+class Banc_page : public Banc_pages {
+ protected:
+  void SetUp() override {
+    Banc_pages::SetUp();
+    Ouvre();
+  }
+  void Ouvre() {
+    Rouvre_onglet(Onglet);
+    p = Forme;
+    ASSERT_NE(p, nullptr);
+  }
+  // A control of the page by name.
+  template <class W = QWidget>
+  W* C(const QString& nom) {
+    return Controle<W>(p, nom);
+  }
+  bool Visible(const QString& nom) { return C(nom)->isVisibleTo(p); }
+  // The main window's information line.
+  QString Info() const { return f->fenetre_info->text(); }
+
+  T* p = nullptr;
+};

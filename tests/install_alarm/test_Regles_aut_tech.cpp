@@ -1,9 +1,11 @@
+// The rules of the automation inputs page without its window: which source
+// it shows, and how it reads the counter values typed.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "core/Config_centrale.h"
-#include "core/Sources_aut_tech.h"
+#include "install_alarm/Regles_aut_tech.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ struct Cas_source {
   std::function<void(int n)> prepare;
   Genre_source genre;
   int index;
-  uint8_t type_eib = 0;
+  int type_eib = 0;
 };
 
 const Cas_source Cas_sources[] = {
@@ -82,52 +84,37 @@ const Cas_source Cas_sources[] = {
 
 }  // namespace
 
-TEST(Sources_aut_tech, SourceAffichee) {
+TEST(Regles_aut_tech, SourceAffichee) {
   for (const Cas_source& c : Cas_sources) {
     SCOPED_TRACE(c.nom);
     Reinitialise_config_centrale();
     c.prepare(c.entree);
-    const Source_aut_tech s = Source_affichee(Sources_entree_aut(c.entree));
+    const Source_aut_tech s = Source_affichee(Config_centrale, c.entree);
     EXPECT_EQ(s.genre, c.genre);
     EXPECT_EQ(s.index, c.index);
     EXPECT_EQ(s.type_eib, c.type_eib);
   }
 }
 
-TEST(Sources_aut_tech, ToutesLesSourcesSontRelevees) {
-  Reinitialise_config_centrale();
-  const int n = 3;
-  Octet(Affect_entrees + 1) = 32 + n;
-  Octet(Affect_entrees + 10) = 32 + n;  // on/off input 3
-  Octet(Affect_oregon + 13) = n;
-  Octet(2516 + 3) = 0x04;  // power-line X10, item 3
-  Octet(2524) = 0x80;      // radio X10, item 32 only
-  const Sources_aut_tech s = Sources_entree_aut(n);
-  EXPECT_EQ(s.entrees, (1u << 1) | (1u << 10));
-  EXPECT_EQ(s.canaux, 1u << 13);
-  EXPECT_EQ(s.variable_eib, -1);
-  EXPECT_TRUE(s.x10_cpl);
-  EXPECT_FALSE(s.x10_radio);
-  EXPECT_TRUE(Sources_entree_aut(32).x10_radio);
-  // Out of range: nothing, no read outside the records.
-  const Sources_aut_tech rien = Sources_entree_aut(33);
-  EXPECT_EQ(rien.entrees, 0u);
-  EXPECT_EQ(rien.variable_eib, -1);
-  EXPECT_FALSE(Sources_entree_aut(0).x10_cpl);
-}
-
-TEST(Sources_aut_tech, CapteursDesCanauxMeteo) {
+TEST(Regles_aut_tech, IndexTapes) {
   struct {
-    int canal;
-    Capteur_meteo capteur;
-    int numero;
-  } const cas[] = {{0, Capteur_meteo::Thermometre, 1},   {2, Capteur_meteo::Thermometre, 3},
-                   {3, Capteur_meteo::Thermo_hygro, 1},  {7, Capteur_meteo::Thermo_hygro, 5},
-                   {8, Capteur_meteo::Hygrometre, 1},    {9, Capteur_meteo::Hygrometre, 2},
-                   {12, Capteur_meteo::Hygrometre, 5},   {13, Capteur_meteo::UV, 1},
-                   {14, Capteur_meteo::Anemometre_1, 1}, {15, Capteur_meteo::Anemometre_2, 1}};
+    const char* texte;
+    uint32_t action;                 // the action index stored
+    std::optional<uint32_t> reelle;  // a new current value, if any
+  } const cas[] = {
+      {"100000", 100000, 100000},
+      {"", 0, 0},
+      {"abc", 0, std::nullopt},
+      {"12a", 0, std::nullopt},
+      {"-5", 0, std::nullopt},
+      {"+7", 7, std::nullopt},
+      {" 42 ", 42, 42},
+      {"16777215", 16777215, 16777215},
+      {"16777216", 16777215, std::nullopt},
+      {"99999999999999999999999", 16777215, std::nullopt},
+  };
   for (const auto& c : cas) {
-    EXPECT_EQ(Capteur_du_canal(c.canal), c.capteur) << c.canal;
-    EXPECT_EQ(Numero_capteur(c.canal), c.numero) << c.canal;
+    EXPECT_EQ(Lit_index_action(c.texte), c.action) << c.texte;
+    EXPECT_EQ(Lit_index_reel(c.texte), c.reelle) << c.texte;
   }
 }

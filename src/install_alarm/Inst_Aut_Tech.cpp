@@ -20,6 +20,7 @@
 #include "core/Config_centrale.h"
 #include "core/Fiche_aut_tech.h"
 #include "core/Noms_points.h"
+#include "core/Octets.h"
 #include "kit/Barre_liee.h"
 #include "kit/Choix_crepuscule.h"
 #include "kit/Controles_page.h"
@@ -192,12 +193,13 @@ QGroupBox* TForm_Inst_Aut_Tech::Cree_type() {
   l.Champ(combo_mult_cp, A_fiche(Fiche, aut_tech::Unite_compteur), 3, 5);
   l.Ajoute_chargeur([this] {
     if (!Fiche) return;
-    const uint8_t* p = Fiche + aut_tech::Index_action;
-    Index_cp->setText(QString::number((p[0] << 16) | (p[1] << 8) | p[2]));
+    Index_cp->setText(QString::number(octets::lit_be24(Fiche + aut_tech::Index_action)));
+    // Only inputs 1-8 have a live counter.
     const int n = Entree_choisie + 1;
-    const uint8_t* r = Config_centrale.Index_compteurs + 3 * (n - 1);
     Index_reel->setText(
-        n <= aut_tech::Compteurs ? QString::number((r[0] << 16) | (r[1] << 8) | r[2]) : QString());
+        n >= 1 && n <= aut_tech::Compteurs
+            ? QString::number(octets::lit_be24(Config_centrale.Index_compteurs + 3 * (n - 1)))
+            : QString());
   });
   f->addWidget(Cp_rapide, 4, 0, 1, 2);
   f->addWidget(RAZ_cp, 5, 0, 1, 2);

@@ -13,6 +13,8 @@
 
 #include "core/Codecs.h"
 #include "core/Config_centrale.h"
+#include "core/Fiche_boucle.h"
+#include "core/Fiche_groupe.h"
 #include "core/Noms_points.h"
 #include "kit/Barre_liee.h"
 #include "kit/Choix_crepuscule.h"
@@ -26,23 +28,6 @@
 TForm_Inst_Groupes* Form_Inst_Groupes = nullptr;
 
 namespace {
-
-// Fiche_groupe: 19 bytes, group g at Groupes + 19 (g - 1).
-namespace groupe {
-constexpr int Taille = 19;
-constexpr int Scenario_hors = 0;  // bits 0-5; bit 7 bank of ON, bit 6 bank of OFF
-constexpr int Scenario_en = 1;    // bits 0-5; bit 7 bank of timed, bit 6 bank of simulation
-constexpr int Delai_sortie = 2;   // bits 0-6; bit 7 e-mail at arming and disarming
-constexpr int Delai_entree = 3;   // bits 0-6; bit 7 group siren
-constexpr int Simulation = 4;
-constexpr int Masque_on = 7;
-constexpr int Masque_off = 10;
-constexpr int Masque_tempo = 13;
-constexpr int Flags = 16;
-constexpr int Scenario_alarme = 17;  // bits 0-5; bits 6-7 twilight thresholds 1 and 2
-constexpr int Scenario_en_immediat = 18;
-}  // namespace groupe
-static_assert(8 * groupe::Taille == sizeof(Image_centrale::Groupes));
 
 constexpr int Temps_sirene_int = 0;  // in Temps_sirenes, then outdoor, then groups 1-8
 constexpr int Temps_sirene_ext = 1;
@@ -182,9 +167,9 @@ QWidget* TForm_Inst_Groupes::Cree_groupe() {
   Hors_Surv_Scen = Panneau_valeur("Hors_Surv_Scen");
   Reglage_Scenario = Nomme(new QScrollBar(Qt::Horizontal), "Reglage_Scenario");
   Scenarios = new Panneaux_valeur(Reglage_Scenario, Chargement, this);
-  for (auto [panneau, o] : {std::pair{En_Surv_Scen, groupe::Scenario_en},
-                            std::pair{Hors_Surv_Scen, groupe::Scenario_hors},
-                            std::pair{En_Surv_Scen_im, groupe::Scenario_en_immediat}})
+  for (auto [panneau, o] : {std::pair{En_Surv_Scen, groupe::Scenario_en_surveillance},
+                            std::pair{Hors_Surv_Scen, groupe::Scenario_hors_surveillance},
+                            std::pair{En_Surv_Scen_im, groupe::Scenario_immediat}})
     Scenarios->Ajoute(panneau, Valeur_champ(octet(o), 0, 6, 0, 48, Texte_scenario));
   Scenarios->apres_ecriture = [this](int panneau, int v) { Info_scenario(panneau, v); };
   Scenarios->apres_selection = [this](int panneau) {
@@ -233,15 +218,16 @@ QWidget* TForm_Inst_Groupes::Cree_groupe() {
   };
   auto* on = new Ligne_universelles(
       ligne("Al_gr_aux_ON_%1", "Al_gr_aux_ON", " Action Universelles ON ", groupe::Masque_on,
-            groupe::Scenario_hors, 0x80, " -> Universelle ON N° "),
+            groupe::Scenario_hors_surveillance, groupe::Banque_on, " -> Universelle ON N° "),
       Chargement);
   auto* off = new Ligne_universelles(
       ligne("Al_gr_aux_OFF_%1", "Al_gr_aux_OFF", " Action Universelles OFF ", groupe::Masque_off,
-            groupe::Scenario_hors, 0x40, " -> Universelle OFF N° "),
+            groupe::Scenario_hors_surveillance, groupe::Banque_off, " -> Universelle OFF N° "),
       Chargement);
   auto* tempo = new Ligne_universelles(
       ligne("Al_gr_aux_Tempo_%1", "Al_gr_aux_Tempo", " Universelles Temporisées ",
-            groupe::Masque_tempo, groupe::Scenario_en, 0x80, " -> Universelle Temporisée N° "),
+            groupe::Masque_tempo, groupe::Scenario_en_surveillance, groupe::Banque_tempo,
+            " -> Universelle Temporisée N° "),
       Chargement);
   on->setToolTip(
       "Sorties universelles mises en marche sur alarme du groupe, jusqu'à l'acquittement");
@@ -287,7 +273,8 @@ QWidget* TForm_Inst_Groupes::Cree_groupe() {
   // dependence.
   fen_simu = new Ligne_universelles(
       ligne("Simul_aux%1", "Simul_aux", " Simulation de présence ->Universelles",
-            groupe::Simulation, groupe::Scenario_en, 0x40, " -> Universelle N° "),
+            groupe::Masque_simulation, groupe::Scenario_en_surveillance, groupe::Banque_simulation,
+            " -> Universelle N° "),
       Chargement);
   fen_simu->setObjectName("fen_simu");
   fen_simu->setToolTip(
@@ -295,7 +282,7 @@ QWidget* TForm_Inst_Groupes::Cree_groupe() {
       "En surveillance du groupe (sauf de 00H00 à 05H59) avec ou sans asservissement à la "
       "luminosité extérieure");
   AsservCell = new Choix_crepuscule("AsservCell", " Asservissement cellule ", l,
-                                    octet(groupe::Scenario_alarme), 6);
+                                    octet(groupe::Scenario_alarme), groupe::Bit_cellule_seuil1);
   fen_simu->Grille()->addWidget(AsservCell, 3, 0, 1, 13);
   grille->addWidget(fen_simu, 2, 0, 1, 3);
   return fen_delai;
@@ -334,15 +321,15 @@ QWidget* TForm_Inst_Groupes::Cree_commun() {
 
 void TForm_Inst_Groupes::Remplit_boucles() {
   for (int n = 1; n <= 32; ++n) {
-    const uint8_t b0 = Config_centrale.Boucles[8 * (n - 1)];
+    const uint8_t b0 = Fiche_boucle(Config_centrale, n)[boucle::Etat];
     QLabel* b = Bc[n - 1];
-    b->setText(QString::number(b0 & 0x0F));
-    const bool utilisee = b0 & 0x80;
+    b->setText(QString::number(b0 & boucle::Bits_groupe));
+    const bool utilisee = b0 & boucle::Utilisee;
     QFont f = b->font();
     f.setBold(utilisee);
     b->setFont(f);
     Colore_texte(b, utilisee ? QColor(Qt::black) : QColor(192, 192, 192));
-    Colore_fond(b, (b0 & 0x40) ? QColor(Qt::yellow) : QColor(Qt::white));
+    Colore_fond(b, (b0 & boucle::Detecteur_radio) ? QColor(Qt::yellow) : QColor(Qt::white));
   }
 }
 
@@ -372,7 +359,7 @@ void TForm_Inst_Groupes::Select_grClick() {
   if (g < 0 || g >= 8) return;
   Garde_chargement garde(Chargement);
   Groupe_choisi = g;
-  Fiche = Config_centrale.Groupes + groupe::Taille * g;
+  Fiche = Fiche_groupe(Config_centrale, g + 1);
   Texte_groupe = QStringLiteral("Groupe ") + QString::number(g + 1) + QStringLiteral(" [") +
                  Libelle(Config_centrale.Noms_groupes, g + 1) + u']';
   Triple_al->Charge();

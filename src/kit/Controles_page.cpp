@@ -44,18 +44,6 @@ QFrame* Panneau_titre(const QString& nom, const QString& titre) {
   return p;
 }
 
-QWidget* Fond_defilant(QWidget* page) {
-  auto* defilement = new QScrollArea(page);
-  defilement->setWidgetResizable(true);
-  auto* fond = new QWidget;
-  fond->setObjectName("Fond");
-  defilement->setWidget(fond);
-  auto* l = new QVBoxLayout(page);
-  l->setContentsMargins(0, 0, 0, 0);
-  l->addWidget(defilement);
-  return fond;
-}
-
 QLabel* Legende(const QString& texte, QWidget* parent, const QString& nom) {
   auto* l = new QLabel(texte, parent);
   if (!nom.isEmpty()) l->setObjectName(nom);

@@ -33,9 +33,6 @@ QComboBox* Liste_deroulante(const QString& nom, const QStringList& items,
 QGroupBox* Cadre(const QString& nom, const QString& titre, QWidget* parent = nullptr);
 // A bordered panel of a page (hover bevels).
 QFrame* Panneau_page(const QString& nom, QWidget* parent = nullptr);
-// The content of a page, in a scroll area that fills it: the widget to lay
-// out, named "Fond".
-QWidget* Fond_defilant(QWidget* page);
 // A panel of a page whose vertical layout starts with its caption.
 QFrame* Panneau_titre(const QString& nom, const QString& titre);
 QLabel* Legende(const QString& texte, QWidget* parent = nullptr, const QString& nom = {});

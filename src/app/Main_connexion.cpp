@@ -12,6 +12,7 @@
 #include "link/Trame.h"
 #include "platform/Dialogues.h"
 #include "platform/Minuterie.h"
+#include "screens/Util_Dessins.h"
 #include "supervision/Exploitation.h"
 
 namespace {
@@ -93,7 +94,14 @@ void TMainForm::ConnexionClick() {
     c.Commande_x10 = 0;
     std::fill(c.Ordres_sorties, c.Ordres_sorties + 6, 0);
 
+    // The drawings being edited go with a transmission; no autosave may
+    // overwrite what an acquisition brings.
+    if (Form_Util_Dessins) Form_Util_Dessins->Suspend_sauvegarde(true);
     const int resultat = dialogues::Execute(*dialogue);
+    if (Form_Util_Dessins) {
+      Form_Util_Dessins->Suspend_sauvegarde(false);
+      Form_Util_Dessins->Recharge();
+    }
     // A modem dialog stays: hanging up goes through it.
     if (e.Type_liaison != 2) delete dialogue;
     e.Dialogue_actif = 0;

@@ -11,6 +11,7 @@
 #include "kit/Pages.h"
 #include "kit/Saisie_en_cours.h"
 #include "platform/Dialogues.h"
+#include "screens/Util_Dessins.h"
 #include "supervision/Exploitation.h"
 
 namespace {
@@ -21,6 +22,7 @@ constexpr int Nb_fiches_sortie_eib = 96;
 // Writes the configuration file to `chemin`; a failure is reported and the
 // reference of the change detection stays as it was.
 bool Ecrit_config(QWidget* parent, const QString& chemin) {
+  if (Form_Util_Dessins) Form_Util_Dessins->Ecrit_modifications();
   QString raison;
   if (!Ecrit_fichier_config(chemin, &raison)) {
     dialogues::Erreur(
@@ -58,6 +60,7 @@ void TMainForm::Nouveau1Click() {
   // The windows show the rights of the new image, as after an opening.
   Charge_droits_defaut();
   Applique_droits();
+  if (Form_Util_Dessins) Form_Util_Dessins->Recharge();
   RadioButton_Inst->setChecked(false);
   RadioButton_Util->setChecked(false);
   Reouvre_page();
@@ -98,7 +101,7 @@ void TMainForm::Ouvrir1Click() {
   }
 
   Nom_fichier_courant = chemin;
-  // No drawings window in this program: nothing to reload there.
+  if (Form_Util_Dessins) Form_Util_Dessins->Recharge();
   Config_chargee = 1;
   Ecrit_statut(1, QStringLiteral("Succès de la lecture du fichier [%1]").arg(chemin));
   if (taille > Taille_fichier_config)

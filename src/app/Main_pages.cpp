@@ -19,6 +19,7 @@
 #include "kit/Pages.h"
 #include "kit/Pages_attente.h"
 #include "platform/Dialogues.h"
+#include "screens/Util_Dessins.h"
 #include "supervision/Exploitation.h"
 #include "user_pages/Util_Calend.h"
 #include "user_pages/Util_Ch_Cl.h"
@@ -157,8 +158,7 @@ const std::vector<Onglet>& Onglets_utilisation() {
           Mode_affichage = 9;
         }),
       O("Visualisation et exploitation du système via les écrans dessinables",
-        ATTENTE(Form_Util_Dessins, 28, "ID_HLP_UTIL_DESSINS", "Ecrans dessinables",
-                "Visualisation et exploitation du système via les écrans dessinables"),
+        Page<TForm_Util_Dessins>(Form_Util_Dessins),
         [](QWidget*, bool) {
           Camera_active[0] = 1;
           Mode_affichage = 10;

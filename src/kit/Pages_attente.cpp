@@ -38,5 +38,4 @@ TPage_attente* Form_Util_Calend = nullptr;
 TPage_attente* Form_Util_Scenarios = nullptr;
 TPage_attente* Form_Util_Divers = nullptr;
 TPage_attente* Form_Exploit_Perso = nullptr;
-TPage_attente* Form_Util_Dessins = nullptr;
 }  // namespace attente

@@ -39,5 +39,4 @@ extern TPage_attente* Form_Util_Calend;
 extern TPage_attente* Form_Util_Scenarios;
 extern TPage_attente* Form_Util_Divers;
 extern TPage_attente* Form_Exploit_Perso;  // photo-screen gallery
-extern TPage_attente* Form_Util_Dessins;   // drawings
 }  // namespace attente

@@ -1,0 +1,131 @@
+// Floor-plan screens window (user tab 10): one screen at a time on a white
+// plan, one tab per screen. Unlocked it is the editor of the screens.
+#pragma once
+
+#include <QImage>
+#include <array>
+#include <vector>
+
+#include "core/Dessins.h"
+#include "kit/Page.h"
+#include "screens/Edition_dessins.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QScrollArea;
+class QScrollBar;
+class QTabBar;
+class QTimer;
+
+// The plan: a white layer (the outline of an object being placed), then the
+// pictures of the screen's objects in creation order, white transparent.
+class Plan_dessins : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Plan_dessins(QWidget* parent = nullptr);
+  QImage Fond;  // 1020 x 1020
+  std::vector<Image_posee> Poses;
+  std::vector<QImage> Images;  // white made transparent, one per entry of Poses
+
+ signals:
+  void Appui(QMouseEvent* e);
+  void Deplacement(QMouseEvent* e);
+  void Relache(QMouseEvent* e);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override { emit Appui(e); }
+  void mouseMoveEvent(QMouseEvent* e) override { emit Deplacement(e); }
+  void mouseReleaseEvent(QMouseEvent* e) override { emit Relache(e); }
+};
+
+class TForm_Util_Dessins : public TPage {
+  Q_OBJECT
+ public:
+  explicit TForm_Util_Dessins(QWidget* parent = nullptr);
+  ~TForm_Util_Dessins() override;
+
+  QProgressBar* progress_Charge = nullptr;
+  QCheckBox* chk_UtilDessins_Verrouiller = nullptr;
+  QPushButton* btn_UtilDessins_Sauver = nullptr;
+  QScrollArea* pnl_UtilDessins_ZoneDessin = nullptr;
+  Plan_dessins* image_UtilDessins_Zone = nullptr;
+  QLabel* lbl_UtilDessins_Conseil = nullptr;
+  QGroupBox* group_UtilDessins_Edition = nullptr;
+  QListWidget* list_UtilDessins_Edition_Outil = nullptr;
+  QLabel* lbl_Angle = nullptr;
+  QScrollBar* scroll_UtilDessins_Edition_Angle = nullptr;
+  QLabel* lbl_Angle_valeur = nullptr;
+  QLabel* lbl_Logique = nullptr;
+  QListWidget* list_UtilDessins_Edition_Logique = nullptr;
+  QLabel* lbl_Texte = nullptr;
+  QLineEdit* txt_UtilDessins_Edition_Texte = nullptr;
+  QGroupBox* group_Apercu = nullptr;
+  QLabel* image_UtilDessins_Edition_Apercu = nullptr;
+  QLineEdit* txt_UtilDessins_Edition_NomEcran = nullptr;
+  QLabel* lbl_Zoom_valeur = nullptr;
+  QScrollBar* scroll_UtilDessins_Edition_ZoomEcran = nullptr;
+  QGroupBox* group_UtilDessins_Exploitation = nullptr;
+  QLabel* lbl_UtilDessins_Exploitation_Infos = nullptr;
+  QGroupBox* group_UtilDessins_Legende = nullptr;
+  QTabBar* pageControl_UtilDessins_Ecrans = nullptr;
+  QMenu* popupMenu_UtilDessin_Menu = nullptr;
+  QMenu* popup_UtilDessins_Edition = nullptr;
+  QTimer* timer_UtilDessins_AutoSauve = nullptr;
+
+  bool Mode_edition = false;
+  double Zoom_courant = 1;
+  TObjet Objet_apercu;
+  QPoint Point_depart, Point_courant;
+  bool Glisser_en_cours = false;
+  Image_posee Objet_selectionne{0, 0, {}};
+
+  void Charge_dessins();
+  // After the image was replaced (new, open, connection): the drawings read
+  // again, the tabs rebuilt and the first screen shown.
+  void Recharge();
+  void Cree_onglets_ecrans();
+  void Affiche_ecran_plan(int ecran);
+  void Remplit_logiques();
+  void Calcule_place_utilisee();
+  void Sauve_dessins();
+  // Pending edits written to the image now (before a file save or a link).
+  void Ecrit_modifications();
+  // While the connection dialog is open the autosave does not write.
+  void Suspend_sauvegarde(bool suspendue);
+
+  void chk_UtilDessins_VerrouillerClick();
+  void pageControl_UtilDessins_EcransChange(int index);
+  void menuItem_UtilDessins_SupprimerClick();
+  void Ajouteruncran1Click();
+  void list_UtilDessins_Edition_OutilClick();
+  void scroll_UtilDessins_Edition_AngleChange(int position);
+  void list_UtilDessins_Edition_LogiqueClick();
+  void btn_UtilDessins_SauverClick();
+  void timer_UtilDessins_AutoSauveTimer();
+  void pnl_UtilDessins_ZoneDessinMouseDown(QMouseEvent* e);
+  void pnl_UtilDessins_ZoneDessinMouseMove(QMouseEvent* e);
+  void pnl_UtilDessins_ZoneDessinMouseUp(QMouseEvent* e);
+  void scroll_UtilDessins_Edition_ZoomEcranChange(int position);
+  void Supprimercetobjet1Click();
+  void txt_UtilDessins_Edition_NomEcranKeyUp();
+
+ protected:
+  void FormClose() override;
+
+ private:
+  void Modification();
+  void Redessine_apercu();
+  QString Texte_zoom() const;
+  bool Sauvegarde_suspendue_ = false;
+};
+
+extern TForm_Util_Dessins* Form_Util_Dessins;
+// Object type of the tool chosen last; it outlives the window.
+extern int Outil_courant;

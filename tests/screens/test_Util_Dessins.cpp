@@ -1,0 +1,213 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTimer>
+
+#include "core/Droits.h"
+#include "link/Etat_liaison.h"
+#include "screens/Util_Dessins.h"
+#include "support/Banc_pages.h"
+#include "support/Dialogues_scriptes.h"
+
+namespace {
+
+class Plans : public Banc_pages {
+ protected:
+  void SetUp() override {
+    Banc_pages::SetUp();
+    Droits_courants.Droits_utilisation[0] |= 0x01;  // may change the screens
+    Etat_liaison.Action_liaison = 0;
+  }
+  TForm_Util_Dessins* Ouvre() {
+    auto* w = new TForm_Util_Dessins;
+    f->Ajoute_fenetre(w);
+    return w;
+  }
+  static void Souris(TForm_Util_Dessins* w, QEvent::Type genre, QPoint p,
+                     Qt::MouseButton b = Qt::LeftButton) {
+    QMouseEvent e(genre, p, w->image_UtilDessins_Zone->mapToGlobal(p), b,
+                  genre == QEvent::MouseButtonRelease ? Qt::NoButton : b, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->image_UtilDessins_Zone, &e);
+  }
+  static void Glisse(TForm_Util_Dessins* w, QPoint de, QPoint a,
+                     Qt::MouseButton b = Qt::LeftButton) {
+    Souris(w, QEvent::MouseButtonPress, de, b);
+    Souris(w, QEvent::MouseMove, a, b);
+    Souris(w, QEvent::MouseButtonRelease, a, b);
+  }
+  static void Outil(TForm_Util_Dessins* w, int item) {
+    w->list_UtilDessins_Edition_Outil->setCurrentRow(item);
+    w->list_UtilDessins_Edition_OutilClick();
+  }
+  static void Logique(TForm_Util_Dessins* w, int item) {
+    w->list_UtilDessins_Edition_Logique->setCurrentRow(item);
+    w->list_UtilDessins_Edition_LogiqueClick();
+  }
+  static const uint8_t* Zone() { return Config_centrale.Zone_dessins; }
+};
+
+TEST_F(Plans, SansDessinsUnEcranParDefautEtLeDeverrouillageEcritLaZone) {
+  TForm_Util_Dessins* w = Ouvre();
+  ASSERT_EQ(w->pageControl_UtilDessins_Ecrans->count(), 1);
+  EXPECT_EQ(w->pageControl_UtilDessins_Ecrans->tabText(0), QStringLiteral("1: "));
+  EXPECT_FALSE(w->lbl_UtilDessins_Conseil->isHidden());
+  EXPECT_TRUE(w->Mode_edition);
+  EXPECT_TRUE(w->chk_UtilDessins_Verrouiller->isEnabled());
+  // Unlocked at once: the default screen is in the area already.
+  EXPECT_EQ(Zone()[0], 0);
+  EXPECT_EQ(Zone()[1], 1);
+  EXPECT_EQ(Zone()[2], 10);
+}
+
+TEST_F(Plans, VerrouilleSansLeDroitOuPendantUneLiaison) {
+  for (int cas = 0; cas < 2; ++cas) {
+    Droits_courants.Droits_utilisation[0] = cas == 0 ? 0 : 0x01;
+    Etat_liaison.Action_liaison = cas == 0 ? 0 : 3;
+    TForm_Util_Dessins* w = Ouvre();
+    EXPECT_TRUE(w->chk_UtilDessins_Verrouiller->isChecked()) << cas;
+    EXPECT_FALSE(w->chk_UtilDessins_Verrouiller->isEnabled()) << cas;
+    EXPECT_FALSE(w->Mode_edition) << cas;
+    Glisse(w, {100, 100}, {130, 77});
+    EXPECT_EQ(Calcule_place_utilisee(Dessins), 16) << cas;
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST_F(Plans, PoseSauvegardeEtSuppression) {
+  TForm_Util_Dessins* w = Ouvre();
+  Outil(w, 5);  // volumetric detector
+  Logique(w, 2);
+  w->scroll_UtilDessins_Edition_Angle->setValue(270);
+  Glisse(w, {130, 77}, {130, 77});
+  ASSERT_EQ(Dessins.Nb_objets(1, 5), 1);
+  const TObjet& d = Dessins.Table_objets[1][5][0];
+  EXPECT_EQ(d.Pos_x, 32);
+  EXPECT_EQ(d.Pos_y, 19);
+  EXPECT_EQ(d.Angle, 135);
+  EXPECT_EQ(d.Logique, 3);
+  EXPECT_TRUE(w->btn_UtilDessins_Sauver->isEnabled());
+  EXPECT_TRUE(w->timer_UtilDessins_AutoSauve->isActive());
+  EXPECT_EQ(Zone()[16], 0) << "written only when saved";
+  w->btn_UtilDessins_Sauver->click();
+  EXPECT_FALSE(w->timer_UtilDessins_AutoSauve->isActive());
+  const uint8_t attendu[] = {(5 << 3) + 1, 32, 19, 135, 3};
+  EXPECT_EQ(std::memcmp(Zone() + 16, attendu, sizeof attendu), 0);
+
+  // The temperature probe on the empty line places nothing, but the release
+  // still marks a change.
+  Outil(w, 11);
+  Logique(w, 9);
+  w->btn_UtilDessins_Sauver->click();
+  Glisse(w, {40, 40}, {40, 40});
+  EXPECT_EQ(Dessins.Nb_objets(1, 10), 0);
+  EXPECT_TRUE(w->btn_UtilDessins_Sauver->isEnabled());
+
+  // A window on a plain on/off output is refused with a message.
+  Config_centrale.Type_universelles[4] = 0;
+  Outil(w, 23);
+  Logique(w, 5);
+  Dialogues().message(
+      QStringLiteral("Impossible d'associer la sortie Universelle sélectionnée à un dessin de "
+                     "persienne.\nVeuillez choisir une "
+                     "sortie Universelle configurée en \"Persienne X10 / KNX\" ou \"Persienne "
+                     "Haute\" (Ecran Universelles du "
+                     "menu d'Installation)"));
+  Glisse(w, {40, 40}, {40, 40});
+  EXPECT_EQ(Dessins.Nb_objets(1, 22), 0);
+
+  // A right click on the detector, then "Supprimer cet objet".
+  Souris(w, QEvent::MouseButtonRelease, {130, 77}, Qt::RightButton);
+  EXPECT_EQ(w->Objet_selectionne.type, 5);
+  w->popup_UtilDessins_Edition->hide();
+  w->Supprimercetobjet1Click();
+  EXPECT_EQ(Dessins.Nb_objets(1, 5), 0);
+
+  // Closing writes what is pending, without asking.
+  Outil(w, 27);  // scenario
+  Glisse(w, {130, 77}, {130, 77});
+  w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(Zone()[16], (16 << 3) + 1) << "the scenario tool's object";
+}
+
+TEST_F(Plans, EcransZoomEtNoms) {
+  Modele_dessins m;
+  m.Vide();
+  for (int n : {1, 3, 7}) {
+    m.En_tetes[n].Positionne(1, 10, 1, 0, 180, 0, 0);
+    m.En_tetes[n].Ecrit_texte(n == 3 ? "Etage" : "X");
+  }
+  Sauve_dessins(m, Config_centrale.Zone_dessins);
+  TForm_Util_Dessins* w = Ouvre();
+  QTabBar* t = w->pageControl_UtilDessins_Ecrans;
+  ASSERT_EQ(t->count(), 3);
+  EXPECT_EQ(t->tabText(1), QStringLiteral("3: Etage"));
+  EXPECT_TRUE(w->lbl_UtilDessins_Conseil->isHidden());
+  t->setCurrentIndex(1);
+  EXPECT_EQ(Ecran_plan_courant, 3);
+
+  w->scroll_UtilDessins_Edition_ZoomEcran->setValue(23);
+  EXPECT_EQ(w->scroll_UtilDessins_Edition_ZoomEcran->value(), 20);
+  EXPECT_EQ(Dessins.En_tetes[3].Pos_y, 20);
+  EXPECT_EQ(w->lbl_Zoom_valeur->text(), QStringLiteral("2"));
+  w->scroll_UtilDessins_Edition_ZoomEcran->setValue(3);
+  EXPECT_EQ(Dessins.En_tetes[3].Pos_y, 1);
+  EXPECT_EQ(w->lbl_Zoom_valeur->text(), QStringLiteral("0,1"));
+
+  w->txt_UtilDessins_Edition_NomEcran->clear();
+  Tape(w->txt_UtilDessins_Edition_NomEcran, QStringLiteral("Grenier"));
+  EXPECT_EQ(t->tabText(1), QStringLiteral("3: Grenier"));
+
+  // Deleting screen 3, then adding one: it takes number 2.
+  w->menuItem_UtilDessins_SupprimerClick();
+  EXPECT_EQ(t->count(), 2);
+  w->Ajouteruncran1Click();
+  EXPECT_EQ(t->tabText(1), QStringLiteral("2: "));
+}
+
+TEST_F(Plans, LaLiaisonNeLaissePasLAutoSauvegardeEcraserLAcquisition) {
+  TForm_Util_Dessins* w = Ouvre();
+  Outil(w, 19);  // lighting
+  Glisse(w, {200, 200}, {200, 200});
+  w->Suspend_sauvegarde(true);
+  EXPECT_EQ(Zone()[16], (18 << 3) + 1) << "pending edits written before the dialog";
+  EXPECT_FALSE(w->timer_UtilDessins_AutoSauve->isActive());
+  // An acquisition replaces the area meanwhile; nothing overwrites it.
+  std::memset(Config_centrale.Zone_dessins, 0, Taille_zone_dessins);
+  Glisse(w, {220, 200}, {220, 200});
+  EXPECT_FALSE(w->timer_UtilDessins_AutoSauve->isActive());
+  w->Suspend_sauvegarde(false);
+  w->Recharge();
+  EXPECT_EQ(Dessins.Nb_objets(1, 18), 0);
+}
+
+TEST_F(Plans, ZonePleine) {
+  Modele_dessins m;
+  m.Vide();
+  Ajoute_ecran_plan(m);
+  TObjet o;
+  o.Positionne(1, 1, 1, 13, 180, 0, 0);
+  m.Table_objets[1][13].assign(850, o);  // 1718 bytes
+  Sauve_dessins(m, Config_centrale.Zone_dessins);
+  TForm_Util_Dessins* w = Ouvre();
+  Outil(w, 7);  // gas detector: 3 more bytes would pass the area
+  Dialogues().message(QStringLiteral("Maximum atteint !"));
+  Glisse(w, {40, 40}, {40, 40});
+  EXPECT_EQ(Dessins.Nb_objets(1, 7), 0);
+  Outil(w, 14);  // UV probe: 2 bytes, exactly 1720
+  Dialogues().message(QStringLiteral("Maximum atteint !"));
+  Glisse(w, {40, 40}, {40, 40});
+  EXPECT_EQ(Dessins.Nb_objets(1, 13), 851);
+  EXPECT_TRUE(Memoire_pleine);
+  Glisse(w, {60, 40}, {60, 40});
+  EXPECT_EQ(Dessins.Nb_objets(1, 13), 851);
+}
+
+}  // namespace

@@ -649,7 +649,8 @@ TEST_F(Aut_tech, TextesDeSurvol) {
 // --- What opening and browsing write ---
 
 TEST_F(Aut_tech, ParcourirNEcritQueLesEffetsVoulus) {
-  auto* g = QRandomGenerator::global();
+  QRandomGenerator graine(20261214);  // the same image every run
+  auto* g = &graine;
   for (int o = 2827; o < 3403; ++o) Octet(o) = uint8_t(g->bounded(256));
   for (int o = 2697; o < 2715; ++o) Octet(o) = uint8_t(g->bounded(70));
   for (int o = 6849; o < 6865; ++o) Octet(o) = uint8_t(g->bounded(40));

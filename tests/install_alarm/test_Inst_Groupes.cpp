@@ -299,7 +299,8 @@ TEST_F(Groupes, TextesDeSurvolDesSorties) {
 // --- What opening and browsing write ---
 
 TEST_F(Groupes, OuvrirEtParcourirNeChangeAucunOctet) {
-  auto* g = QRandomGenerator::global();
+  QRandomGenerator graine(20261214);  // the same image every run
+  auto* g = &graine;
   for (int o = 1920; o < 1944; ++o) Octet(o) = uint8_t(g->bounded(256));
   for (int o = 1944; o < 2200; ++o) Octet(o) = uint8_t(g->bounded(256));
   for (int o = 2237; o < 2389; ++o) Octet(o) = uint8_t(g->bounded(256));

@@ -21,6 +21,7 @@ std::function<void()> Lie_texte_immediat(Liaisons& l, QLineEdit* e, Adresse a, i
     if (l.En_chargement() || !p) return;
     if (Ecrit_texte(p, std::size_t(taille), e->text()) != Ecriture_texte::Ok) return;
     if (apres) apres();
+    l.Applique_regles();
   });
   return montre;
 }

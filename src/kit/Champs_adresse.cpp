@@ -58,6 +58,7 @@ std::function<void()> Lie_champ(Liaisons& l, QLineEdit* e, Adresse a, Format_cha
     if (f.lit(p) == v) return;
     f.ecrit(p, v);
     if (apres) apres();
+    l.Applique_regles();
   });
   QObject::connect(e, &QLineEdit::editingFinished, &l, [&l, a, montre] {
     if (l.En_chargement() || !a()) return;

@@ -1,0 +1,72 @@
+#include "kit/Selection_listes.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+
+#include "kit/Controles_page.h"
+
+void Selection_listes::Ajoute(QListWidget* liste, int genre) {
+  listes_.emplace_back(liste, genre);
+  connect(liste, &QListWidget::itemClicked, this, [this, liste, genre] { Clic(liste, genre); });
+}
+
+void Selection_listes::Clic(QListWidget* liste, int genre) {
+  genre_ = genre;
+  ligne_ = liste->currentRow();
+  for (auto& [l, g] : listes_)
+    if (l != liste) {
+      l->clearSelection();
+      l->setCurrentRow(-1, QItemSelectionModel::Clear);
+    }
+  emit Choisie(genre_, ligne_);
+}
+
+void Selection_listes::Efface() {
+  genre_ = Aucun;
+  ligne_ = -1;
+  for (auto& [l, g] : listes_) {
+    l->clearSelection();
+    l->setCurrentRow(-1, QItemSelectionModel::Clear);
+  }
+}
+
+QWidget* Liste_numerotee(const QString& nom, const QStringList& entetes, QListWidget** liste) {
+  auto* w = new QWidget;
+  auto* g = new QGridLayout(w);
+  g->setContentsMargins(0, 0, 0, 0);
+  g->setHorizontalSpacing(2);
+  g->setVerticalSpacing(0);
+  auto* l = Nomme(new QListWidget(w), nom);
+  l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  l->setUniformItemSizes(true);
+  const int h = l->fontMetrics().height() + 2;
+  for (int i = 0; i < entetes.size(); ++i) {
+    auto* e = new QLabel(entetes[i], w);
+    e->setFixedHeight(h);
+    e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    g->addWidget(e, i, 0);
+  }
+  g->addWidget(l, 0, 1, int(entetes.size()), 1);
+  l->setFixedHeight(h * int(entetes.size()) + 2 * l->frameWidth());
+  l->setMinimumWidth(180);
+  l->setProperty("Hauteur_ligne", h);
+  *liste = l;
+  return w;
+}
+
+QStringList Numeros_lignes(int n) {
+  QStringList t;
+  for (int i = 1; i <= n; ++i) t << QString::number(i) + QStringLiteral(" :");
+  return t;
+}
+
+void Remplit_lignes(QListWidget* liste, const QStringList& textes) {
+  liste->clear();
+  const int h = liste->property("Hauteur_ligne").toInt();
+  for (const QString& t : textes) {
+    auto* i = new QListWidgetItem(t, liste);
+    if (h > 0) i->setSizeHint(QSize(0, h));
+  }
+}

@@ -1,0 +1,52 @@
+// One selected row across several lists of a page: a click on a row of one
+// list records its kind and row and clears the selection of the others;
+// Efface() forgets the choice and clears every list.
+//
+//   Selection_listes s(this);
+//   s.Ajoute(Ent_anal, Genre_analogique);
+//   s.Ajoute(Ent_TOR, Genre_tor);
+//   connect(&s, &Selection_listes::Choisie, ...);   // after each click
+//   if (s.Genre() == Genre_tor) ... s.Ligne() ...
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+class QListWidget;
+class QWidget;
+
+class Selection_listes : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr int Aucun = 0;
+  explicit Selection_listes(QObject* parent = nullptr) : QObject(parent) {}
+
+  // `genre` is not Aucun.
+  void Ajoute(QListWidget* liste, int genre);
+  int Genre() const { return genre_; }
+  int Ligne() const { return ligne_; }
+  bool Choisie_ligne() const { return genre_ != Aucun && ligne_ >= 0; }
+  // Forgets the choice; no row of any list stays selected.
+  void Efface();
+
+ signals:
+  void Choisie(int genre, int ligne);
+
+ private:
+  void Clic(QListWidget* liste, int genre);
+  std::vector<std::pair<QListWidget*, int>> listes_;
+  int genre_ = Aucun;
+  int ligne_ = -1;
+};
+
+// A list of `entetes.size()` rows, named `nom`, beside a column of row
+// headings ("1 :", "A :", "THR 1 :"...), sized to show every row: the widget
+// to lay out; the list is in *liste.
+QWidget* Liste_numerotee(const QString& nom, const QStringList& entetes, QListWidget** liste);
+// "1 :" to "n :".
+QStringList Numeros_lignes(int n);
+// Replaces the rows of a list made by Liste_numerotee, each row level with
+// its heading.
+void Remplit_lignes(QListWidget* liste, const QStringList& textes);

@@ -14,8 +14,11 @@
 #include "eib/Inst_EIB.h"
 #include "install_alarm/Inst_Aut_Tech.h"
 #include "install_alarm/Inst_Boucle.h"
+#include "install_alarm/Inst_Entrees.h"
 #include "install_alarm/Inst_Groupes.h"
 #include "install_alarm/Inst_Noms.h"
+#include "install_alarm/Inst_Sondes.h"
+#include "install_alarm/Inst_Sorties.h"
 #include "kit/Pages.h"
 #include "kit/Pages_attente.h"
 #include "platform/Dialogues.h"
@@ -76,12 +79,8 @@ Onglet O(const char* statut, Fabrique f, std::function<void(QWidget*, bool)> sui
 const std::vector<Onglet>& Onglets_installation() {
   static const std::vector<Onglet> t = {
       O("Nomination général", Page<TForm_Inst_Noms>(Form_Inst_Noms)),
-      O("Affectation des entrées physiques",
-        ATTENTE(Form_Inst_Entrees, 6, "ID_HLP_INST_ENTREES", "Entrées",
-                "Affectation des entrées physiques")),
-      O("Affectation des sorties physiques",
-        ATTENTE(Form_Inst_Sorties, 9, "ID_HLP_INST_SORTIES", "Sorties",
-                "Affectation des sorties physiques")),
+      O("Affectation des entrées physiques", Page<TForm_Inst_Entrees>(Form_Inst_Entrees)),
+      O("Affectation des sorties physiques", Page<TForm_Inst_Sorties>(Form_Inst_Sorties)),
       O("Paramètrage des boucles de surveillance", Page<TForm_Inst_Boucle>(Form_Inst_Boucle)),
       O("Paramètrage des groupes de surveillance", Page<TForm_Inst_Groupes>(Form_Inst_Groupes)),
       O("Paramètrage des entrées d'automatisme/alarme technique",
@@ -90,9 +89,7 @@ const std::vector<Onglet>& Onglets_installation() {
         ATTENTE(Form_Inst_Aux, 24, "ID_HLP_INST_AUX", "Sorties universelles",
                 "Paramètrage des sorties universelles")),
       O("Paramètrage X10", ATTENTE(Form_Inst_X10, 25, "ID_HLP_INST_X10", "X10", "Paramètrage X10")),
-      O("Paramètrage des entrées sonde de température",
-        ATTENTE(Form_Inst_Sondes, 8, "ID_HLP_INST_SONDES", "Sondes de température",
-                "Paramètrage des entrées sonde de température")),
+      O("Paramètrage des entrées sonde de température", Page<TForm_Inst_Sondes>(Form_Inst_Sondes)),
       O("Paramètrage du délestage, tarifs EDF, mode hors-gel et divers",
         ATTENTE(Form_Inst_Energie, 3, "ID_HLP_INST_ENERGIE", "Energie",
                 "Paramètrage du délestage, tarifs EDF, mode hors-gel et divers")),

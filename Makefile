@@ -1,4 +1,4 @@
-.PHONY: run test test-repete build clean asan fuzz images
+.PHONY: run test test-repete build clean asan fuzz images centrale
 
 run:
 	./scripts/run
@@ -10,6 +10,11 @@ test:
 # first failure: see README, "Tests".
 test-repete:
 	./scripts/test-repete $(or $(N),5)
+
+# A simulated central unit on 127.0.0.1 to try the program without hardware
+# (README, "Trying it without a central unit"); ARGS go to it.
+centrale:
+	./scripts/install-deps && ./scripts/build && ./build/tests/centrale_simulee $(ARGS)
 
 # The tests built with AddressSanitizer and UBSan (also part of `make test`).
 asan:

@@ -66,3 +66,36 @@ TEST_F(Banc_moteur, BadgeEnregistreDansLaFicheDemandeeEtDernierBadgeAffiche) {
   EXPECT_EQ(page->Texte_enr->palette().color(QPalette::WindowText), QColor(255, 0, 0));
   delete page;
 }
+
+// The central keeps what it enrolled: a badge enrolled live is in the image
+// the next acquisition reads, and the page shows it from there.
+TEST_F(Banc_moteur, BadgeEnregistreEnDirectRetrouveALAcquisitionSuivante) {
+  centrale.Regle_enregistrement(true, 0);
+  QByteArray image = centrale.Image();
+  image[1068] = char(0x40);
+  centrale.Ecrit_image(image);
+  auto* page = new TForm_Util_Ctrl_Acces;
+  page->show();
+  ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
+  Choisit(page->Select_Util, 59);
+  page->Enr_badge->click();
+  ASSERT_TRUE(
+      Attend([&] { return page->Texte_enr->text() == QStringLiteral("(Badge enregistré.)"); }));
+  image[1068] = char(0x43);
+  EXPECT_EQ(centrale.Image(), image);
+
+  Etat_liaison.Requete_en_attente |= Requete_arret;
+  ASSERT_TRUE(Attend_fermeture());
+  ASSERT_TRUE(Attend_fins(1));
+  Octets_config()[1068] = 0;
+  Choisit(page->Select_Util, 2);
+  Choisit(page->Select_Util, 59);
+  EXPECT_FALSE(page->Valid_badge->isChecked());
+
+  ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
+  EXPECT_EQ(Octets_config()[1068], 0x43);
+  Choisit(page->Select_Util, 2);
+  Choisit(page->Select_Util, 59);
+  EXPECT_TRUE(page->Valid_badge->isChecked());
+  delete page;
+}

@@ -75,7 +75,7 @@ Fausse_centrale::~Fausse_centrale() {
     if (fd >= 0) ::close(fd);
 }
 
-bool Fausse_centrale::Ecoute_tcp() {
+bool Fausse_centrale::Ecoute_tcp(uint16_t port) {
   std::lock_guard l(verrou_);
   if (fd_ecoute_ >= 0) return true;
   int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -85,7 +85,7 @@ bool Fausse_centrale::Ecoute_tcp() {
   sockaddr_in a{};
   a.sin_family = AF_INET;
   a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  a.sin_port = 0;
+  a.sin_port = htons(port);
   socklen_t la = sizeof a;
   if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 4) != 0 ||
       ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &la) != 0) {

@@ -77,9 +77,9 @@ class Fausse_centrale {
   Fausse_centrale(const Fausse_centrale&) = delete;
   Fausse_centrale& operator=(const Fausse_centrale&) = delete;
 
-  // Listens on 127.0.0.1, on a port the system picks; one client at a time
-  // (a new one replaces the old). Listening again keeps the port.
-  bool Ecoute_tcp();
+  // Listens on 127.0.0.1, on `port` or one the system picks (0); one client
+  // at a time (a new one replaces the old). Listening again keeps the port.
+  bool Ecoute_tcp(uint16_t port = 0);
   uint16_t Port() const;
   // A pseudo-terminal: the program opens Chemin_pty() as its serial port.
   bool Ouvre_pty();

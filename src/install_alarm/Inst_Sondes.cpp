@@ -60,6 +60,7 @@ QLabel* Valeur(const char* nom) {
   l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   l->setAlignment(Qt::AlignCenter);
   l->setMinimumWidth(80);
+  l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   Colore_fond(l, Qt::white);
   return l;
 }
@@ -133,6 +134,7 @@ TForm_Inst_Sondes::TForm_Inst_Sondes(QWidget* parent)
   Num_entree = Nomme(new QLineEdit, "Num_entree");
   for (QLineEdit* e : {Type_module, Num_entree}) {
     e->setReadOnly(true);
+    e->setMinimumWidth(170);
     e->setEnabled(false);
   }
   loc->addRow("Type :", Type_module);
@@ -260,6 +262,7 @@ void TForm_Inst_Sondes::Cree_seuil(int s) {
   auto* sl = new QHBoxLayout(scen);
   sl->addWidget(Legende("Scénario  :"));
   t.Reglage_Scenario = Nomme(new QScrollBar(Qt::Horizontal), "Reglage_Scenario_" + n);
+  t.Reglage_Scenario->setMinimumWidth(100);
   t.Reglage_Scenario->setToolTip("Scénario à lancer sur le seuil " + bh + " de la sonde");
   t.Valeur_scenario = Valeur(s == 0 ? "Valeur_scenario_S1" : "Valeur_scenario_S2");
   sl->addWidget(t.Reglage_Scenario, 1);

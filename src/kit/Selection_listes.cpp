@@ -33,6 +33,8 @@ void Selection_listes::Efface() {
 
 QWidget* Liste_numerotee(const QString& nom, const QStringList& entetes, QListWidget** liste) {
   auto* w = new QWidget;
+  // Never taller than its rows, so that each heading stays level with its row.
+  w->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   auto* g = new QGridLayout(w);
   g->setContentsMargins(0, 0, 0, 0);
   g->setHorizontalSpacing(2);

@@ -1,5 +1,6 @@
 #include "core/Fonctions_entrees.h"
 
+#include "core/Sources_entrees.h"
 #include "core/Tables_EIB.h"
 
 namespace fonction_entree {
@@ -54,11 +55,7 @@ Localisation Localisation_sonde(const Image_centrale& c, int i) {
                      : Localisation{Localisation::Oregon_THGR_T, k + 1 - Nb_thr};
       break;
     }
-  for (int v = 0; v < Nb_entrees_EIB; ++v)
-    if (c.Fonctions_entrees_EIB[v] == f) {
-      l = {Localisation::EIB, v + 1};
-      break;
-    }
+  if (const int v = sources::Variable_EIB(c, f); v >= 0) l = {Localisation::EIB, v + 1};
   return l;
 }
 

@@ -6,13 +6,14 @@
 // (b) transmission over a pseudo-terminal with the fake pacing every byte at
 //     19200 baud both ways, as a ratio to the wire time of 448 x 37 bytes
 //     (8.63 s; target: 1.03 at most);
-// (c) the processor time the program's thread spends on each transfer,
-//     transmission and acquisition, over the paced pty beside loopback TCP
-//     (target: 1.5 times at most): over a serial line bytes arrive one by one.
+// (c) the processor time the program's thread spends on each transfer, login
+//     included, transmission and acquisition, over the paced pty beside
+//     loopback TCP (target: 1.5 times at most): over a serial line bytes
+//     arrive one by one.
+// Times are taken from the fake central's log.
 // Figures, not a test.
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -38,26 +39,17 @@ double Cpu_fil() {
   return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-// The connection dialog, noting when the first frame goes and when the
-// transfer is over, with the processor time at both.
+// The connection dialog, noting the processor time when the transfer is over.
 class Dialogue_mesure : public TForm_Lance_Comm {
  public:
-  QElapsedTimer horloge;
-  qint64 debut_ns = -1;
-  qint64 fin_ns = -1;
-  double cpu_debut = 0;
   double cpu_fin = 0;
+  bool termine = false;
   bool fini = false;
   void Ecrit_info_comm(const QString& t) override {
     TForm_Lance_Comm::Ecrit_info_comm(t);
-    if (t == QStringLiteral("Transmission du paramètrage, trame : 1") ||
-        t == QStringLiteral("Acquisition du paramètrage, trame : 1")) {
-      debut_ns = horloge.nsecsElapsed();
-      cpu_debut = Cpu_fil();
-    }
     if (t == QStringLiteral("Téléchargement terminé") ||
         t == QStringLiteral("Acquisition terminée")) {
-      fin_ns = horloge.nsecsElapsed();
+      termine = true;
       cpu_fin = Cpu_fil();
     }
   }
@@ -80,7 +72,8 @@ Mesure Transfert(Fausse_centrale& centrale, int action) {
   Dialogue_mesure d;
   Param_logiciel.Type_connexion = type;
   d.show();
-  d.horloge.start();
+  const size_t deja = centrale.Journal().size();
+  const double cpu_debut = Cpu_fil();
   auto& s = Session_comm::Instance();
   auto& e = Etat_liaison;
   e.Seconde_moitie = 0;
@@ -97,9 +90,20 @@ Mesure Transfert(Fausse_centrale& centrale, int action) {
   QByteArray attendu = centrale.Image().left(Taille_config);
   if (action == 2) attendu[64] = 0;
   Mesure m;
-  if (!d.fini || d.debut_ns < 0 || d.fin_ns < 0 || image != attendu) return m;
-  m.secondes = double(d.fin_ns - d.debut_ns) / 1e9;
-  m.cpu = d.cpu_fin - d.cpu_debut;
+  if (!d.fini || !d.termine || image != attendu) return m;
+  // From the fake's log: the first frame of the image received (code 0x01)
+  // to the last answer it wrote.
+  const auto journal = centrale.Journal();
+  int64_t debut = -1, fin = -1;
+  for (size_t i = deja; i < journal.size(); ++i) {
+    const auto& e = journal[i];
+    if (e.recu && debut < 0 && e.octets.size() >= 4 && uint8_t(e.octets[0]) == 0x01) debut = e.t_ns;
+    if (!e.recu) fin = e.t_ns;
+  }
+  if (debut < 0 || fin < debut) return m;
+  m.secondes = double(fin - debut) / 1e9;
+  // Login included, the same few frames over both links.
+  m.cpu = d.cpu_fin - cpu_debut;
   return m;
 }
 
@@ -206,7 +210,8 @@ int main(int argc, char** argv) {
   for (int action : {1, 2})
     std::printf(
         "(c) %s, processor time of the program's thread: pty %.3f s, TCP %.3f s (median of 5); "
-        "ratio %.2f; target <= 1.5\n",
-        noms[action], pty[action].cpu, tcp[action].cpu, pty[action].cpu / tcp[action].cpu);
+        "ratio %.2f; target <= 1.5; over the pty that is %.1f %% of one core for %.2f s\n",
+        noms[action], pty[action].cpu, tcp[action].cpu, pty[action].cpu / tcp[action].cpu,
+        100.0 * pty[action].cpu / pty[action].secondes, pty[action].secondes);
   return 0;
 }

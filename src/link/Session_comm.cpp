@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <utility>
 
 #include "core/Config_centrale.h"
 #include "core/Droits.h"
@@ -102,9 +103,22 @@ void Session_comm::Compteurs_changes() {
 
 void Session_comm::Affiche_compteurs() {
   compteurs_affiches_ = true;
+  const QString texte = std::exchange(trame_texte_, QString());
+  if (!texte.isEmpty() && trame_statut_) Ecrit_statut_liaison(texte);
   if (!vue_) return;
   vue_->Affiche_octets_recus(Total_octets_recus);
   vue_->Affiche_octets_envoyes(Total_octets_envoyes);
+  if (!texte.isEmpty()) vue_->Ecrit_info_comm(texte);
+  if (progression_affichee_ != progression_) {
+    progression_affichee_ = progression_;
+    vue_->Affiche_progression(progression_);
+  }
+}
+
+void Session_comm::Info_trame(const QString& texte, bool statut) {
+  trame_texte_ = texte;
+  trame_statut_ = statut;
+  Compteurs_changes();
 }
 
 void Session_comm::Timer_compteursTimer() {
@@ -128,6 +142,7 @@ void Session_comm::Arrete_timers_echange() {
 }
 
 void Session_comm::Info(const QString& texte) {
+  Vide_affichage();
   if (vue_) vue_->Ecrit_info_comm(texte);
 }
 
@@ -138,7 +153,13 @@ void Session_comm::Info_et_statut(const QString& texte) {
 
 void Session_comm::Progression(int valeur) {
   progression_ = std::clamp(valeur, 0, Progression_max);
-  if (vue_) vue_->Affiche_progression(progression_);
+  if (progression_ == 0 || progression_ == Progression_max) {
+    Vide_affichage();
+    progression_affichee_ = progression_;
+    if (vue_) vue_->Affiche_progression(progression_);
+  } else {
+    Compteurs_changes();
+  }
 }
 
 void Session_comm::Initialise() {
@@ -328,6 +349,7 @@ void Session_comm::Arret_liaison() {
     Arrete(Timer_double_appel);
     // The end byte only goes over a link that is open.
     if (Transport_courant()) Envoi_octet(Octet_fin);
+    Vide_affichage();
     if (vue_) vue_->Ajoute_info_comm(QStringLiteral("  Déconnexion du système en cours"));
     Relance(Timer_fin_comm, Delai_fin_comm_ms);
   } else {
@@ -550,7 +572,8 @@ void Session_comm::Envoi_trame_config() {
     offset = 8192 + 32 * n;
     numero = n + 257;
   }
-  Info(QStringLiteral("Transmission du paramètrage, trame : ") + QString::number(numero));
+  Info_trame(QStringLiteral("Transmission du paramètrage, trame : ") + QString::number(numero),
+             false);
   if (offset >= Position_derniere_trame) e.Derniere_trame = 1;
   // A copy padded with zeros: the last frame reaches one byte past the image.
   uint8_t donnees[32] = {};
@@ -567,7 +590,8 @@ bool Session_comm::Demande_trame(uint8_t code) {
   e.Num_trame = n + 1;
   if (n > 256) return false;
   const int numero = code == Code_config_1 ? n + 1 : n + 257;
-  Info_et_statut(QStringLiteral("Acquisition du paramètrage, trame : ") + QString::number(numero));
+  Info_trame(QStringLiteral("Acquisition du paramètrage, trame : ") + QString::number(numero),
+             true);
   Envoi_requete(code, uint8_t(n));
   return true;
 }

@@ -161,16 +161,27 @@ class Session_comm : public QObject, public Recepteur_liaison {
   void Centrale_bloquee();
   void Reponse_acceptee();
   void Arrete_timers_echange();
-  // The byte counters changed: shown now if they were not shown in the last
-  // Periode_compteurs_ms, else at the end of that period.
+  // The byte counters, the frame text or the progress changed: shown now if
+  // they were not shown in the last Periode_compteurs_ms, else at the end of
+  // that period. Over a serial line a transfer lasts seconds; showing every
+  // frame would cost more than the link itself.
   void Compteurs_changes();
   void Affiche_compteurs();
+  // The frame under way; with `statut`, also in the main window's status.
+  void Info_trame(const QString& texte, bool statut);
+  // Anything waiting for the period is shown first, so texts keep their order.
+  void Vide_affichage() {
+    if (!compteurs_affiches_) Affiche_compteurs();
+  }
   void Timer_compteursTimer();
   // Closes the view with `resultat`, its counters shown as they are.
   void Termine_vue(int resultat);
 
   Vue_liaison* vue_ = nullptr;
   int progression_ = 0;
+  int progression_affichee_ = 0;
+  QString trame_texte_;
+  bool trame_statut_ = false;
   // The answer in Tampon_reception was decided (taken, refused or ignored);
   // later bytes wait for the next send.
   bool reponse_decidee_ = false;

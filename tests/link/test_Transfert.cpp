@@ -50,6 +50,18 @@ TEST_P(Transfert, TransmissionEnvoieLes448TramesEtLaCentraleALImageEntiere) {
   EXPECT_EQ(trames[256].mid(3, 32), image.mid(8192, 32));
   EXPECT_TRUE(vue.infos.contains(QStringLiteral("Transmission du paramètrage, trame : 448")));
   EXPECT_FALSE(vue.infos.contains(QStringLiteral("Transmission du paramètrage, trame : 449")));
+  // Frame texts are shown at most every period, in order, the last one just
+  // before the end.
+  int derniere = 0;
+  for (const QString& t : vue.infos)
+    if (t.startsWith(QStringLiteral("Transmission du paramètrage, trame : "))) {
+      const int n = t.section(u' ', -1).toInt();
+      EXPECT_GT(n, derniere) << t.toStdString();
+      derniere = n;
+    }
+  const qsizetype fin = vue.infos.indexOf(QStringLiteral("Téléchargement terminé"));
+  ASSERT_GT(fin, 0);
+  EXPECT_EQ(vue.infos[fin - 1], QStringLiteral("Transmission du paramètrage, trame : 448"));
   EXPECT_EQ(vue.info, QStringLiteral("Téléchargement terminé  Déconnexion du système en cours "
                                      "Déconnexion du système terminée"));
   EXPECT_EQ(vue.progression, Session_comm::Progression_max);

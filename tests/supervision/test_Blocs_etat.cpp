@@ -5,7 +5,7 @@
 
 #include "core/Config_centrale.h"
 #include "link/Etat_liaison.h"
-#include "supervision/Blocs_etat.h"
+#include "link/Blocs_etat.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "support/Blocs_vivants.h"
 
 #include "link/Vues_exploitation.h"
-#include "supervision/Blocs_etat.h"
+#include "link/Blocs_etat.h"
 
 Bloc_vivant::Bloc_vivant(int b) : b_(b) {
   const int tailles[6] = {0, 32, 32, 32, 27, 29};

@@ -1,4 +1,4 @@
-#include "supervision/Blocs_etat.h"
+#include "link/Blocs_etat.h"
 
 #include <cstring>
 

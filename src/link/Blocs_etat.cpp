@@ -98,6 +98,7 @@ uint8_t Programmes_non_traites() { return Etat_systeme() & 7; }
 bool AP_centrale_ouverte() { return Etat_systeme() & 0x08; }
 bool Validite_49_96() { return Etat_systeme() & 0x80; }
 int Scenario_en_cours() { return B4()[1]; }
+void Efface_scenario_en_cours() { Etat_liaison.Bloc_etat_4[1] = 0; }
 bool Utilisateur_valide(int n) { return Item(B4() + 2, 6, n); }
 bool Boucle_ouverte(int n) { return Item(B4() + 8, 4, n); }
 bool Boucle_ejectee(int n) { return Item(B4() + 12, 4, n); }

@@ -67,8 +67,10 @@ bool Seuil_entree(int k);
 uint8_t Etat_systeme();
 uint8_t Programmes_non_traites();  // bits 0-2 of Etat_systeme
 bool AP_centrale_ouverte();
-bool Validite_49_96();           // the validity set covers users 49-96
-int Scenario_en_cours();         // 0 none
+bool Validite_49_96();    // the validity set covers users 49-96
+int Scenario_en_cours();  // 0 none
+// The scenario in progress was taken by a view: none until block 4 again.
+void Efface_scenario_en_cours();
 bool Utilisateur_valide(int n);  // item 1-48 of the validity set
 bool Boucle_ouverte(int n);
 bool Boucle_ejectee(int n);

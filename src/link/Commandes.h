@@ -21,6 +21,15 @@ constexpr uint8_t Requete_arret = 0x10;        // manual stop
 constexpr uint8_t Requete_radio = 0x60;        // + kind: enrolment
 constexpr uint8_t Requete_memoire_evt = 0xC0;  // memory read or acknowledgement
 
+// Bits of Garde_affichage: while the display sets the control of an order
+// kind, orders of that kind are not taken.
+constexpr uint8_t Garde_cumulus = 0x01;  // water heaters, and the shutters of the plans
+constexpr uint8_t Garde_saison = 0x02;
+constexpr uint8_t Garde_derogations = 0x04;
+constexpr uint8_t Garde_scenario = 0x08;
+constexpr uint8_t Garde_x10 = 0x10;
+constexpr uint8_t Garde_programmes = 0x20;
+
 // Sub-codes of the live requests (code 0x41).
 constexpr uint8_t Sous_code_etat = 0x00;
 constexpr uint8_t Sous_code_commandes = 0x01;

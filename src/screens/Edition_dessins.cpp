@@ -50,14 +50,14 @@ void Ajoute_points(QStringList& l, const char* prefixe, const uint8_t* noms, int
              (noms ? Libelle(noms, i) : QString()) + QStringLiteral("]");
 }
 
-// Camera n (1-6): its LAN address, bytes 1 to 4 of its 10-byte record.
+}  // namespace
+
 QString Adresse_camera(int n) {
+  if (n < 1 || n > 6) return {};
   const auto* fiche =
       reinterpret_cast<const uint8_t*>(&Config_centrale.Fiches_cameras) + 10 * (n - 1);
   return QStringLiteral("%1.%2.%3.%4").arg(fiche[1]).arg(fiche[2]).arg(fiche[3]).arg(fiche[4]);
 }
-
-}  // namespace
 
 int Type_outil(int item) {
   return item >= 0 && item < int(std::size(Outils)) ? Outils[item].type : 0;

@@ -18,6 +18,10 @@ QStringList Legendes_outils();
 bool Outil_oriente(int type);
 bool Outil_logique(int type);
 
+// LAN address "a.b.c.d" of camera n (1-6), bytes 1 to 4 of its record;
+// empty for another n.
+QString Adresse_camera(int n);
+
 // Items of the logic list for an object type.
 QStringList Items_logiques(int type);
 

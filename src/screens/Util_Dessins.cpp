@@ -266,6 +266,7 @@ TForm_Util_Dessins::TForm_Util_Dessins(QWidget* parent)
   connect(image_UtilDessins_Zone, &Plan_dessins::Relache, this,
           &TForm_Util_Dessins::pnl_UtilDessins_ZoneDessinMouseUp);
 
+  Cree_menus_exploitation();
   Charge_dessins();
   Cree_onglets_ecrans();
   pageControl_UtilDessins_EcransChange(0);
@@ -276,9 +277,12 @@ TForm_Util_Dessins::TForm_Util_Dessins(QWidget* parent)
   chk_UtilDessins_Verrouiller->setChecked(!modifiable);
   chk_UtilDessins_Verrouiller->setEnabled(modifiable);
   chk_UtilDessins_VerrouillerClick();
+  Info_objet();
+  Abonne_vue_exploitation(this);
 }
 
 TForm_Util_Dessins::~TForm_Util_Dessins() {
+  Desabonne_vue_exploitation(this);
   if (Form_Util_Dessins == this) Form_Util_Dessins = nullptr;
 }
 
@@ -326,8 +330,7 @@ QString TForm_Util_Dessins::Texte_zoom() const { return QLocale().toString(Zoom_
 
 void TForm_Util_Dessins::Affiche_ecran_plan(int n) {
   if (n < 1 || n > Nb_max_ecrans_plans) return;
-  Plan_dessins* plan = image_UtilDessins_Zone;
-  plan->Fond.fill(Qt::white);
+  image_UtilDessins_Zone->Fond.fill(Qt::white);
   Zoom_courant = Dessins.En_tetes[n].Pos_y * 0.1;
   {
     Garde_chargement g(Chargement);
@@ -336,14 +339,24 @@ void TForm_Util_Dessins::Affiche_ecran_plan(int n) {
   }
   lbl_Zoom_valeur->setText(Texte_zoom());
   Ecran_plan_courant = n;
+  // States from the blocks last stored, then the pictures.
+  for (int t = 1; t <= 31; ++t) Etat_objets(t);
+  Cree_images_objets();
+}
+
+void TForm_Util_Dessins::Cree_images_objets() {
+  Plan_dessins* plan = image_UtilDessins_Zone;
   plan->Poses.clear();
   plan->Images.clear();
-  for (int t = 1; t <= 31; ++t) {
-    auto& objets = Dessins.Table_objets[n][t];
-    for (int k = 0; k < int(objets.size()); ++k) {
-      const QImage im = Dessine_objet(objets[k], t == 22 || t == 23 ? Zoom_courant : 4.0);
-      plan->Poses.push_back({t, k, Place_image(objets[k], im.size())});
-      plan->Images.push_back(Transparente(im));
+  const int n = Ecran_plan_courant;
+  if (n >= 1 && n <= Nb_max_ecrans_plans) {
+    for (int t = 1; t <= 31; ++t) {
+      auto& objets = Dessins.Table_objets[n][t];
+      for (int k = 0; k < int(objets.size()); ++k) {
+        const QImage im = Dessine_objet(objets[k], t == 22 || t == 23 ? Zoom_courant : 4.0);
+        plan->Poses.push_back({t, k, Place_image(objets[k], im.size())});
+        plan->Images.push_back(Transparente(im));
+      }
     }
   }
   plan->update();
@@ -501,6 +514,7 @@ void TForm_Util_Dessins::pnl_UtilDessins_ZoneDessinMouseMove(QMouseEvent* e) {
   if (!Mode_edition) {
     Objet_selectionne =
         Objet_sous(image_UtilDessins_Zone->Poses, p).value_or(Image_posee{0, 0, {}});
+    Info_objet();
     return;
   }
   if (!Glisser_en_cours) return;
@@ -546,7 +560,14 @@ void TForm_Util_Dessins::pnl_UtilDessins_ZoneDessinMouseUp(QMouseEvent* e) {
   const QPoint p = e->position().toPoint();
   const auto sous = Objet_sous(image_UtilDessins_Zone->Poses, p);
   if (!Mode_edition) {
+    if (e->button() == Qt::RightButton) {
+      pnl_UtilDessins_ZoneDessinContextPopup(p);
+      Info_objet();
+      return;
+    }
     Objet_selectionne = sous.value_or(Image_posee{0, 0, {}});
+    Info_objet();
+    if (e->button() == Qt::LeftButton) Commande_clic_objet();
     return;
   }
   if (e->button() == Qt::RightButton) {
@@ -623,6 +644,7 @@ void TForm_Util_Dessins::txt_UtilDessins_Edition_NomEcranKeyUp() {
 }
 
 void TForm_Util_Dessins::FormClose() {
+  Desabonne_vue_exploitation(this);
   timer_UtilDessins_AutoSauve->stop();
   image_UtilDessins_Zone->Poses.clear();
   image_UtilDessins_Zone->Images.clear();

@@ -8,6 +8,7 @@
 
 #include "core/Dessins.h"
 #include "kit/Page.h"
+#include "link/Vues_exploitation.h"
 #include "screens/Edition_dessins.h"
 
 class QCheckBox;
@@ -22,6 +23,7 @@ class QScrollArea;
 class QScrollBar;
 class QTabBar;
 class QTimer;
+class QAction;
 
 // The plan: a white layer (the outline of an object being placed), then the
 // pictures of the screen's objects in creation order, white transparent.
@@ -45,7 +47,7 @@ class Plan_dessins : public QWidget {
   void mouseReleaseEvent(QMouseEvent* e) override { emit Relache(e); }
 };
 
-class TForm_Util_Dessins : public TPage {
+class TForm_Util_Dessins : public TPage, public Vue_exploitation {
   Q_OBJECT
  public:
   explicit TForm_Util_Dessins(QWidget* parent = nullptr);
@@ -78,6 +80,14 @@ class TForm_Util_Dessins : public TPage {
   QMenu* popupMenu_UtilDessin_Menu = nullptr;
   QMenu* popup_UtilDessins_Edition = nullptr;
   QTimer* timer_UtilDessins_AutoSauve = nullptr;
+  // The live menus of the locked window.
+  QMenu* popup_UtilDessins_Exploitation_Groupe = nullptr;
+  QMenu* popup_UtilDessins_Exploitation_Gache = nullptr;
+  QMenu* popup_UtilDessins_Exploitation_Universelles = nullptr;
+  QMenu* popup_UtilDessins_Exploitation_Scenarios = nullptr;
+  QMenu* popup_UtilDessins_Exploitation_Chauffage = nullptr;
+  QMenu* popup_UtilDessins_Exploitation_Cumulus = nullptr;
+  QMenu* popup_UtilDessins_Exploitation_Persiennes = nullptr;
 
   bool Mode_edition = false;
   double Zoom_courant = 1;
@@ -116,12 +126,41 @@ class TForm_Util_Dessins : public TPage {
   void Supprimercetobjet1Click();
   void txt_UtilDessins_Edition_NomEcranKeyUp();
 
+  // Live state: the poll engine's block b (1-5) while the drawings are the
+  // live view; the states of the objects of one type; the pictures of the
+  // screen shown.
+  void Recoit_bloc(int b) override;
+  void Rafraichit_objets(int b);
+  void Etat_objets(int type);
+  void Cree_images_objets();
+  // The selected object described in the Exploitation group and the main
+  // window's information line.
+  void Info_objet();
+  // The selected object on the screen shown, nullptr when none.
+  TObjet* Objet_choisi();
+
+  // Live menus and orders.
+  void pnl_UtilDessins_ZoneDessinContextPopup(QPoint p);
+  // The menu the selected object opens now, prepared; nullptr for none.
+  QMenu* Prepare_menu_objet();
+  void Commande_clic_objet();
+  void item_UtilDessins_Exploitation_Groupe_EnSurveillanceClick();
+  void item_UtilDessins_Exploitation_Gache_OuvrirClick();
+  void item_UtilDessins_Exploitation_UnivClick(int tag);
+  void item_UtilDessins_Exploitation_Scenario_LancerClick();
+  void item_UtilDessins_Exploitation_Chauffage_ChangementClick(int tag);
+  void item_UtilDessins_Exploitation_Chauffage_ToutesZonesClick(int tag);
+  void item_UtilDessins_Exploitation_Cumulus_DerogerClick();
+  void item_UtilDessins_Exploitation_PersiennesClick(int tag);
+
  protected:
   void FormClose() override;
 
  private:
   void Modification();
   void Redessine_apercu();
+  void Cree_menus_exploitation();
+  QAction* Action(QMenu* m, const char* texte, int tag = 0);
   QString Texte_zoom() const;
   bool Sauvegarde_suspendue_ = false;
 };

@@ -296,7 +296,7 @@ void Etat_objets(Modele_dessins& m, int ecran, int type) {
     if (type <= 3 && !objets.empty()) {
       uint8_t* en_surv = &Etat_liaison.Commandes_en_attente.Groupes_en_surv;
       for (int g = 1; g <= Nb_groupes; ++g)
-        Ecrit_bit8(blocs::Groupe_en_surveillance(g), g - 1, en_surv);
+        Ecrit_bit8(blocs::Groupe_en_surveillance(g), g, en_surv);
     }
   }
 }

@@ -1,6 +1,7 @@
 // The floor plans during live supervision against the fake central unit:
 // objects follow the blocks it answers, and a click's order reaches it.
 #include <QMouseEvent>
+#include <QToolButton>
 
 #include "screens/Util_Dessins.h"
 #include "supervision/Banc_moteur.h"

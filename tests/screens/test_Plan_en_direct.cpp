@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
+#include "Plan_exemple.h"
 #include "screens/Util_Dessins.h"
 #include "supervision/Banc_moteur.h"
 #include "support/Blocs_vivants.h"
@@ -15,19 +16,7 @@ struct Plan_en_direct : Banc_moteur {};
 
 TEST_F(Plan_en_direct, EtatsSuivisEtOrdreRecuParLaCentrale) {
   ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
-  // Screen 1: a detector on loop 2 at (100, 100), a lamp on output 3 at (300, 100).
-  Modele_dessins m;
-  m.En_tetes[1].Pos_x = 1;
-  m.En_tetes[1].Pos_y = 10;
-  TObjet d;
-  d.Positionne(100, 100, 4, 5, 90, 0, 0);
-  d.Logique = 2;
-  TObjet l;
-  l.Positionne(300, 100, 4, 18, 90, 0, 0);
-  l.Logique = 3;
-  m.Table_objets[1][5] = {d};
-  m.Table_objets[1][18] = {l};
-  ASSERT_TRUE(Sauve_dessins(m, Config_centrale.Zone_dessins));
+  ASSERT_TRUE(Pose_plan_exemple(2, 3));
   auto* w = new TForm_Util_Dessins;
   principale->Ajoute_fenetre(w);
   Mode_affichage = 10;

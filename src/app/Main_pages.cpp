@@ -19,6 +19,10 @@
 #include "install_alarm/Inst_Noms.h"
 #include "install_alarm/Inst_Sondes.h"
 #include "install_alarm/Inst_Sorties.h"
+#include "install_power/Inst_Aux.h"
+#include "install_power/Inst_Energie.h"
+#include "install_power/Inst_Sect_Bat.h"
+#include "install_power/Inst_Telec.h"
 #include "kit/Pages.h"
 #include "kit/Pages_attente.h"
 #include "platform/Dialogues.h"
@@ -85,26 +89,20 @@ const std::vector<Onglet>& Onglets_installation() {
       O("Paramètrage des groupes de surveillance", Page<TForm_Inst_Groupes>(Form_Inst_Groupes)),
       O("Paramètrage des entrées d'automatisme/alarme technique",
         Page<TForm_Inst_Aut_Tech>(Form_Inst_Aut_Tech)),
-      O("Paramètrage des sorties universelles",
-        ATTENTE(Form_Inst_Aux, 24, "ID_HLP_INST_AUX", "Sorties universelles",
-                "Paramètrage des sorties universelles")),
+      O("Paramètrage des sorties universelles", Page<TForm_Inst_Aux>(Form_Inst_Aux)),
       O("Paramètrage X10", ATTENTE(Form_Inst_X10, 25, "ID_HLP_INST_X10", "X10", "Paramètrage X10")),
       O("Paramètrage des entrées sonde de température", Page<TForm_Inst_Sondes>(Form_Inst_Sondes)),
       O("Paramètrage du délestage, tarifs EDF, mode hors-gel et divers",
-        ATTENTE(Form_Inst_Energie, 3, "ID_HLP_INST_ENERGIE", "Energie",
-                "Paramètrage du délestage, tarifs EDF, mode hors-gel et divers")),
+        Page<TForm_Inst_Energie>(Form_Inst_Energie)),
       O("Paramètrage de la cellule crépusculaire",
         ATTENTE(Form_Inst_Cell, 1, "ID_HLP_INST_CELL", "Cellule",
                 "Paramètrage de la cellule crépusculaire")),
       O("Paramètrage manque secteur, défaut batterie, SYSLOG et SNMP",
-        ATTENTE(Form_Inst_Sect_Bat, 21, "ID_HLP_INST_SECT_BAT", "Alimentation et divers",
-                "Paramètrage manque secteur, défaut batterie, SYSLOG et SNMP")),
+        Page<TForm_Inst_Sect_Bat>(Form_Inst_Sect_Bat)),
       O("Paramètrage des fonctions téléphoniques et IP",
         ATTENTE(Form_Inst_Tel, 11, "ID_HLP_INST_TEL", "Téléphone et IP",
                 "Paramètrage des fonctions téléphoniques et IP")),
-      O("Paramètrage des protocoles Syslog et SNMP",
-        ATTENTE(Form_Inst_Telec, 23, "ID_HLP_INST_TELEC", "SNMP et Syslog",
-                "Paramètrage des protocoles Syslog et SNMP")),
+      O("Paramètrage des protocoles Syslog et SNMP", Page<TForm_Inst_Telec>(Form_Inst_Telec)),
       O("Paramètrage des télécommandes, des surveillances détresse et contrainte",
         ATTENTE(Form_Inst_Cont_Det, 2, "ID_HLP_INST_CONT_DET", "Télécommandes et SOS",
                 "Paramètrage des télécommandes, des surveillances détresse et contrainte")),

@@ -75,9 +75,16 @@ struct Image_centrale {
   uint8_t Boucles[256];
   // 2200: loops 1 to 12 left open: delays, scenarios, buzzer bits
   uint8_t Ouverture_prolongee[5];
-  // 2205: access-code port, manager authentication and permission, SNMP Code_5_chiffres, manager
-  // ...
-  uint8_t Param_SNMP[15];
+  // 2205: UDP port on which SNMP managers give the access code, big-endian
+  uint8_t Port_code_SNMP[2];
+  // 2207: SNMP manager n must give the access code, bit n - 1
+  uint8_t Managers_authentification[1];
+  // 2208: SNMP access code, Code_5_chiffres
+  uint8_t Code_SNMP[3];
+  // 2211: inhibition time of SNMP managers 1 to 8 in minutes, 0 never inhibited
+  uint8_t Inhibition_managers[8];
+  // 2219: SNMP manager n allowed to connect, bit n - 1
+  uint8_t Managers_autorises[1];
   // 2220: unused, stored and transferred as it comes
   uint8_t Reserve_2220[6];
   // 2226: Riposte_alarme of tamper; its byte 10 also holds central tamper valid (bit 0) and
@@ -326,8 +333,12 @@ struct Image_centrale {
   uint8_t Identifiants_cameras[120];
   // 12288: storage area of the floor-plan drawings
   uint8_t Zone_dessins[1720];
-  // 14008: declared power of heating zones, cooling zones and water heaters, 13 bits x 10 W
-  uint8_t Puissances[40];
+  // 14008: declared power of heating zones 1 to 8, 13 bits big-endian x 10 W (bits 15-13 other)
+  uint8_t Puissances_chauffage[16];
+  // 14024: declared power of cooling zones 1 to 8, as above
+  uint8_t Puissances_climatisation[16];
+  // 14040: declared power of water heaters 1 to 4, as above
+  uint8_t Puissances_cumulus[8];
   // 14048: 68 operating-time counters of the "Jour" column
   uint8_t Compteurs_jour[136];
   // 14184: 68 operating-time counters of the "Nuit" column
@@ -371,7 +382,11 @@ static_assert(offsetof(Image_centrale, Retard_sirene_ext) == 1938);
 static_assert(offsetof(Image_centrale, Reserve_1939) == 1939);
 static_assert(offsetof(Image_centrale, Boucles) == 1944);
 static_assert(offsetof(Image_centrale, Ouverture_prolongee) == 2200);
-static_assert(offsetof(Image_centrale, Param_SNMP) == 2205);
+static_assert(offsetof(Image_centrale, Port_code_SNMP) == 2205);
+static_assert(offsetof(Image_centrale, Managers_authentification) == 2207);
+static_assert(offsetof(Image_centrale, Code_SNMP) == 2208);
+static_assert(offsetof(Image_centrale, Inhibition_managers) == 2211);
+static_assert(offsetof(Image_centrale, Managers_autorises) == 2219);
 static_assert(offsetof(Image_centrale, Reserve_2220) == 2220);
 static_assert(offsetof(Image_centrale, Riposte_autoprotection) == 2226);
 static_assert(offsetof(Image_centrale, Groupes) == 2237);
@@ -488,7 +503,9 @@ static_assert(offsetof(Image_centrale, Profils_utilisateurs) == 11923);
 static_assert(offsetof(Image_centrale, Reserve_12160) == 12160);
 static_assert(offsetof(Image_centrale, Identifiants_cameras) == 12168);
 static_assert(offsetof(Image_centrale, Zone_dessins) == 12288);
-static_assert(offsetof(Image_centrale, Puissances) == 14008);
+static_assert(offsetof(Image_centrale, Puissances_chauffage) == 14008);
+static_assert(offsetof(Image_centrale, Puissances_climatisation) == 14024);
+static_assert(offsetof(Image_centrale, Puissances_cumulus) == 14040);
 static_assert(offsetof(Image_centrale, Compteurs_jour) == 14048);
 static_assert(offsetof(Image_centrale, Compteurs_nuit) == 14184);
 static_assert(offsetof(Image_centrale, Reserve_14320) == 14320);

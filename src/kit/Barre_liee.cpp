@@ -45,3 +45,12 @@ void Barre_liee::Bouge(int position) {
   if (legende_) legende_->setText(v_.texte ? v_.texte(valeur) : QString());
   emit Ecrite(valeur);
 }
+
+Barre_liee* Lie_barre(Liaisons& l, QScrollBar* barre, QLabel* legende, Valeur_panneau v,
+                      Liaisons::Apres apres) {
+  auto* b = new Barre_liee(barre, legende, l.Chargement(), &l);
+  b->Definit(std::move(v));
+  b->Charge_avec(l);
+  if (apres) QObject::connect(b, &Barre_liee::Ecrite, &l, [apres = std::move(apres)] { apres(); });
+  return b;
+}

@@ -8,14 +8,18 @@
 // Loading positions the bar under a guard and shows the stored value; only
 // the user's moves store. A stored value outside the bar's range is shown as
 // stored, the bar at its nearest end, and is never written back.
+//
+// Or made with a page's bindings, loaded by their Charge():
+//
+//   Lie_barre(l, Reglage_horl, Etal_horl, {0, 31, lit, ecrit, Texte_horloge}, apres);
 #pragma once
 
 #include <QObject>
 
+#include "kit/Liaisons_controles.h"
 #include "kit/Page.h"
 #include "kit/Panneaux_valeur.h"
 
-class Liaisons;
 class QLabel;
 class QScrollBar;
 
@@ -51,3 +55,7 @@ class Barre_liee : public QObject {
   Valeur_panneau v_;
   bool renversee_ = false;
 };
+
+// A bar on `v` loaded with the bindings of `l`; `apres` runs after each store.
+Barre_liee* Lie_barre(Liaisons& l, QScrollBar* barre, QLabel* legende, Valeur_panneau v,
+                      Liaisons::Apres apres = {});

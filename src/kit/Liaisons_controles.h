@@ -150,6 +150,7 @@ class Liaisons : public QObject {
   void Ajoute_chargeur(std::function<void()> chargeur);
   // The guard is set: bound controls store nothing.
   bool En_chargement() const { return Charge_en_cours(); }
+  Drapeau_chargement& Chargement() const { return chargement_; }
 
  private:
   void Case_octet(QCheckBox* c, Adresse a, std::function<bool(uint8_t)> coche,

@@ -1,0 +1,186 @@
+// Mains, battery, clock and power page.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <cstring>
+
+#include "install_power/Inst_Sect_Bat.h"
+#include "kit/Panneaux_valeur.h"
+#include "kit/Riposte.h"
+#include "support/Banc_pages.h"
+
+namespace {
+
+constexpr int Onglet_sect_bat = 11;
+
+class Sect_bat : public Banc_pages {
+ protected:
+  TForm_Inst_Sect_Bat* Ouvre() {
+    Rouvre_onglet(Onglet_sect_bat);
+    EXPECT_NE(Form_Inst_Sect_Bat, nullptr);
+    return Form_Inst_Sect_Bat;
+  }
+  static void Clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+  static bool Lime(QWidget* w) { return w->palette().color(QPalette::Window) == QColor(0, 255, 0); }
+};
+
+}  // namespace
+
+TEST(Textes_sect_bat, HorlogeEtPuissance) {
+  const struct {
+    int v;
+    const char* texte;
+  } horloge[] = {{0, "- 15s"}, {13, "- 2s"}, {15, "- 0s"}, {16, "+ 0s"}, {31, "+ 15s"}};
+  for (const auto& c : horloge) EXPECT_EQ(Texte_horloge(c.v), c.texte) << c.v;
+  const struct {
+    int w;
+    const char* texte;
+  } puissances[] = {{0, "0W"},          {1500, "1500W"},    {10000, "10000W"}, {10010, "10.01kW"},
+                    {10070, "10.07kW"}, {50000, "50.00kW"}, {81910, "81.91kW"}};
+  for (const auto& c : puissances) EXPECT_EQ(Texte_puissance(c.w), c.texte) << c.w;
+}
+
+TEST_F(Sect_bat, ConfigurationNeuve) {
+  Valeurs_usine();
+  auto* p = Ouvre();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->Val_manq_sect->text(), "0H30");
+  EXPECT_EQ(p->Etal_horl->text(), "- 2s");
+  EXPECT_EQ(p->Reglage_horl->value(), 13);
+  EXPECT_TRUE(p->chk_heureEte->isChecked());
+  EXPECT_EQ(p->Flags_sect->Cycle->currentText(), "Non");
+  EXPECT_EQ(p->Flags_bat->Cycle->currentText(), "Non");
+  EXPECT_TRUE(p->Sect->on->Bouton_1_24->isChecked());
+  for (QLabel* l : p->pnl_Conso_Cl) EXPECT_EQ(l->text(), "0W");
+  EXPECT_FALSE(p->scroll_Conso->isEnabled());
+}
+
+TEST_F(Sect_bat, BarresDuRetardEtDeLHorloge) {
+  auto* p = Ouvre();
+  ASSERT_NE(p, nullptr);
+  Octet(6040) = 0x13;
+  const auto avant = Image();
+  const struct {
+    QScrollBar* b;
+    QAbstractSlider::SliderAction action;
+    int offset, octet;
+    QLabel* panneau;
+    const char* texte;
+  } cas[] = {
+      {p->Reglage_sect_Scroll, QAbstractSlider::SliderToMinimum, 6006, 0, p->Val_manq_sect, "0H00"},
+      {p->Reglage_sect_Scroll, QAbstractSlider::SliderToMaximum, 6006, 255, p->Val_manq_sect,
+       "21H15"},
+      {p->Reglage_horl, QAbstractSlider::SliderToMaximum, 32, 31, p->Etal_horl, "+ 15s"},
+  };
+  for (const auto& c : cas) {
+    c.b->triggerAction(c.action);
+    EXPECT_EQ(Octet(c.offset), c.octet);
+    EXPECT_EQ(c.panneau->text(), c.texte);
+  }
+  p->Reglage_horl->setValue(16);
+  p->Reglage_horl->triggerAction(QAbstractSlider::SliderSingleStepSub);
+  EXPECT_EQ(Octet(32), 15);
+  EXPECT_EQ(p->Etal_horl->text(), "- 0s");
+  p->Reglage_horl->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(Octet(32), 16);
+  EXPECT_EQ(p->Etal_horl->text(), "+ 0s");
+
+  p->chk_heureEte->click();  // unchecked: automatic change off, bit 7 set alone
+  EXPECT_EQ(Octet(6040), 0x93);
+  p->chk_heureEte->click();
+  EXPECT_EQ(Octet(6040), 0x13);
+  EXPECT_EQ(Differences(avant), (std::vector<int>{32, 6006}));
+}
+
+TEST_F(Sect_bat, DrapeauxEtLignesDesAlarmes) {
+  auto* p = Ouvre();
+  ASSERT_NE(p, nullptr);
+  Choisit(p->Flags_bat->Cycle, 3);
+  p->Flags_bat->Sirene_int->click();
+  p->Flags_bat->Buzzer->click();
+  EXPECT_EQ(Octet(6027), 0xA3);
+
+  // The mains ON box takes output 5 from the timed row of the same bank.
+  Octet(6017) = 0x1F;  // bits 0-4 are other data
+  Octet(6013 + 2) = 0x10;
+  p = Ouvre();
+  EXPECT_TRUE(p->Sect->tempo->Case(5)->isChecked());
+  p->Sect->on->Case(5)->click();
+  EXPECT_FALSE(p->Sect->tempo->Case(5)->isChecked());
+  EXPECT_EQ(Octet(6007 + 2), 0x10);
+  EXPECT_EQ(Octet(6013 + 2), 0x00);
+
+  // Hover over timed box 2 on bank 25-48.
+  const char nom[] = "Volet salon";
+  std::memset(Octets_config() + 7697 + 13 * 25, 0, 13);
+  std::memcpy(Octets_config() + 7697 + 13 * 25, nom, sizeof nom - 1);
+  p->Sect->tempo->Bouton_25_48->click();
+  EXPECT_EQ(Octet(6017), 0x3F);
+  Survole(p->Sect->tempo->Case(2));
+  EXPECT_EQ(f->fenetre_info->text(),
+            "Manque secteur -> Universelle Temporisées N° 26 [Volet salon]");
+  EXPECT_EQ(p->Sect->tempo->title(), " Forçage Auxiliaires Temporisées ");
+}
+
+TEST_F(Sect_bat, PuissanceChoisieSurLaBarre) {
+  Octet(14028) = 0xA0;  // bits 15-13 of cooling zone 3 are other data
+  Octet(14040) = 0x1F;  // water heater 1 holds 8191 units
+  Octet(14041) = 0xFF;
+  auto* p = Ouvre();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->pnl_Conso_Cl[2]->text(), "0W");
+  EXPECT_EQ(p->pnl_Conso_ECS[0]->text(), "81.91kW");
+  const auto avant = Image();
+
+  Clic(p->pnl_Conso_Cl[2]);
+  EXPECT_TRUE(p->scroll_Conso->isEnabled());
+  EXPECT_TRUE(Lime(p->pnl_Conso_Cl[2]));
+  EXPECT_FALSE(Lime(p->pnl_Conso_Ch[2]));
+  EXPECT_TRUE(Differences(avant).empty());
+  const struct {
+    int unites;
+    const char* texte;
+    uint8_t haut, bas;
+  } cas[] = {
+      {150, "1500W", 0xA0, 0x96}, {1001, "10.01kW", 0xA3, 0xE9}, {5000, "50.00kW", 0xB3, 0x88}};
+  for (const auto& c : cas) {
+    p->scroll_Conso->setValue(c.unites);
+    EXPECT_EQ(p->pnl_Conso_Cl[2]->text(), c.texte);
+    EXPECT_EQ(Octet(14028), c.haut);
+    EXPECT_EQ(Octet(14029), c.bas);
+  }
+  EXPECT_EQ(Differences(avant), (std::vector<int>{14028, 14029}));
+
+  // Too much power stored: shown in full, the bar at its top, nothing written.
+  Clic(p->pnl_Conso_ECS[0]);
+  EXPECT_TRUE(Lime(p->pnl_Conso_ECS[0]));
+  EXPECT_FALSE(Lime(p->pnl_Conso_Cl[2]));
+  EXPECT_EQ(p->scroll_Conso->value(), 5000);
+  EXPECT_EQ(p->pnl_Conso_ECS[0]->text(), "81.91kW");
+  EXPECT_EQ(Octet(14040), 0x1F);
+
+  p = Ouvre();
+  EXPECT_EQ(p->pnl_Conso_Cl[2]->text(), "50.00kW");
+}
+
+TEST_F(Sect_bat, UneImageQuelconqueParcourueNeChangeAucunOctet) {
+  for (uint32_t graine : {11u, 12u}) {
+    SCOPED_TRACE(graine);
+    Image_aleatoire(graine);
+    const auto avant = Image();
+    auto* p = Ouvre();
+    ASSERT_NE(p, nullptr);
+    for (int i = 0; i < 8; ++i) {
+      Clic(p->pnl_Conso_Ch[i]);
+      Clic(p->pnl_Conso_Cl[i]);
+    }
+    for (QLabel* l : p->pnl_Conso_ECS) Clic(l);
+    for (Ligne_universelles* r : {p->Sect->on, p->Bat->tempo}) Survole(r->Case(24));
+    Ferme_page_active();
+    EXPECT_EQ(Differences(avant), std::vector<int>{});
+  }
+}

@@ -157,7 +157,7 @@ void Valeurs_usine() {
   // Strike and siren times, SNMP inhibition.
   Remplit(c.Temps_sirenes, 180);
   Remplit(c.Temps_gaches, 6);
-  std::memset(c.Param_SNMP + 6, 5, 8);
+  Remplit(c.Inhibition_managers, 5);
   // Twilight cell, mains, options, distress, remote 1.
   c.Seuils_cellule[32] = 55;
   c.Seuils_cellule[66] = 55;

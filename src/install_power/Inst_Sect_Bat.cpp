@@ -71,17 +71,29 @@ struct Alarme {
   const char* nom;
   const char* titre;
   const char* prefixe;  // P: "Manque secteur", B: "Défaut batterie"
-  int riposte;          // offset of the Riposte_alarme
+  uint8_t (Image_centrale::*riposte)[11];
   const char* radical;  // Sect, Bat
   const char *fin, *buzzer, *ext, *int_;
 };
 
-const Alarme Alarme_secteur = {
-    "Secteur",     " Manque secteur ",  "Manque secteur",   6007, "Sect", "Sect_Fin_Al",
-    "Sect_buzzer", "Sect_sir_syst_ext", "Sect_sir_syst_int"};
-const Alarme Alarme_batterie = {
-    "Batterie",   " Défaut batterie ", "Défaut batterie", 6018, "Bat", "Bat_Fin_Al",
-    "Bat_buzzer", "Bat_sir_syst_ext",  "Bat_sir_syst_int"};
+const Alarme Alarme_secteur = {"Secteur",
+                               " Manque secteur ",
+                               "Manque secteur",
+                               &Image_centrale::Riposte_secteur,
+                               "Sect",
+                               "Sect_Fin_Al",
+                               "Sect_buzzer",
+                               "Sect_sir_syst_ext",
+                               "Sect_sir_syst_int"};
+const Alarme Alarme_batterie = {"Batterie",
+                                " Défaut batterie ",
+                                "Défaut batterie",
+                                &Image_centrale::Riposte_batterie,
+                                "Bat",
+                                "Bat_Fin_Al",
+                                "Bat_buzzer",
+                                "Bat_sir_syst_ext",
+                                "Bat_sir_syst_int"};
 
 }  // namespace
 
@@ -113,7 +125,8 @@ TForm_Inst_Sect_Bat::TForm_Inst_Sect_Bat(QWidget* parent)
          QStringLiteral(" Forçage Auxiliaires Temporisées ")},
         {QStringLiteral(" -> Universelle ON N° "), QStringLiteral(" -> Universelle OFF N° "),
          QStringLiteral(" -> Universelle Temporisées N° ")}};
-    const auto d = Lignes_riposte(a.riposte, n);
+    const int debut = Decalage(a.riposte);
+    const auto d = Lignes_riposte(debut, n);
     std::array<Ligne_universelles*, 3> lignes;
     for (int i = 0; i < 3; ++i) {
       lignes[i] = new Ligne_universelles(d[i], Chargement, panneau);
@@ -127,7 +140,7 @@ TForm_Inst_Sect_Bat::TForm_Inst_Sect_Bat(QWidget* parent)
     Noms_flags nf{QStringLiteral("Combo_Cycle_Tel_") + r, QString::fromUtf8(a.fin),
                   QString::fromUtf8(a.buzzer), QString::fromUtf8(a.ext), QString::fromUtf8(a.int_)};
     nf.titre_sirenes = QStringLiteral(" Sirènes ");
-    flags = new Editeur_flags_riposte(l, A_config(a.riposte + riposte::Flags), nf);
+    flags = new Editeur_flags_riposte(l, A_champ(a.riposte, riposte::Flags), nf);
     flags->Cycle->setToolTip(QStringLiteral(
         "Un cycle d'appel (4 numéros de téléphone du réseau public et 2 e-mails) est lancé sur le "
         "défaut : voir l'onglet \"Téléphone, IP\""));

@@ -75,7 +75,7 @@ TForm_Inst_Aux::TForm_Inst_Aux(QWidget* parent)
   Colore_fond(this, QColor(236, 233, 216));
   Liaisons_ = new Liaisons(Chargement, this);
   Liaisons& l = *Liaisons_;
-  auto* page = new QVBoxLayout(this);
+  auto* page = new QVBoxLayout(Fond_defilant(this));
 
   Panel1 = Panneau_page("Panel1", this);
   Colore_fond(Panel1, QColor(187, 234, 189));

@@ -126,7 +126,7 @@ TForm_Inst_Energie::TForm_Inst_Energie(QWidget* parent)
   setWindowTitle("Energie (délestage, tarifs EDF, sorties clim., mode hors-gel, vanne)");
   Colore_fond(this, Fond_page);
   Liaisons_ = new Liaisons(Chargement, this);
-  auto* page = new QGridLayout(this);
+  auto* page = new QGridLayout(Fond_defilant(this));
   page->addWidget(Cree_hors_gel(), 0, 0);
   page->addWidget(Cree_delestage(), 1, 0);
   page->addWidget(Cree_clim(), 2, 0);

@@ -105,7 +105,7 @@ TForm_Inst_Sect_Bat::TForm_Inst_Sect_Bat(QWidget* parent)
   Liaisons_ = new Liaisons(Chargement, this);
   Liaisons& l = *Liaisons_;
   Survol& survol = Survol_page();
-  auto* page = new QGridLayout(this);
+  auto* page = new QGridLayout(Fond_defilant(this));
 
   auto cree_alarme = [&](const Alarme& a, Triple_universelles*& triple,
                          Editeur_flags_riposte*& flags) {

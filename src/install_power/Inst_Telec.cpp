@@ -55,7 +55,7 @@ TForm_Inst_Telec::TForm_Inst_Telec(QWidget* parent)
   Colore_fond(this, QColor(236, 233, 216));
   Liaisons_ = new Liaisons(Chargement, this);
   Liaisons& l = *Liaisons_;
-  auto* page = new QVBoxLayout(this);
+  auto* page = new QVBoxLayout(Fond_defilant(this));
 
   // --- SNMP panel ---
   SNMP = Panneau_page("SNMP", this);

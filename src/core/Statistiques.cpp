@@ -2,7 +2,7 @@
 
 namespace {
 
-// Offsets within Compteurs_jour / Compteurs_nuit and Puissances of item 0.
+// Offsets within Compteurs_jour / Compteurs_nuit of item 0.
 int Debut_compteurs(int genre) {
   switch (genre) {
     case Stats_chauffage:
@@ -17,6 +17,18 @@ int Debut_compteurs(int genre) {
 }
 
 bool Dans(int genre, int i) { return i >= 0 && i < Nb_items_stats(genre); }
+
+// Declared powers of a kind other than the universal outputs.
+const uint8_t* Puissances(const Image_centrale& c, int genre) {
+  switch (genre) {
+    case Stats_chauffage:
+      return c.Puissances_chauffage;
+    case Stats_climatisation:
+      return c.Puissances_climatisation;
+    default:
+      return c.Puissances_cumulus;
+  }
+}
 
 uint8_t* Compteurs(Image_centrale& c, bool nuit) {
   return nuit ? c.Compteurs_nuit : c.Compteurs_jour;
@@ -46,7 +58,7 @@ uint16_t Compteur_stats(const Image_centrale& c, int genre, int i, bool nuit) {
 
 int Puissance_stats(const Image_centrale& c, int genre, int i) {
   if (!Dans(genre, i) || genre == Stats_universelle) return 0;
-  const uint8_t* p = c.Puissances + Debut_compteurs(genre) + 2 * i;
+  const uint8_t* p = Puissances(c, genre) + 2 * i;
   return (p[0] & 0x1F) << 8 | p[1];
 }
 

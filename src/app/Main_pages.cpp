@@ -23,6 +23,7 @@
 #include "install_power/Inst_Energie.h"
 #include "install_power/Inst_Sect_Bat.h"
 #include "install_power/Inst_Telec.h"
+#include "install_power/Inst_X10.h"
 #include "kit/Pages.h"
 #include "kit/Pages_attente.h"
 #include "platform/Dialogues.h"
@@ -90,7 +91,7 @@ const std::vector<Onglet>& Onglets_installation() {
       O("Paramètrage des entrées d'automatisme/alarme technique",
         Page<TForm_Inst_Aut_Tech>(Form_Inst_Aut_Tech)),
       O("Paramètrage des sorties universelles", Page<TForm_Inst_Aux>(Form_Inst_Aux)),
-      O("Paramètrage X10", ATTENTE(Form_Inst_X10, 25, "ID_HLP_INST_X10", "X10", "Paramètrage X10")),
+      O("Paramètrage X10", Page<TForm_Inst_X10>(Form_Inst_X10)),
       O("Paramètrage des entrées sonde de température", Page<TForm_Inst_Sondes>(Form_Inst_Sondes)),
       O("Paramètrage du délestage, tarifs EDF, mode hors-gel et divers",
         Page<TForm_Inst_Energie>(Form_Inst_Energie)),

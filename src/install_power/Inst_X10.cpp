@@ -246,26 +246,11 @@ QWidget* TForm_Inst_X10::Cree_commande() {
   groupes->addWidget(X10_ON.cadre);
   c->addLayout(groupes);
 
-  Adressage = Cadre("Adressage", " Adressage ", Commande);
-  auto* a = new QHBoxLayout(Adressage);
-  Code_house = Panneau_code("Code_house", Adressage);
-  Code_adresse = Panneau_code("Code_adresse", Adressage);
-  Reglage_X10 = Barre_code("Reglage_X10", Adressage);
-  a->addWidget(Legende("Code Maison :", Adressage));
-  a->addWidget(Code_house);
-  a->addWidget(Legende("Code Unité :", Adressage));
-  a->addWidget(Code_adresse);
-  a->addWidget(Reglage_X10);
-  Adresse_commande = new Panneaux_valeur(Reglage_X10, Chargement, this);
-  auto octet_adresse = [this]() -> uint8_t* {
-    uint8_t* f = Fiche();
-    return f ? f + 2 : nullptr;
-  };
-  Adresse_commande->Ajoute(Code_house, Code_X10(octet_adresse, true));
-  Adresse_commande->Ajoute(Code_adresse, Code_X10(octet_adresse, false));
-  Adresse_commande->apres_ecriture = [this](int, int) {
-    Affiche_liste_X10(House_recherche, Unite_recherche);
-  };
+  Adresse_commande = Cree_adressage("Adressage", "", Commande, Adressage, Code_house, Code_adresse,
+                                    Reglage_X10, [this]() -> uint8_t* {
+                                      uint8_t* f = Fiche();
+                                      return f ? f + 2 : nullptr;
+                                    });
   c->addWidget(Adressage);
 
   for (QWidget* w : {static_cast<QWidget*>(Mode), static_cast<QWidget*>(Etat),
@@ -340,23 +325,9 @@ QWidget* TForm_Inst_X10::Cree_entree() {
     validites->addWidget(b);
   }
   bas->addLayout(validites);
-  Adressage_Ent = Cadre("Adressage_Ent", " Adressage ", Entree);
-  auto* a = new QHBoxLayout(Adressage_Ent);
-  Code_house_ent = Panneau_code("Code_house_ent", Adressage_Ent);
-  Code_adresse_ent = Panneau_code("Code_adresse_ent", Adressage_Ent);
-  Reglage_X10_ent = Barre_code("Reglage_X10_ent", Adressage_Ent);
-  a->addWidget(Legende("Code Maison :", Adressage_Ent));
-  a->addWidget(Code_house_ent);
-  a->addWidget(Legende("Code Unité :", Adressage_Ent));
-  a->addWidget(Code_adresse_ent);
-  a->addWidget(Reglage_X10_ent);
-  Adresse_entree = new Panneaux_valeur(Reglage_X10_ent, Chargement, this);
-  auto octet = [this] { return Adresse_entree_courante(); };
-  Adresse_entree->Ajoute(Code_house_ent, Code_X10(octet, true));
-  Adresse_entree->Ajoute(Code_adresse_ent, Code_X10(octet, false));
-  Adresse_entree->apres_ecriture = [this](int, int) {
-    Affiche_liste_X10(House_recherche, Unite_recherche);
-  };
+  Adresse_entree = Cree_adressage("Adressage_Ent", "_ent", Entree, Adressage_Ent, Code_house_ent,
+                                  Code_adresse_ent, Reglage_X10_ent,
+                                  [this] { return Adresse_entree_courante(); });
   Adressage_Ent->setEnabled(false);
   bas->addWidget(Adressage_Ent);
   c->addLayout(bas);
@@ -371,6 +342,29 @@ QWidget* TForm_Inst_X10::Cree_entree() {
   connect(TM13, &QCheckBox::clicked, this, &TForm_Inst_X10::TM13Click);
   c->addWidget(TM13);
   return Entree;
+}
+
+Panneaux_valeur* TForm_Inst_X10::Cree_adressage(const QString& nom, const QString& suffixe,
+                                                QWidget* parent, QGroupBox*& cadre, QLabel*& house,
+                                                QLabel*& unite, QScrollBar*& barre,
+                                                std::function<uint8_t*()> octet) {
+  cadre = Cadre(nom, " Adressage ", parent);
+  auto* a = new QHBoxLayout(cadre);
+  house = Panneau_code("Code_house" + suffixe, cadre);
+  unite = Panneau_code("Code_adresse" + suffixe, cadre);
+  barre = Barre_code("Reglage_X10" + suffixe, cadre);
+  a->addWidget(Legende("Code Maison :", cadre));
+  a->addWidget(house);
+  a->addWidget(Legende("Code Unité :", cadre));
+  a->addWidget(unite);
+  a->addWidget(barre);
+  auto* panneaux = new Panneaux_valeur(barre, Chargement, this);
+  panneaux->Ajoute(house, Code_X10(octet, true));
+  panneaux->Ajoute(unite, Code_X10(octet, false));
+  panneaux->apres_ecriture = [this](int, int) {
+    Affiche_liste_X10(House_recherche, Unite_recherche);
+  };
+  return panneaux;
 }
 
 QWidget* TForm_Inst_X10::Cree_liste() {

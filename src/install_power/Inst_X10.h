@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "kit/Page.h"
 
@@ -112,6 +113,10 @@ class TForm_Inst_X10 : public TPage {
   QWidget* Cree_commande();
   QWidget* Cree_entree();
   QWidget* Cree_liste();
+  // An address group: house and unit panels of one byte on their bar.
+  Panneaux_valeur* Cree_adressage(const QString& nom, const QString& suffixe, QWidget* parent,
+                                  QGroupBox*& cadre, QLabel*& house, QLabel*& unite,
+                                  QScrollBar*& barre, std::function<uint8_t*()> octet);
   void Cree_groupe(Groupe_commande_X10& g, const QString& prefixe, const QString& titre);
   void Affiche_groupe(Groupe_commande_X10& actif, Groupe_commande_X10& inactif);
   void Montre_commandes_X10();

@@ -144,6 +144,11 @@ TForm_Inst_Energie::TForm_Inst_Energie(QWidget* parent)
   Affiche_courbe();
 }
 
+TForm_Inst_Energie::~TForm_Inst_Energie() {
+  delete Gel;
+  delete Tarif_rangs;
+}
+
 QWidget* TForm_Inst_Energie::Cree_hors_gel() {
   QBoxLayout* c = nullptr;
   Hors_Gel = Panneau_titre("Hors_Gel", " Mode hors-gel ", this, c);

@@ -27,6 +27,7 @@ class TForm_Inst_Energie : public TPage {
   Q_OBJECT
  public:
   explicit TForm_Inst_Energie(QWidget* parent = nullptr);
+  ~TForm_Inst_Energie() override;
 
   QFrame* Hors_Gel = nullptr;
   QFrame* Delestage = nullptr;

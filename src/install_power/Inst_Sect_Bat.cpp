@@ -216,6 +216,13 @@ TForm_Inst_Sect_Bat::TForm_Inst_Sect_Bat(QWidget* parent)
   Puissances->Affiche();
 }
 
+TForm_Inst_Sect_Bat::~TForm_Inst_Sect_Bat() {
+  delete Sect;
+  delete Bat;
+  delete Flags_sect;
+  delete Flags_bat;
+}
+
 QWidget* TForm_Inst_Sect_Bat::Cree_consommation() {
   Consommation = Panneau_page("Consommation", this);
   Colore_fond(Consommation, QColor(215, 225, 225));

@@ -31,6 +31,7 @@ class TForm_Inst_Sect_Bat : public TPage {
   Q_OBJECT
  public:
   explicit TForm_Inst_Sect_Bat(QWidget* parent = nullptr);
+  ~TForm_Inst_Sect_Bat() override;
 
   QFrame* Secteur = nullptr;
   QFrame* Batterie = nullptr;

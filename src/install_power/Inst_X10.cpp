@@ -421,7 +421,7 @@ uint8_t* TForm_Inst_X10::Fiche() const {
 uint8_t* TForm_Inst_X10::Adresse_entree_courante() const {
   if (Entree_courante < 0 || Entree_courante >= Nb_entrees) return nullptr;
   return Entree_courante < 32 ? Config_centrale.Adresses_X10_scenarios + Entree_courante
-                              : Config_centrale.Adresses_X10_entrees + Entree_courante - 32;
+                              : Config_centrale.Adresses_X10_entrees + (Entree_courante - 32);
 }
 
 uint8_t* TForm_Inst_X10::Ensemble_validite(bool radio) const {

@@ -35,6 +35,7 @@
 #include "user_pages/Util_Prog_Aux.h"
 #include "user_pages/Util_Prog_Ch.h"
 #include "user_pages/Util_Prog_Surv.h"
+#include "user_pages/Util_Scenarios.h"
 
 namespace {
 
@@ -129,9 +130,7 @@ const std::vector<Onglet>& Onglets_utilisation() {
       O("Visualisation et modification des fonctions de contrôle d'accès",
         Page<TForm_Util_Ctrl_Acces>(Form_Util_Ctrl_Acces)),
       O("Programmation des actions dans le calendrier", Page<TForm_Util_Calend>(Form_Util_Calend)),
-      O("Programmation des scénarios d'action",
-        ATTENTE(Form_Util_Scenarios, 19, "ID_HLP_UTIL_SCEN", "Scénarios",
-                "Programmation des scénarios d'action")),
+      O("Programmation des scénarios d'action", Page<TForm_Util_Scenarios>(Form_Util_Scenarios)),
       O("Paramètres divers ",
         ATTENTE(Form_Util_Divers, 20, "ID_HLP_UTIL_DIVERS", "Paramètrage des caméras et divers",
                 "Paramètres divers "),

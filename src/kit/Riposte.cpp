@@ -102,7 +102,7 @@ void Ligne_universelles::Case_click(int t) {
         autre->Case_click(t);
       }
   }
-  if (apres_changement) apres_changement();
+  if (apres_changement) apres_changement(false);
 }
 
 void Ligne_universelles::Banque_click(int banque) {
@@ -118,7 +118,7 @@ void Ligne_universelles::Banque_click(int banque) {
         autre->Case_click(t);
       }
   }
-  if (apres_changement) apres_changement();
+  if (apres_changement) apres_changement(true);
 }
 
 // --- Triple ---

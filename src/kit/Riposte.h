@@ -88,8 +88,8 @@ class Ligne_universelles : public QGroupBox {
   void Case_click(int t);
   void Banque_click(int banque);
 
-  // Page additions, after every box or bank change.
-  std::function<void()> apres_changement;
+  // Page additions, after every box change (false) or bank change (true).
+  std::function<void(bool banque)> apres_changement;
 
   // Takes the row out of its triple's exclusion, or back in (a row hidden
   // because its bytes hold other data): a row out of it neither unticks the

@@ -123,7 +123,7 @@ TForm_Util_Prog_Aux::TForm_Util_Prog_Aux(QWidget* parent)
   d.bit_banque = 0x80;
   d.texte_survol = QStringLiteral(" -> Universelle ON N° ");
   GroupBox_Aux_ON = new Ligne_universelles(d, Chargement, Panel4);
-  GroupBox_Aux_ON->apres_changement = redessine;
+  GroupBox_Aux_ON->apres_changement = [redessine](bool) { redessine(); };
   GroupBox_Aux_ON->Decrit(
       survol, [] { return QStringLiteral("Programmation"); }, Panel4);
   reglages->addWidget(GroupBox_Aux_ON, 2, 0, 1, 3);

@@ -12,6 +12,7 @@
 #include "user_pages/Util_Prog_Aux.h"
 #include "user_pages/Util_Prog_Ch.h"
 #include "user_pages/Util_Prog_Surv.h"
+#include "user_pages/Util_Scenarios.h"
 
 namespace {
 
@@ -74,6 +75,11 @@ TEST_F(Parcours, UneImageQuelconqueParcourueNeChangeAucunOctet) {
     auto* cal = Form_Util_Calend;
     ASSERT_NE(cal, nullptr);
     Toutes(cal->Select_commande);
+
+    Rouvre_utilisation(6);
+    auto* scen = Form_Util_Scenarios;
+    ASSERT_NE(scen, nullptr);
+    Toutes(scen->indice_scenario);
 
     Ferme_page_active();
     EXPECT_EQ(Differences(avant), std::vector<int>{});

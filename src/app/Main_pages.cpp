@@ -14,6 +14,7 @@
 #include "eib/Inst_EIB.h"
 #include "install_alarm/Inst_Aut_Tech.h"
 #include "install_alarm/Inst_Boucle.h"
+#include "install_alarm/Inst_Cell.h"
 #include "install_alarm/Inst_Entrees.h"
 #include "install_alarm/Inst_Groupes.h"
 #include "install_alarm/Inst_Noms.h"
@@ -96,9 +97,7 @@ const std::vector<Onglet>& Onglets_installation() {
       O("Paramètrage des entrées sonde de température", Page<TForm_Inst_Sondes>(Form_Inst_Sondes)),
       O("Paramètrage du délestage, tarifs EDF, mode hors-gel et divers",
         Page<TForm_Inst_Energie>(Form_Inst_Energie)),
-      O("Paramètrage de la cellule crépusculaire",
-        ATTENTE(Form_Inst_Cell, 1, "ID_HLP_INST_CELL", "Cellule",
-                "Paramètrage de la cellule crépusculaire")),
+      O("Paramètrage de la cellule crépusculaire", Page<TForm_Inst_Cell>(Form_Inst_Cell)),
       O("Paramètrage manque secteur, défaut batterie, SYSLOG et SNMP",
         Page<TForm_Inst_Sect_Bat>(Form_Inst_Sect_Bat)),
       O("Paramètrage des fonctions téléphoniques et IP",

@@ -49,11 +49,6 @@ Valeur_panneau Secondes(Adresse a, int min, std::function<QString(int)> texte = 
   return Valeur_champ(std::move(a), 0, 8, min, 255, std::move(texte));
 }
 
-QString Nom_scenario_texte(int s) {
-  return QStringLiteral("Scénario N°") + QString::number(s) + QStringLiteral(" [") +
-         Libelle_borne(Config_centrale.Noms_scenarios, s) + u']';
-}
-
 }  // namespace
 
 TForm_Inst_Groupes::TForm_Inst_Groupes(QWidget* parent)
@@ -377,12 +372,10 @@ void TForm_Inst_Groupes::Info_scenario(int panneau, int scenario) {
                                           "Scénario à la mise HORS surveillance du ",
                                           "Scénario à la mise EN surv. immédiate du "};
   if (panneau < 0 || panneau > 2) return;
-  Ecrit_info_principale(QString::fromUtf8(prefixes[panneau]) + Texte_groupe +
-                        QStringLiteral(" -> ") +
-                        (scenario ? Nom_scenario_texte(scenario) : QStringLiteral("Non")));
+  Ecrit_info_principale(
+      Texte_info_scenario(QString::fromUtf8(prefixes[panneau]) + Texte_groupe, scenario));
 }
 
 void TForm_Inst_Groupes::Info_scenario_alarme(int scenario) {
-  Ecrit_info_principale(QStringLiteral("En alarme ") + Texte_groupe + QStringLiteral(" -> ") +
-                        (scenario ? Nom_scenario_texte(scenario) : QStringLiteral("Non")));
+  Ecrit_info_principale(Texte_info_scenario(QStringLiteral("En alarme ") + Texte_groupe, scenario));
 }

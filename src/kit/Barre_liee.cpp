@@ -30,6 +30,7 @@ void Barre_liee::Charge() {
   Garde_chargement g(positionnement_);
   const int stockee = v_.lit();
   barre_->setRange(v_.min, v_.max);
+  if (v_.pas_page > 0) barre_->setPageStep(v_.pas_page);
   barre_->setValue(Position_valeur(std::clamp(stockee, v_.min, v_.max)));
   if (legende_) legende_->setText(v_.texte ? v_.texte(stockee) : QString());
 }

@@ -6,6 +6,8 @@
 #include <QScrollBar>
 
 #include "core/Codecs.h"
+#include "core/Config_centrale.h"
+#include "core/Noms_points.h"
 #include "kit/Controles_page.h"
 
 Valeur_panneau Valeur_delai_sec(Adresse a) {
@@ -23,6 +25,13 @@ Valeur_panneau Valeur_scenario(Adresse a, bool garde_bits_hauts) {
 }
 
 QString Texte_scenario(int n) { return n == 0 ? QStringLiteral("Non") : QString::number(n); }
+
+QString Texte_info_scenario(const QString& prefixe, int n) {
+  return prefixe + QStringLiteral(" -> ") +
+         (n == 0 ? QStringLiteral("Non")
+                 : QStringLiteral("Scénario N°") + QString::number(n) + QStringLiteral(" [") +
+                       Libelle_borne(Config_centrale.Noms_scenarios, n) + u']');
+}
 
 Panneaux_valeur::Panneaux_valeur(QScrollBar* barre, Drapeau_chargement& chargement, QObject* parent)
     : QObject(parent), barre_(barre), chargement_(chargement) {
@@ -71,6 +80,7 @@ void Panneaux_valeur::Selectionne(int i, bool ajoute) {
   e.choisi = true;
   selection_ = i;
   barre_->setRange(e.v.min, e.v.max);
+  if (e.v.pas_page > 0) barre_->setPageStep(e.v.pas_page);
   barre_->setValue(e.v.lit());
   barre_->setEnabled(true);
   barre_->setFocus();

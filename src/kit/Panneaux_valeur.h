@@ -32,6 +32,7 @@ struct Valeur_panneau {
   std::function<int()> lit;           // value put on the bar
   std::function<void(int)> ecrit;     // stores a bar position
   std::function<QString(int)> texte;  // text of the panel for a value
+  int pas_page = 0;                   // the bar's large change (0: as it is)
 };
 
 // Seconds 0-255 in a byte, shown as minutes and seconds.
@@ -42,6 +43,9 @@ Valeur_panneau Valeur_delai_sec(Adresse a);
 Valeur_panneau Valeur_scenario(Adresse a, bool garde_bits_hauts);
 // Text of a scenario number: "Non" for 0.
 QString Texte_scenario(int n);
+// Information line of a scenario choice: "<prefixe> -> Non", or
+// "<prefixe> -> Scénario N°n [name]".
+QString Texte_info_scenario(const QString& prefixe, int n);
 
 class Panneaux_valeur : public QObject {
   Q_OBJECT

@@ -15,6 +15,7 @@
 #include "install_alarm/Inst_Aut_Tech.h"
 #include "install_alarm/Inst_Boucle.h"
 #include "install_alarm/Inst_Cell.h"
+#include "install_alarm/Inst_Cont_Det.h"
 #include "install_alarm/Inst_Entrees.h"
 #include "install_alarm/Inst_Groupes.h"
 #include "install_alarm/Inst_Noms.h"
@@ -105,8 +106,7 @@ const std::vector<Onglet>& Onglets_installation() {
                 "Paramètrage des fonctions téléphoniques et IP")),
       O("Paramètrage des protocoles Syslog et SNMP", Page<TForm_Inst_Telec>(Form_Inst_Telec)),
       O("Paramètrage des télécommandes, des surveillances détresse et contrainte",
-        ATTENTE(Form_Inst_Cont_Det, 2, "ID_HLP_INST_CONT_DET", "Télécommandes et SOS",
-                "Paramètrage des télécommandes, des surveillances détresse et contrainte")),
+        Page<TForm_Inst_Cont_Det>(Form_Inst_Cont_Det)),
       O("Paramètrage des entrées-sorties EIB/KNX", Page<TForm_Inst_EIB>(Form_Inst_EIB)),
   };
   return t;

@@ -15,6 +15,7 @@
 #include "core/Param_logiciel.h"
 #include "core/Texte_champ.h"
 #include "link/Trame.h"
+#include "support/Images_jpeg.h"
 
 namespace {
 
@@ -285,6 +286,22 @@ bool Journal_evt(const QString& dossier) {
   return Ecrit(dossier, n++, image);
 }
 
+// Stills as cameras send them, each behind the byte that picks the size of
+// the picture control.
+bool Stills(const QString& dossier) {
+  const std::pair<int, Options_jpeg> stills[] = {
+      {64, {}}, {48, {.gris = true}}, {40, {.progressif = true}}, {24, {.qualite = 30}}};
+  int n = 0;
+  for (const auto& [cote, o] : stills)
+    for (uint8_t choix : {0, 161}) {
+      const QByteArray j = Image_jpeg(cote, cote * 3 / 4, o);
+      Octets e{choix};
+      e.insert(e.end(), j.begin(), j.end());
+      if (!Ecrit(dossier, n++, e)) return false;
+    }
+  return true;
+}
+
 }  // namespace
 
 // Drawing areas as the writer makes them: two screens with one object of
@@ -329,7 +346,8 @@ int main(int argc, char** argv) {
                 {"fuzz_param_logiciel", Param_logiciel_fichiers},
                 {"fuzz_exploitation", Scrutation},
                 {"fuzz_dessins", Zones_dessins},
-                {"fuzz_journal_evt", Journal_evt}};
+                {"fuzz_journal_evt", Journal_evt},
+                {"fuzz_jpeg", Stills}};
   for (const Cible& c : cibles) {
     const QString dossier = racine + QLatin1Char('/') + QLatin1String(c.nom);
     if (!QDir().mkpath(dossier) || !c.genere(dossier)) return 1;

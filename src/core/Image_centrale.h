@@ -7,6 +7,23 @@
 #include <cstdint>
 
 #pragma pack(push, 1)
+// A network camera.
+struct Fiche_camera {
+  // bits 4-7 brand (0 "Axis"), bits 0-3 model (0 fixed, 1 motorised); 1 = motorised Axis
+  uint8_t Marque_modele;
+  // IPv4 on the local network, first octet first; 0.0.0.0 = no camera
+  uint8_t Adresse_lan[4];
+  uint8_t Port_lan[2];      // HTTP port on the local network
+  uint8_t Port_externe[2];  // port the router forwards to the camera
+  // universal output 1 to 48 whose ON state opens the zoom view, 0 none
+  uint8_t Sortie_zoom;
+};
+// User and password of a camera, 9 characters and a zero each.
+struct Identifiants_camera {
+  uint8_t Utilisateur[10];
+  uint8_t Mot_de_passe[10];
+};
+
 struct Image_centrale {
   // 0: firmware version text of the central unit ("V" and the version), filled only by acquisi...
   uint8_t Version_centrale[32];
@@ -50,8 +67,8 @@ struct Image_centrale {
   uint8_t Fiches_utilisateurs_49_96[192];
   // 1216: unused, stored and transferred as it comes
   uint8_t Reserve_1216[4];
-  // 1220: 6 Fiche_camera of 10 bytes
-  uint8_t Fiches_cameras[60];
+  // 1220: cameras 1 to 6
+  Fiche_camera Fiches_cameras[6];
   // 1280: 4 Fiche_cycle_appel of 56 bytes
   uint8_t Cycles_appel[224];
   // 1504: telephone transmitter settings: ring counts, double call, dialling, modem type,
@@ -329,8 +346,8 @@ struct Image_centrale {
   uint8_t Profils_utilisateurs[237];
   // 12160: unused, stored and transferred as it comes
   uint8_t Reserve_12160[8];
-  // 12168: camera user and password, 10 bytes each, cameras 1 to 6
-  uint8_t Identifiants_cameras[120];
+  // 12168: user and password of cameras 1 to 6
+  Identifiants_camera Identifiants_cameras[6];
   // 12288: storage area of the floor-plan drawings
   uint8_t Zone_dessins[1720];
   // 14008: declared power of heating zones 1 to 8, 13 bits big-endian x 10 W (bits 15-13 other)
@@ -348,6 +365,13 @@ struct Image_centrale {
 };
 #pragma pack(pop)
 
+static_assert(sizeof(Fiche_camera) == 10);
+static_assert(offsetof(Fiche_camera, Adresse_lan) == 1);
+static_assert(offsetof(Fiche_camera, Port_lan) == 5);
+static_assert(offsetof(Fiche_camera, Port_externe) == 7);
+static_assert(offsetof(Fiche_camera, Sortie_zoom) == 9);
+static_assert(sizeof(Identifiants_camera) == 20);
+static_assert(offsetof(Identifiants_camera, Mot_de_passe) == 10);
 static_assert(sizeof(Image_centrale) == 14335);
 static_assert(offsetof(Image_centrale, Version_centrale) == 0);
 static_assert(offsetof(Image_centrale, Calibrage_horloge) == 32);

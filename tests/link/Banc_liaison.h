@@ -20,6 +20,7 @@
 #include "link/Liaison.h"
 #include "link/Session_comm.h"
 #include "platform/Minuterie.h"
+#include "support/Attente.h"
 #include "support/Fausse_centrale.h"
 
 struct Vue_test : Vue_liaison {
@@ -65,21 +66,6 @@ struct Vue_test : Vue_liaison {
     if (!resultat) resultat = r;
   }
 };
-
-// Runs the event loop until `fini` holds or `ms` passed. Unlike
-// QTest::qWaitFor it never sleeps between turns, so exchanges run at the
-// pace they have in the program.
-template <typename F>
-bool Attend(F fini, int ms = 30000) {
-  QDeadlineTimer limite(ms);
-  QTimer reveil;  // looks again at conditions changed by other threads
-  reveil.start(2);
-  while (!fini()) {
-    if (limite.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-  }
-  return true;
-}
 
 enum class Voie { Tcp, Pty };
 

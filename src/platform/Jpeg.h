@@ -1,0 +1,32 @@
+// JPEG stills decoded from memory with libjpeg. Whatever the bytes, the
+// decoder returns: a bad still never ends the program.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace jpeg {
+
+// Refused before anything is decompressed.
+constexpr int Cote_max = 8192;
+constexpr qint64 Pixels_max = qint64(32) * 1024 * 1024;
+// Scans of a progressive still (real ones have about ten).
+constexpr int Balayages_max = 100;
+
+// Decodes a whole JPEG still: RGB32, or Grayscale8 for a grey still. Refused
+// (null image, reason in `erreur`): no JPEG start, a side above Cote_max or
+// more than Pixels_max pixels, more than Balayages_max scans, CMYK or YCCK,
+// and anything libjpeg reports, warnings on corrupt or missing data included.
+// `cible`, when valid, lets libjpeg decode at 1/2, 1/4 or 1/8 scale as long
+// as the picture still covers it (the picture is stretched to its control).
+QImage Decode(const QByteArray& donnees, QSize cible = QSize(), QString* erreur = nullptr);
+QImage Decode(const uchar* donnees, qsizetype taille, QSize cible = QSize(),
+              QString* erreur = nullptr);
+
+// Scale denominator (1, 2, 4 or 8) chosen for a still of `taille` shown in
+// `cible`.
+int Echelle(QSize taille, QSize cible);
+
+}  // namespace jpeg

@@ -1,0 +1,152 @@
+// JPEG decoding from memory: sound stills decode, anything else is refused
+// without ending the program.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "platform/Instantane.h"
+#include "platform/Jpeg.h"
+#include "support/Images_jpeg.h"
+
+namespace {
+
+const QString Trop_grande = QStringLiteral("image trop grande");
+
+// The still with the width and height of its frame header replaced.
+QByteArray Avec_dimensions(QByteArray j, int largeur, int hauteur) {
+  for (qsizetype i = 2; i + 9 < j.size();) {
+    const uchar m = uchar(j[i + 1]);
+    if (m >= 0xC0 && m <= 0xC2) {
+      j[i + 5] = char(hauteur >> 8);
+      j[i + 6] = char(hauteur);
+      j[i + 7] = char(largeur >> 8);
+      j[i + 8] = char(largeur);
+      return j;
+    }
+    i += 2 + ((uchar(j[i + 2]) << 8) | uchar(j[i + 3]));
+  }
+  ADD_FAILURE() << "no frame header";
+  return j;
+}
+
+// A marker in the middle of the compressed data.
+QByteArray Marqueur_dans_les_donnees(QByteArray j) {
+  const qsizetype debut = j.indexOf("\xFF\xDA");
+  const qsizetype milieu = debut + (j.size() - debut) / 2;
+  j[milieu] = char(0xFF);
+  j[milieu + 1] = char(0xD9);
+  return j;
+}
+
+}  // namespace
+
+TEST(Jpeg, decode_les_stills_sains) {
+  struct Cas {
+    const char* nom;
+    int l, h;
+    Options_jpeg o;
+    QImage::Format format;
+  } cas[] = {
+      {"couleur", 64, 48, {}, QImage::Format_RGB32},
+      {"gris", 64, 48, {.gris = true}, QImage::Format_Grayscale8},
+      {"progressif", 64, 48, {.progressif = true}, QImage::Format_RGB32},
+      {"taille impaire", 33, 17, {}, QImage::Format_RGB32},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    QString erreur;
+    const QImage i = jpeg::Decode(Image_jpeg(c.l, c.h, c.o), QSize(), &erreur);
+    ASSERT_FALSE(i.isNull()) << erreur.toStdString();
+    EXPECT_EQ(i.size(), QSize(c.l, c.h));
+    EXPECT_EQ(i.format(), c.format);
+    if (c.format == QImage::Format_RGB32) {
+      // Red grows to the right, green downwards.
+      EXPECT_LT(qRed(i.pixel(0, 0)), 50);
+      EXPECT_GT(qRed(i.pixel(c.l - 1, 0)), 200);
+      EXPECT_LT(qGreen(i.pixel(0, 0)), 50);
+      EXPECT_GT(qGreen(i.pixel(0, c.h - 1)), 200);
+    }
+  }
+}
+
+TEST(Jpeg, refuse_ce_qui_nest_pas_un_still_entier_et_sain) {
+  const QByteArray j = Image_jpeg(64, 48);
+  struct Cas {
+    const char* nom;
+    QByteArray octets;
+  } cas[] = {
+      {"vide", {}},
+      {"autre format", QByteArray("GIF89a\x01\x00\x01\x00", 10)},
+      {"début seul", j.left(2)},
+      {"en-tête coupé", j.left(40)},
+      {"coupé au milieu", j.left(j.size() / 2)},
+      {"sans fin d'image", j.left(j.size() - 2)},
+      {"marqueur dans les données", Marqueur_dans_les_donnees(j)},
+      {"CMJN", Image_jpeg(16, 16, {.cmjn = true})},
+      {"190 balayages", Image_jpeg(16, 16, {.balayages_unitaires = true})},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    QString erreur;
+    EXPECT_TRUE(jpeg::Decode(c.octets, QSize(), &erreur).isNull());
+    EXPECT_FALSE(erreur.isEmpty());
+  }
+  // 64 scans in grey are within the cap.
+  EXPECT_FALSE(
+      jpeg::Decode(Image_jpeg(16, 16, {.gris = true, .balayages_unitaires = true})).isNull());
+}
+
+TEST(Jpeg, dimensions_refusees_avant_decompression) {
+  const QByteArray j = Image_jpeg(64, 48);
+  struct Cas {
+    int l, h;
+    bool trop_grande;
+  } cas[] = {
+      {8192, 8, false}, {8193, 8, true},     {8, 8192, false},
+      {8, 8193, true},  {8192, 4096, false}, {8192, 4097, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.l << " x " << c.h);
+    QString erreur;
+    // The data are those of a smaller still: refused either way, but only
+    // the oversized header for its size.
+    EXPECT_TRUE(jpeg::Decode(Avec_dimensions(j, c.l, c.h), QSize(), &erreur).isNull());
+    EXPECT_EQ(erreur == Trop_grande, c.trop_grande) << erreur.toStdString();
+  }
+}
+
+TEST(Jpeg, echelle_reduite_tant_que_la_cible_est_couverte) {
+  struct Cas {
+    QSize taille, cible;
+    int echelle;
+  } cas[] = {
+      {{640, 480}, {}, 1},         {{640, 480}, {640, 480}, 1},   {{640, 480}, {320, 240}, 2},
+      {{640, 480}, {321, 240}, 1}, {{640, 480}, {160, 120}, 4},   {{640, 480}, {80, 60}, 8},
+      {{640, 480}, {10, 10}, 8},   {{1920, 1080}, {360, 270}, 4}, {{33, 17}, {5, 3}, 8},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(jpeg::Echelle(c.taille, c.cible), c.echelle)
+        << c.taille.width() << " " << c.cible.width();
+  const QImage i = jpeg::Decode(Image_jpeg(640, 480), QSize(160, 120));
+  EXPECT_EQ(i.size(), QSize(160, 120));
+}
+
+TEST(Instantane, nom_des_entiers_et_fichier_remplace_entier) {
+  const uint8_t ip[4] = {192, 168, 1, 30};
+  EXPECT_EQ(Nom_instantane(ip, 80), QStringLiteral("192.168.1.30-80.jpg"));
+  const uint8_t ip2[4] = {10, 0, 0, 255};
+  EXPECT_EQ(Nom_instantane(ip2, 65535), QStringLiteral("10.0.0.255-65535.jpg"));
+
+  const QString dossier = QDir::currentPath();
+  ASSERT_TRUE(Ecrit_instantane(dossier, ip, 80, "premier still, plus long"));
+  ASSERT_TRUE(Ecrit_instantane(dossier, ip, 80, "second"));
+  QFile f(dossier + QStringLiteral("/192.168.1.30-80.jpg"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("second"));
+  // No temporary file left behind.
+  EXPECT_EQ(QDir(dossier).entryList(QDir::Files), QStringList{"192.168.1.30-80.jpg"});
+
+  // A directory that does not exist: refused, nothing written.
+  EXPECT_FALSE(Ecrit_instantane(dossier + QStringLiteral("/absent"), ip, 80, "x"));
+}

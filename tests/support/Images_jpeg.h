@@ -1,0 +1,19 @@
+// JPEG stills made with libjpeg for the tests, the fuzz seeds and the
+// benchmarks: a colour gradient with some texture, so that they compress as
+// a camera still does.
+#pragma once
+
+#include <QByteArray>
+
+struct Options_jpeg {
+  bool gris = false;
+  bool progressif = false;
+  // Progressive with one scan per AC coefficient and component (190 scans
+  // in colour, 64 in grey).
+  bool balayages_unitaires = false;
+  bool cmjn = false;  // CMYK
+  int qualite = 85;
+  unsigned graine = 1;  // changes the texture
+};
+
+QByteArray Image_jpeg(int largeur, int hauteur, const Options_jpeg& o = {});

@@ -55,9 +55,12 @@ std::optional<Hote_port> Choisit_hote_camera(const Fiche_camera& f, const uint8_
 
 QString Chemin_ptz(Commande_ptz c) {
   // In the order of Commande_ptz.
-  static const char* const requetes[] = {"move=up",   "move=down", "move=right", "move=left",
-                                         "move=home", "rzoom=100", "rzoom=-100"};
-  return QStringLiteral("/axis-cgi/com/ptz.cgi?") + QLatin1String(requetes[int(c)]);
+  static const char* const chemins[] = {
+      "/axis-cgi/com/ptz.cgi?move=up",    "/axis-cgi/com/ptz.cgi?move=down",
+      "/axis-cgi/com/ptz.cgi?move=right", "/axis-cgi/com/ptz.cgi?move=left",
+      "/axis-cgi/com/ptz.cgi?move=home",  "/axis-cgi/com/ptz.cgi?rzoom=100",
+      "/axis-cgi/com/ptz.cgi?rzoom=-100"};
+  return QString::fromLatin1(chemins[int(c)]);
 }
 
 QString Texte_dixiemes(int dixiemes) {
@@ -77,4 +80,20 @@ QString Message_authentification_camera(int numero) {
   const QString t =
       QStringLiteral("Veuillez renseigner les paramètres d'authentification de la caméra");
   return numero > 0 ? t + QLatin1Char(' ') + QString::number(numero) : t;
+}
+
+int Camera_zoom_automatique(std::array<uint8_t, Nb_cameras>& fait,
+                            const std::function<bool(int sortie)>& sortie_on) {
+  for (int i = 0; i < Nb_cameras; ++i) {
+    const Fiche_camera& f = Camera(i);
+    const int sortie = Sortie_zoom(f);
+    if (!Camera_programmee(f) || sortie == 0) continue;
+    if (!sortie_on(sortie)) {
+      fait[size_t(i)] = 0;
+    } else if (!fait[size_t(i)]) {
+      fait[size_t(i)] = 1;
+      return i;
+    }
+  }
+  return -1;
 }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "core/Image_centrale.h"
@@ -51,3 +53,10 @@ QString Texte_dixiemes(int dixiemes);
 // Message after a refused still: of camera `numero` (1 to 6), or of the zoom
 // view and the other single views (0).
 QString Message_authentification_camera(int numero = 0);
+
+// Automatic zoom: the first camera (0-5) with an address and a bound output
+// that is ON while its byte of `fait` is 0; that byte is then set. A camera
+// whose output is not ON gets its byte cleared. Cameras after the one chosen
+// are not looked at. -1 when none.
+int Camera_zoom_automatique(std::array<uint8_t, Nb_cameras>& fait,
+                            const std::function<bool(int sortie)>& sortie_on);

@@ -6,6 +6,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
+#include <algorithm>
 
 #include "platform/Minuterie.h"
 
@@ -88,7 +89,8 @@ void Client_camera::Entetes() {
 
 void Client_camera::Lit() {
   if (!reponse_) return;
-  corps_ += reponse_->read(Corps_max + 1 - corps_.size());
+  // What is there, never more than one byte past the cap.
+  corps_ += reponse_->read(std::min(reponse_->bytesAvailable(), Corps_max + 1 - corps_.size()));
   if (corps_.size() > Corps_max) Conclut(Reponse_camera::Trop_gros);
 }
 

@@ -1,17 +1,14 @@
 #include "platform/Instantane.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
 #include <cstdio>
 
-QString Nom_instantane(const uint8_t ip[4], uint16_t port) {
+QString Instantane_camera(const uint8_t ip[4], uint16_t port) {
   return QStringLiteral("%1.%2.%3.%4-%5.jpg").arg(ip[0]).arg(ip[1]).arg(ip[2]).arg(ip[3]).arg(port);
 }
 
-bool Ecrit_instantane(const QString& dossier, const uint8_t ip[4], uint16_t port,
-                      const QByteArray& corps) {
-  const QString cible = QDir(dossier).filePath(Nom_instantane(ip, port));
+bool Ecrit_instantane(const QString& cible, const QByteArray& corps) {
   QTemporaryFile temporaire(cible + QStringLiteral(".XXXXXX"));
   if (!temporaire.open() || temporaire.write(corps) != corps.size() || !temporaire.flush())
     return false;

@@ -7,10 +7,9 @@
 #include <cstdint>
 
 // File name from the four octets and the port, written in decimal.
-QString Nom_instantane(const uint8_t ip[4], uint16_t port);
+QString Instantane_camera(const uint8_t ip[4], uint16_t port);
 
-// Writes `corps` into that file of `dossier` through a temporary file of the
-// same directory renamed over it, so the file is never seen half written.
-// False (the old file left as it was) when it could not be written.
-bool Ecrit_instantane(const QString& dossier, const uint8_t ip[4], uint16_t port,
-                      const QByteArray& corps);
+// Writes `corps` into the file `chemin` through a temporary file of the same
+// directory renamed over it, so the file is never seen half written. False
+// (the old file left as it was) when it could not be written.
+bool Ecrit_instantane(const QString& chemin, const QByteArray& corps);

@@ -1,7 +1,9 @@
 // Camera records: address rule, credentials, request paths and texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "core/Cameras.h"
 #include "core/Config_centrale.h"
@@ -97,4 +99,31 @@ TEST(Cameras, message_authentification) {
             QStringLiteral("Veuillez renseigner les paramètres d'authentification de la caméra 4"));
   EXPECT_EQ(Message_authentification_camera(),
             QStringLiteral("Veuillez renseigner les paramètres d'authentification de la caméra"));
+}
+
+TEST(Cameras, zoom_automatique_par_periode_on) {
+  Ecrit_camera(0, 0, {10, 0, 0, 1}, 80, 80, 5);
+  Ecrit_camera(1, 0, {0, 0, 0, 0}, 80, 80, 6);   // no address
+  Ecrit_camera(2, 0, {10, 0, 0, 3}, 80, 80, 0);  // no output
+  Ecrit_camera(3, 0, {10, 0, 0, 4}, 80, 80, 7);
+  Ecrit_camera(4, 0, {10, 0, 0, 5}, 80, 80, 49);  // out of range
+  struct Pas {
+    std::vector<int> allumees;
+    int camera;
+    std::array<uint8_t, 6> fait;
+  } pas[] = {
+      {{5, 6, 7, 49}, 0, {1, 0, 0, 0, 0, 0}},  // the first in order
+      {{5, 6, 7, 49}, 3, {1, 0, 0, 1, 0, 0}},  // then the one not looked at
+      {{5, 6, 7, 49}, -1, {1, 0, 0, 1, 0, 0}}, {{7}, -1, {0, 0, 0, 1, 0, 0}},
+      {{5, 7}, 0, {1, 0, 0, 1, 0, 0}},         {{}, -1, {0, 0, 0, 0, 0, 0}},
+  };
+  std::array<uint8_t, 6> fait{};
+  for (size_t k = 0; k < std::size(pas); ++k) {
+    const auto& p = pas[k];
+    const int c = Camera_zoom_automatique(fait, [&](int s) {
+      return std::find(p.allumees.begin(), p.allumees.end(), s) != p.allumees.end();
+    });
+    EXPECT_EQ(c, p.camera) << k;
+    EXPECT_EQ(fait, p.fait) << k;
+  }
 }

@@ -134,19 +134,20 @@ TEST(Jpeg, echelle_reduite_tant_que_la_cible_est_couverte) {
 
 TEST(Instantane, nom_des_entiers_et_fichier_remplace_entier) {
   const uint8_t ip[4] = {192, 168, 1, 30};
-  EXPECT_EQ(Nom_instantane(ip, 80), QStringLiteral("192.168.1.30-80.jpg"));
+  EXPECT_EQ(Instantane_camera(ip, 80), QStringLiteral("192.168.1.30-80.jpg"));
   const uint8_t ip2[4] = {10, 0, 0, 255};
-  EXPECT_EQ(Nom_instantane(ip2, 65535), QStringLiteral("10.0.0.255-65535.jpg"));
+  EXPECT_EQ(Instantane_camera(ip2, 65535), QStringLiteral("10.0.0.255-65535.jpg"));
 
   const QString dossier = QDir::currentPath();
-  ASSERT_TRUE(Ecrit_instantane(dossier, ip, 80, "premier still, plus long"));
-  ASSERT_TRUE(Ecrit_instantane(dossier, ip, 80, "second"));
-  QFile f(dossier + QStringLiteral("/192.168.1.30-80.jpg"));
+  const QString chemin = dossier + QStringLiteral("/192.168.1.30-80.jpg");
+  ASSERT_TRUE(Ecrit_instantane(chemin, "premier still, plus long"));
+  ASSERT_TRUE(Ecrit_instantane(chemin, "second"));
+  QFile f(chemin);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QByteArray("second"));
   // No temporary file left behind.
   EXPECT_EQ(QDir(dossier).entryList(QDir::Files), QStringList{"192.168.1.30-80.jpg"});
 
   // A directory that does not exist: refused, nothing written.
-  EXPECT_FALSE(Ecrit_instantane(dossier + QStringLiteral("/absent"), ip, 80, "x"));
+  EXPECT_FALSE(Ecrit_instantane(dossier + QStringLiteral("/absent/1.2.3.4-80.jpg"), "x"));
 }

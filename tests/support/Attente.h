@@ -7,11 +7,13 @@
 #include <QDeadlineTimer>
 #include <QTimer>
 
+// `regard_ms`: how often a condition changed by other threads is looked at
+// again (a benchmark looks seldom, so that waiting costs its thread little).
 template <typename F>
-bool Attend(F fini, int ms = 30000) {
+bool Attend(F fini, int ms = 30000, int regard_ms = 2) {
   QDeadlineTimer limite(ms);
-  QTimer reveil;  // looks again at conditions changed by other threads
-  reveil.start(2);
+  QTimer reveil;
+  reveil.start(regard_ms);
   while (!fini()) {
     if (limite.hasExpired()) return false;
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);

@@ -1,0 +1,98 @@
+#include "kit/Vue_camera.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QThreadPool>
+
+#include "core/Config_centrale.h"
+#include "core/Repertoire.h"
+#include "kit/Pages.h"
+#include "link/Etat_liaison.h"
+#include "platform/Client_camera.h"
+#include "platform/Instantane.h"
+#include "platform/Jpeg.h"
+
+namespace {
+
+Requete_camera Requete(const Hote_port& a, int camera, const QString& chemin) {
+  return {a.Hote(), a.port, chemin, Utilisateur_camera(camera), Mot_de_passe_camera(camera)};
+}
+
+}  // namespace
+
+struct Vue_camera::Decodage {
+  QLabel* image;
+  int element;
+  quint64 numero = 0;  // of the last decoding asked
+};
+
+Vue_camera::Vue_camera(QLabel* image, int element, QObject* parent)
+    : QObject(parent),
+      image_(image),
+      element_(element),
+      client_(new Client_camera(this)),
+      decodage_(std::make_shared<Decodage>(Decodage{image, element})) {
+  connect(client_, &Client_camera::Termine, this, &Vue_camera::Recoit);
+}
+
+std::optional<Hote_port> Vue_camera::Adresse(int i) {
+  return Choisit_hote_camera(Camera(i), Config_centrale.Param_IP, Etat_liaison.Adresse_centrale,
+                             Etat_liaison.Type_liaison == 3);
+}
+
+bool Vue_camera::Demande(const Hote_port& a, int camera) {
+  if (Camera_active[element_] != 1 || client_->Occupe()) return false;
+  adresse_ = a;
+  return client_->Demande(Requete(a, camera, Chemin_image));
+}
+
+void Vue_camera::Annule() {
+  client_->Annule();
+  ++decodage_->numero;
+}
+
+bool Vue_camera::Occupe() const { return client_->Occupe(); }
+
+void Vue_camera::Recoit(const Reponse_camera& r) {
+  if (Camera_active[element_] != 1) return;
+  if (r.genre == Reponse_camera::Corps) {
+    // Written and decoded away from the window's thread; shown from memory,
+    // so a snapshot that could not be written costs nothing.
+    const quint64 numero = ++decodage_->numero;
+    std::weak_ptr<Decodage> suivi = decodage_;
+    QThreadPool::globalInstance()->start(
+        [suivi, numero, corps = r.corps, cible = image_->contentsRect().size(),
+         chemin = Chemin_depart(Instantane_camera(adresse_.ip, adresse_.port))] {
+          Ecrit_instantane(chemin, corps);
+          QImage image = jpeg::Decode(corps, cible);
+          // Stretched here to the picture's size, so the window only copies it.
+          if (!image.isNull() && !cible.isEmpty() && image.size() != cible)
+            image = image.scaled(cible, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+          QMetaObject::invokeMethod(
+              QCoreApplication::instance(),
+              [suivi, numero, image] {
+                const auto d = suivi.lock();
+                if (!d || d->numero != numero || Camera_active[d->element] != 1) return;
+                if (image.isNull())
+                  d->image->clear();
+                else
+                  d->image->setPixmap(QPixmap::fromImage(image));
+              },
+              Qt::QueuedConnection);
+        });
+    return;
+  }
+  ++decodage_->numero;
+  image_->clear();
+  if (r.Echec()) {
+    Camera_active[element_] = 0;
+    emit Echec();
+  }
+}
+
+void Envoie_commande_camera(const Hote_port& a, int camera, const QString& chemin,
+                            QObject* parent) {
+  Client_camera::Envoie_sans_suite(Requete(a, camera, chemin), parent);
+}

@@ -1,0 +1,59 @@
+// A camera still shown in a picture: the client that fetches it, the picture
+// it fills and the element of Camera_active that allows its requests. Used by
+// every view that shows a camera.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "core/Cameras.h"
+
+class QLabel;
+class Client_camera;
+struct Reponse_camera;
+
+class Vue_camera : public QObject {
+  Q_OBJECT
+ public:
+  // `element`: index 0 to 6 of Camera_active.
+  Vue_camera(QLabel* image, int element, QObject* parent);
+
+  // Where camera i (0 to 5) is asked now, from the link in use; nothing for
+  // a camera without address.
+  static std::optional<Hote_port> Adresse(int i);
+
+  // Asks the still of camera i at `a` with its credentials, when the element
+  // is 1 and no request of this view is in flight; true when sent. The
+  // answer comes later: its body is written to the snapshot file and
+  // decoded on a worker thread, then shown; the picture is cleared when the
+  // body is no sound JPEG, or the answer was cut or refused its connection.
+  // An answer, or a picture, that comes once the element is 0 is dropped.
+  bool Demande(const Hote_port& a, int camera);
+  // Drops the request in flight and the picture being decoded.
+  void Annule();
+  bool Occupe() const;
+  Client_camera* Client() const { return client_; }
+
+ signals:
+  // An HTTP error status, refused credentials or no answer: the element is
+  // 0 and the picture cleared; the owner tells the user.
+  void Echec();
+
+ private:
+  void Recoit(const Reponse_camera& r);
+
+  struct Decodage;
+  QLabel* image_;
+  int element_;
+  Client_camera* client_;
+  Hote_port adresse_;
+  // Shared with the decodings in progress; they apply their picture only
+  // while it lives and they are the last one asked.
+  std::shared_ptr<Decodage> decodage_;
+};
+
+// One command to camera i at `a` with its credentials, answer not read
+// (pan, tilt and zoom).
+void Envoie_commande_camera(const Hote_port& a, int camera, const QString& chemin, QObject* parent);

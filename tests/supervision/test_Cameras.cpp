@@ -1,0 +1,373 @@
+// The Caméras tab of the supervision window against fake cameras on
+// loopback: one fake per camera, so each camera's answers are its own.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <array>
+#include <memory>
+
+#include "core/Cameras.h"
+#include "core/Config_centrale.h"
+#include "kit/Pages.h"
+#include "kit/Vue_camera.h"
+#include "link/Etat_liaison.h"
+#include "platform/Client_camera.h"
+#include "platform/Minuterie.h"
+#include "supervision/Exploitation.h"
+#include "support/Attente.h"
+#include "support/Dialogues_scriptes.h"
+#include "support/Fausse_camera.h"
+#include "support/Images_jpeg.h"
+
+namespace {
+
+using R = Fausse_camera::Reponse;
+
+void Ip(uint8_t* o, const char* texte) { ASSERT_EQ(::inet_pton(AF_INET, texte, o), 1); }
+
+// Camera i (0-5) at its raw offsets.
+void Programme(int i, uint8_t octet0, const char* ip, uint16_t port_lan, uint16_t port_ext = 0,
+               uint8_t sortie = 0, const char* utilisateur = "", const char* mot_de_passe = "") {
+  uint8_t* f = Octets_config() + 1220 + 10 * i;
+  f[0] = octet0;
+  Ip(f + 1, ip);
+  f[5] = uint8_t(port_lan >> 8);
+  f[6] = uint8_t(port_lan);
+  f[7] = uint8_t(port_ext >> 8);
+  f[8] = uint8_t(port_ext);
+  f[9] = sortie;
+  uint8_t* id = Octets_config() + 12168 + 20 * i;
+  std::memset(id, 0, 20);
+  std::memcpy(id, utilisateur, std::strlen(utilisateur));
+  std::memcpy(id + 10, mot_de_passe, std::strlen(mot_de_passe));
+}
+
+// Output n (1-48) of block 5, 2 bits each from the last byte of 12: 1 Auto ON.
+void Sortie(int n, bool on) {
+  uint8_t& o = Etat_liaison.Bloc_etat_5[11 - (n - 1) / 4];
+  const int decalage = 2 * ((n - 1) % 4);
+  o = uint8_t((o & ~(3 << decalage)) | ((on ? 1 : 0) << decalage));
+}
+
+bool A_une_image(const QLabel* l) { return !l->pixmap().isNull(); }
+
+QPixmap Temoin() {
+  QPixmap p(8, 8);
+  p.fill(Qt::magenta);
+  return p;
+}
+
+struct Cameras_test : testing::Test {
+  void SetUp() override {
+    Mode_affichage = 8;
+    Etat_liaison.Avec_exploitation = 1;
+    Etat_liaison.Type_liaison = 1;
+    for (int i = 0; i < Nb_cameras; ++i) {
+      cameras[size_t(i)] = std::make_unique<Fausse_camera>();
+      ports[size_t(i)] = cameras[size_t(i)]->Ecoute("127.0.0.1");
+      ASSERT_NE(ports[size_t(i)], 0);
+      stills[size_t(i)] = Image_jpeg(160, 120, {.graine = unsigned(i + 1)});
+      cameras[size_t(i)]->Regle_defaut(R::Image(stills[size_t(i)]));
+    }
+  }
+  void TearDown() override { f.reset(); }
+
+  // The window on its Caméras tab, the six stills being asked.
+  void Ouvre() {
+    f = std::make_unique<TForm_Exploitation>();
+    f->PageExploitation->setCurrentIndex(Onglet_cameras);
+  }
+  Fausse_camera& Cam(int i) { return *cameras[size_t(i)]; }
+  int Demandes(int i) { return Cam(i).Nb_requetes(Chemin_image); }
+  // Waits for every camera of `actives` to be asked `n` more stills.
+  bool Encore(std::initializer_list<int> actives, int n) {
+    std::array<int, Nb_cameras> avant{};
+    for (int i : actives) avant[size_t(i)] = Demandes(i);
+    return Attend([&] {
+      for (int i : actives)
+        if (Demandes(i) < avant[size_t(i)] + n) return false;
+      return true;
+    });
+  }
+  int Commandes(int i) { return Cam(i).Nb_requetes(QStringLiteral("/axis-cgi/com/ptz.cgi")); }
+
+  std::array<std::unique_ptr<Fausse_camera>, Nb_cameras> cameras;
+  std::array<uint16_t, Nb_cameras> ports{};
+  std::array<QByteArray, Nb_cameras> stills;
+  std::unique_ptr<TForm_Exploitation> f;
+};
+
+}  // namespace
+
+TEST_F(Cameras_test, six_stills_rafraichis_et_enregistres) {
+  for (int i = 0; i < 5; ++i) Programme(i, 0, "127.0.0.1", ports[size_t(i)]);
+  Cam(1).Exige(Fausse_camera::Schema::Digest, QStringLiteral("root"), QStringLiteral("pass"));
+  Programme(1, 0, "127.0.0.1", ports[1], 0, 0, "root", "pass");
+  Ouvre();
+  f->img_Camera[5]->setPixmap(Temoin());  // camera 6 has no address
+  EXPECT_TRUE(f->timer_actualisationCameras->enabled());
+  ASSERT_TRUE(Attend([&] {
+    for (int i = 0; i < 5; ++i)
+      if (!A_une_image(f->img_Camera[size_t(i)])) return false;
+    return true;
+  }));
+  ASSERT_TRUE(Encore({0, 1, 2, 3, 4}, 2));
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    QFile instantane(QStringLiteral("127.0.0.1-%1.jpg").arg(ports[size_t(i)]));
+    ASSERT_TRUE(instantane.open(QIODevice::ReadOnly));
+    EXPECT_EQ(instantane.readAll(), stills[size_t(i)]);
+    EXPECT_EQ(Camera_active[i + 1], 1);
+  }
+  // Camera 2 answered its challenge with its own credentials.
+  bool digest_juste = false;
+  for (const auto& q : Cam(1).Requetes()) digest_juste |= q.identifiants_corrects;
+  EXPECT_TRUE(digest_juste);
+  EXPECT_EQ(Cam(5).Nb_requetes(), 0);
+  EXPECT_EQ(f->img_Camera[5]->pixmap().size(), QSize(8, 8));  // kept
+}
+
+TEST_F(Cameras_test, adresse_selon_la_liaison) {
+  // Camera 2 on the LAN at 127.0.0.2; the router forwards 127.0.0.1:port_ext
+  // to it.
+  Fausse_camera camera;
+  const uint16_t port_lan = camera.Ecoute("127.0.0.2");
+  const uint16_t port_ext = camera.Ecoute("127.0.0.1");
+  ASSERT_TRUE(port_lan && port_ext);
+  Programme(1, 0, "127.0.0.2", port_lan, port_ext);
+  Ip(Config_centrale.Param_IP, "127.0.0.9");
+  struct Cas {
+    const char* nom;
+    uint8_t type_liaison;
+    const char* adresse_centrale;
+    const char* hote;
+    uint16_t port;
+  } cas[] = {
+      {"TCP vers l'adresse LAN de la centrale", 3, "127.0.0.9", "127.0.0.2", port_lan},
+      {"TCP par une autre adresse", 3, "127.0.0.1", "127.0.0.1", port_ext},
+      {"liaison série", 1, "127.0.0.1", "127.0.0.2", port_lan},
+  };
+  Ouvre();
+  f->timer_actualisationCameras->setEnabled(false);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Etat_liaison.Type_liaison = c.type_liaison;
+    Ip(Etat_liaison.Adresse_centrale, c.adresse_centrale);
+    f->img_Camera[1]->clear();
+    const int avant = camera.Nb_requetes();
+    f->Rafraichit_cameras();
+    EXPECT_EQ(f->Hote_camera, QString::fromLatin1(c.hote));
+    EXPECT_EQ(f->Port_camera, c.port);
+    ASSERT_TRUE(Attend([&] { return A_une_image(f->img_Camera[1]); }));
+    const auto q = camera.Requetes().at(size_t(avant));
+    EXPECT_EQ(q.adresse_locale, QString::fromLatin1(c.hote));
+    EXPECT_EQ(q.port_local, c.port);
+    EXPECT_EQ(q.chemin, QStringLiteral("/jpg/image.jpg"));
+    EXPECT_TRUE(QFile::exists(QStringLiteral("%1-%2.jpg").arg(c.hote).arg(c.port)));
+  }
+  // Nothing is asked of a camera without address, nor at 0.0.0.0.
+  Programme(2, 0, "0.0.0.0", ports[2]);
+  EXPECT_FALSE(f->Adresse_camera(2));
+  Etat_liaison.Type_liaison = 3;
+  Ip(Etat_liaison.Adresse_centrale, "0.0.0.0");
+  EXPECT_FALSE(f->Adresse_camera(1));
+  EXPECT_EQ(f->Hote_camera, QStringLiteral("127.0.0.2"));  // unchanged
+}
+
+TEST_F(Cameras_test, echec_annonce_une_fois_puis_camera_arretee) {
+  struct Cas {
+    const char* nom;
+    R reponse;
+    bool identifiants;
+    double echelle;
+  } cas[] = {
+      {"identifiants refusés", R::Image({}), true, 1.0},
+      {"statut d'erreur", R::Statut(404), false, 1.0},
+      {"sans réponse", R::Muette(), false, 0.05},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Minuterie::Regle_echelle(c.echelle);
+    Camera_active[3] = 1;
+    Cam(2).Oublie_requetes();
+    Cam(2).Regle_defaut(c.reponse);
+    Cam(2).Exige(c.identifiants ? Fausse_camera::Schema::Basic : Fausse_camera::Schema::Aucun,
+                 QStringLiteral("root"), QStringLiteral("secret"));
+    Programme(2, 0, "127.0.0.1", ports[2], 0, 0, "root", "faux");
+    Dialogues().message(
+        QStringLiteral("Veuillez renseigner les paramètres d'authentification de la caméra 3"));
+    Ouvre();
+    f->img_Camera[2]->setPixmap(Temoin());
+    ASSERT_TRUE(Attend([] { return Dialogues().tout_consomme(); }));
+    EXPECT_EQ(Camera_active[3], 0);
+    EXPECT_FALSE(A_une_image(f->img_Camera[2]));
+    // Camera 3 is asked nothing more, and says nothing more.
+    for (int k = 0; k < 3; ++k) {
+      f->Rafraichit_cameras();
+      EXPECT_FALSE(f->Vue_cameras[2]->Occupe());
+    }
+    f.reset();
+  }
+}
+
+TEST_F(Cameras_test, reponses_abimees_effacees_en_silence_la_fenetre_continue) {
+  const QByteArray still = stills[0];
+  const R abimees[] = {
+      R::Statut(200, "pas une image", "image/jpeg"),
+      R::Coupee(still, still.size() / 2),
+      R::Image(still.left(still.size() / 2)),
+      R::Enorme(),
+      R::Fermee(),
+  };
+  for (int i = 0; i < 5; ++i) {
+    Programme(i, 0, "127.0.0.1", ports[size_t(i)]);
+    Cam(i).Regle_defaut(abimees[i]);
+  }
+  // Camera 6 answers after 2 s: the others go on meanwhile.
+  Programme(5, 0, "127.0.0.1", ports[5]);
+  Cam(5).Regle_defaut(R::Image(stills[5]).Lente(2000));
+  Ouvre();
+  for (QLabel* l : f->img_Camera) l->setPixmap(Temoin());
+  ASSERT_TRUE(Encore({0, 1, 2, 3, 4}, 3));
+  EXPECT_LE(Demandes(5), 1);
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FALSE(A_une_image(f->img_Camera[size_t(i)]));
+    EXPECT_EQ(Camera_active[i + 1], 1);
+  }
+  ASSERT_TRUE(Attend([&] {
+    return A_une_image(f->img_Camera[5]) && f->img_Camera[5]->pixmap().size() != QSize(8, 8);
+  }));
+  // No message was shown (the scripted service fails on any).
+  EXPECT_TRUE(Dialogues().vus.isEmpty());
+}
+
+TEST_F(Cameras_test, zoom_commandes_et_recentrage) {
+  Programme(0, 1, "127.0.0.1", ports[0], 0, 0, "admin", "mdp");  // motorised
+  Programme(1, 0, "127.0.0.1", ports[1]);                        // fixed
+  Ouvre();
+  f->resize(1102, 736);
+  f->show();
+  QTest::mouseClick(f->img_Camera[0], Qt::LeftButton);
+  EXPECT_EQ(f->Zoom_ouvert, 1);
+  EXPECT_EQ(f->Camera_zoom, 0);
+  EXPECT_FALSE(f->img_zoom->isHidden());
+  EXPECT_FALSE(f->btn_fermerZoom->isHidden());
+  EXPECT_FALSE(f->group_control_ptz->isHidden());
+  for (QLabel* l : f->img_Camera) EXPECT_TRUE(l->isHidden());
+  EXPECT_FALSE(f->timer_actualisationCameras->enabled());
+  EXPECT_TRUE(f->timer_actualisationZoom->enabled());
+  ASSERT_TRUE(Attend([&] { return A_une_image(f->img_zoom); }));
+  // The grid rests while the zoom is open (its request in flight was
+  // dropped when the zoom opened).
+  const int grille = Demandes(1);
+  ASSERT_TRUE(Encore({0}, 3));
+  EXPECT_EQ(Demandes(1), grille);
+
+  for (QToolButton* b : f->LMDSpeedButton) QTest::mouseClick(b, Qt::LeftButton);
+  const QPoint centre(f->img_zoom->width() / 2, f->img_zoom->height() / 2);
+  QTest::mouseClick(f->img_zoom, Qt::LeftButton, {}, centre + QPoint(30, -20));
+  ASSERT_TRUE(Attend([&] { return Commandes(0) == 8; }));
+  QSet<QString> recues;
+  for (const auto& q : Cam(0).Requetes())
+    if (q.chemin == QStringLiteral("/axis-cgi/com/ptz.cgi")) recues.insert(q.requete);
+  EXPECT_EQ(recues, (QSet<QString>{"move=up", "move=home", "move=down", "move=right", "move=left",
+                                   "rzoom=100", "rzoom=-100", "rpan=3&rtilt=2"}));
+
+  QTest::mouseClick(f->btn_fermerZoom, Qt::LeftButton);
+  EXPECT_EQ(f->Zoom_ouvert, 0);
+  EXPECT_TRUE(f->img_zoom->isHidden());
+  EXPECT_TRUE(f->group_control_ptz->isHidden());
+  for (QLabel* l : f->img_Camera) EXPECT_FALSE(l->isHidden());
+  EXPECT_TRUE(f->timer_actualisationCameras->enabled());
+  EXPECT_FALSE(f->timer_actualisationZoom->enabled());
+
+  // A fixed camera: no command group, and a click on the picture sends
+  // nothing (no client is made for it).
+  QTest::mouseClick(f->img_Camera[1], Qt::LeftButton);
+  EXPECT_EQ(f->Camera_zoom, 1);
+  EXPECT_TRUE(f->group_control_ptz->isHidden());
+  const auto clients = f->findChildren<Client_camera*>().size();
+  QTest::mouseClick(f->img_zoom, Qt::LeftButton, {}, centre);
+  EXPECT_EQ(f->findChildren<Client_camera*>().size(), clients);
+
+  // A camera without address opens nothing.
+  QTest::mouseClick(f->btn_fermerZoom, Qt::LeftButton);
+  QTest::mouseClick(f->img_Camera[3], Qt::LeftButton);
+  EXPECT_EQ(f->Zoom_ouvert, 0);
+  EXPECT_TRUE(f->img_zoom->isHidden());
+  EXPECT_EQ(Cam(3).Nb_requetes(), 0);
+}
+
+TEST_F(Cameras_test, zoom_refuse_annonce_sans_numero) {
+  Programme(0, 0, "127.0.0.1", ports[0]);
+  Ouvre();
+  ASSERT_TRUE(Attend([&] { return A_une_image(f->img_Camera[0]); }));
+  Cam(0).Regle_defaut(R::Statut(403));
+  Dialogues().message(
+      QStringLiteral("Veuillez renseigner les paramètres d'authentification de la caméra"));
+  f->img_Camera4Click(0);
+  ASSERT_TRUE(Attend([] { return Dialogues().tout_consomme(); }));
+  EXPECT_EQ(Camera_active[0], 0);
+  EXPECT_EQ(Camera_active[1], 1);
+  // No further still is asked for the zoom.
+  const int vues = Demandes(0);
+  for (int k = 0; k < 3; ++k) f->timer_actualisationZoomTimer();
+  EXPECT_FALSE(f->Vue_zoom->Occupe());
+  EXPECT_EQ(Demandes(0), vues);
+}
+
+TEST_F(Cameras_test, zoom_automatique_une_fois_par_periode_on) {
+  Programme(2, 0, "127.0.0.1", ports[2], 0, 5);
+  Programme(4, 0, "127.0.0.1", ports[4], 0, 7);
+  Ouvre();
+  Sortie(5, true);
+  Sortie(7, true);
+  f->Recoit_bloc(5);
+  EXPECT_EQ(f->Zoom_ouvert, 1);
+  EXPECT_EQ(f->Camera_zoom, 2);  // the first of the two
+  f->btn_fermerZoomClick();
+  f->Recoit_bloc(5);
+  EXPECT_EQ(f->Camera_zoom, 4);  // camera 5 had not been looked at
+  f->btn_fermerZoomClick();
+  f->Recoit_bloc(5);
+  EXPECT_EQ(f->Zoom_ouvert, 0);  // both still ON: nothing again
+  Sortie(5, false);
+  f->Recoit_bloc(5);
+  Sortie(5, true);
+  f->Recoit_bloc(5);
+  EXPECT_EQ(f->Zoom_ouvert, 1);
+  EXPECT_EQ(f->Camera_zoom, 2);
+  // Shown anew, the tab opens it again; not while the zoom is open.
+  f->btn_fermerZoomClick();
+  f->PageExploitation->setCurrentIndex(Onglet_general);
+  f->Recoit_bloc(5);
+  EXPECT_EQ(f->Zoom_ouvert, 0);  // another tab
+  f->PageExploitation->setCurrentIndex(Onglet_cameras);
+  f->Recoit_bloc(5);
+  EXPECT_EQ(f->Camera_zoom, 2);
+  f->Zoom_auto_fait.fill(0);
+  f->Recoit_bloc(5);
+  EXPECT_EQ(f->Zoom_auto_fait, (std::array<uint8_t, 6>{}));
+}
+
+TEST_F(Cameras_test, fin_de_liaison_les_minuteries_s_arretent) {
+  Programme(0, 0, "127.0.0.1", ports[0]);
+  Minuterie::Regle_echelle(0.1);
+  Ouvre();
+  f->img_Camera4Click(0);
+  f->timer_actualisationCameras->setEnabled(true);
+  Etat_liaison.Avec_exploitation = 0;
+  ASSERT_TRUE(Attend([&] {
+    return !f->timer_actualisationCameras->enabled() && !f->timer_actualisationZoom->enabled();
+  }));
+}

@@ -67,7 +67,7 @@ struct Echelle {
   double origine = 0;
   int decimales = 0;  // shown with a comma
   Hors_plage hors_plage = Hors_plage::Refuse;
-  std::function<void()> sur_refus = {};  // e.g. the Part's message, after the refusal
+  std::function<void()> sur_refus = {};  // e.g. the page's message, after the refusal
 };
 // Raw value to its text, and a typed text (comma or point) to the raw value:
 // false when it is no number or, with Refuse, out of range.

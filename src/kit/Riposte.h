@@ -102,7 +102,7 @@ class Ligne_universelles : public QGroupBox {
   Drapeau_chargement& chargement_;
   std::array<QCheckBox*, 24> cases_{};
   QGridLayout* grille_ = nullptr;
-  // Other rows of the triple, in the order of the Part: on a tick, then on a
+  // Other rows of the triple, in the order they are checked: on a tick, then on a
   // bank change.
   std::vector<Ligne_universelles*> exclues_coche_;
   std::vector<Ligne_universelles*> exclues_banque_;

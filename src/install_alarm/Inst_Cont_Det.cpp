@@ -47,15 +47,6 @@ constexpr int Code_detresse = 42;
 
 Adresse A_detresse(int octet) { return A_champ(&Image_centrale::Riposte_detresse, octet); }
 
-QLabel* Champ_lecture(const char* nom) {
-  QLabel* l = Legende(QString(), nullptr, QString::fromUtf8(nom));
-  l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  l->setAlignment(Qt::AlignCenter);
-  l->setMinimumWidth(70);
-  Colore_fond(l, Qt::white);
-  return l;
-}
-
 QScrollBar* Barre(const char* nom) {
   return Nomme(new QScrollBar(Qt::Horizontal), QString::fromUtf8(nom));
 }
@@ -95,6 +86,15 @@ const char* const Aide_tempo =
     "à 4H15).";
 
 }  // namespace
+
+QLabel* TForm_Inst_Cont_Det::Champ_lecture(const char* nom) {
+  QLabel* l = Legende(QString(), nullptr, QString::fromUtf8(nom));
+  l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  l->setAlignment(Qt::AlignCenter);
+  l->setMinimumWidth(70);
+  Colore_fond(l, Qt::white);
+  return l;
+}
 
 TForm_Inst_Cont_Det::TForm_Inst_Cont_Det(QWidget* parent)
     : TPage({2, "ID_HLP_INST_CONT_DET"}, Form_Inst_Cont_Det, parent),

@@ -100,6 +100,8 @@ class TForm_Inst_Cont_Det : public TPage, public Page_enregistrement {
   void FormClose() override;
 
  private:
+  // A read-only value caption (sunken white panel) named `nom`.
+  static QLabel* Champ_lecture(const char* nom);
   QFrame* Cree_telec();
   QWidget* Cree_telecommandes();
   QWidget* Cree_talven();

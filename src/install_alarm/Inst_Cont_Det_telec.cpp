@@ -52,15 +52,6 @@ QString Aide_enregistrement(const char* objet, bool installation) {
              .arg(installation ? QStringLiteral(" à l'installation") : QString());
 }
 
-QLabel* Panneau(const char* nom) {
-  QLabel* l = Legende(QString(), nullptr, QString::fromUtf8(nom));
-  l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  l->setAlignment(Qt::AlignCenter);
-  l->setMinimumWidth(70);
-  Colore_fond(l, Qt::white);
-  return l;
-}
-
 QLabel* Resultat(const char* nom) {
   QLabel* l = Legende(QString(), nullptr, QString::fromUtf8(nom));
   Colore_texte(l, Rouge);
@@ -166,7 +157,7 @@ QWidget* TForm_Inst_Cont_Det::Cree_telecommandes() {
     g->addWidget(cs, 1 + c, 2, Qt::AlignCenter);
   }
   // The confirmation output is common to the remotes, loaded with the page.
-  num_aux_nice = Panneau("num_aux_nice");
+  num_aux_nice = Champ_lecture("num_aux_nice");
   num_aux_nice->setToolTip(
       "Sortie universelle actionnée pendant 4s (ou 4mn suivant l'unité paramètrée dans l'onglet "
       "\"Universelle\" ) lors de la commande d'un scénario par une touche de télécommande KUPO "
@@ -260,7 +251,7 @@ QWidget* TForm_Inst_Cont_Det::Cree_commandes_scenarios() {
 
   auto* tel = Cadre("Tel_int", " Commande des scénarios par les téléphones intérieurs ");
   Colore_fond(tel, QColor(215, 225, 225));
-  Scenario_limit = Panneau("Scenario_limit");
+  Scenario_limit = Champ_lecture("Scenario_limit");
   Scenario_limit->setToolTip(
       "Scénarios commandables des téléphones intérieurs par la frappe de la séquence de touches "
       ": '## x #' ou '## xx #', x représentant le N° de scénario");
@@ -283,7 +274,7 @@ QWidget* TForm_Inst_Cont_Det::Cree_commandes_scenarios() {
   carillon->setToolTip(
       "Configurez ici le scénario lancé par la frappe de la commande carillon (\"0A\") sur les "
       "claviers déportés");
-  Carillon_Scenar = Panneau("Carillon_Scenar");
+  Carillon_Scenar = Champ_lecture("Carillon_Scenar");
   Carillon_Scenar->setToolTip(
       "Sélection du scénario à traiter lors d'un carillon (frappe des touches \"0A\" sur les "
       "claviers déportés)");

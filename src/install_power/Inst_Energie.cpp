@@ -86,12 +86,13 @@ Valeur_panneau Bits_bas(Adresse a, int min, int max, uint8_t masque,
           std::move(texte)};
 }
 
+// The kit's titled panel, on the page's panel colour.
 QFrame* Panneau_titre(const QString& nom, const QString& titre, QWidget* parent,
                       QBoxLayout*& contenu) {
-  QFrame* p = Panneau_page(nom, parent);
+  QFrame* p = ::Panneau_titre(nom, titre);
+  p->setParent(parent);
   Colore_fond(p, Fond_panneau);
-  contenu = new QVBoxLayout(p);
-  contenu->addWidget(Legende(titre, p));
+  contenu = static_cast<QBoxLayout*>(p->layout());
   return p;
 }
 

@@ -171,3 +171,31 @@ Clic_objet Commande_clic_objet(const TObjet& o) {
       return {};
   }
 }
+
+bool Objet_cliquable(int type) {
+  switch (type) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 10:
+    case 16:
+    case 17:
+    case 18:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 31:
+      return true;
+    default:
+      return false;
+  }
+}
+
+QString Chemin_pan_tilt_plan(int x, int y, int largeur, int hauteur) {
+  const auto texte = [](int d) { return QString::number(double(float(0.1 * d)), 'g', 15); };
+  return QStringLiteral("/axis-cgi/com/ptz.cgi?rpan=") + texte(x - largeur / 2) +
+         QStringLiteral("&rtilt=") + texte(y - hauteur / 2);
+}

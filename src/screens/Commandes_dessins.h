@@ -44,3 +44,12 @@ struct Clic_objet {
   int camera = 0;
 };
 Clic_objet Commande_clic_objet(const TObjet& o);
+
+// Whether the pointer over an object of this type shows the hand.
+bool Objet_cliquable(int type);
+
+// Pan and tilt towards the point (x, y) of the camera picture of `largeur` x
+// `hauteur`: tenths of its offset from the centre, positive to the right and
+// downwards, each held in single precision and written with up to 15
+// significant digits and "." as separator.
+QString Chemin_pan_tilt_plan(int x, int y, int largeur, int hauteur);

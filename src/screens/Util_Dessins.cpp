@@ -26,6 +26,7 @@
 #include "kit/Molette.h"
 #include "link/Etat_liaison.h"
 #include "platform/Dialogues.h"
+#include "screens/Commandes_dessins.h"
 #include "screens/Dessine_objet.h"
 
 TForm_Util_Dessins* Form_Util_Dessins = nullptr;
@@ -217,6 +218,7 @@ TForm_Util_Dessins::TForm_Util_Dessins(QWidget* parent)
   pageControl_UtilDessins_Ecrans->setShape(QTabBar::RoundedSouth);
   pageControl_UtilDessins_Ecrans->setContextMenuPolicy(Qt::CustomContextMenu);
   droite->addWidget(pageControl_UtilDessins_Ecrans);
+  Cree_vue_camera(droite, gauche);
 
   popupMenu_UtilDessin_Menu = new QMenu(this);
   popupMenu_UtilDessin_Menu->setObjectName(QStringLiteral("popupMenu_UtilDessin_Menu"));
@@ -388,6 +390,7 @@ void TForm_Util_Dessins::chk_UtilDessins_VerrouillerClick() {
   btn_UtilDessins_Sauver->setVisible(!verrouille);
   timer_UtilDessins_AutoSauve->stop();
   progress_Charge->setVisible(!verrouille);
+  image_UtilDessins_Zone->unsetCursor();
   if (!verrouille) Sauve_dessins();
 }
 
@@ -515,6 +518,10 @@ void TForm_Util_Dessins::pnl_UtilDessins_ZoneDessinMouseMove(QMouseEvent* e) {
     Objet_selectionne =
         Objet_sous(image_UtilDessins_Zone->Poses, p).value_or(Image_posee{0, 0, {}});
     Info_objet();
+    if (Objet_selectionne.type != 0 && Objet_cliquable(Objet_selectionne.type))
+      image_UtilDessins_Zone->setCursor(Qt::PointingHandCursor);
+    else
+      image_UtilDessins_Zone->unsetCursor();
     return;
   }
   if (!Glisser_en_cours) return;
@@ -645,6 +652,7 @@ void TForm_Util_Dessins::txt_UtilDessins_Edition_NomEcranKeyUp() {
 
 void TForm_Util_Dessins::FormClose() {
   Desabonne_vue_exploitation(this);
+  Ferme_vue_camera();
   timer_UtilDessins_AutoSauve->stop();
   image_UtilDessins_Zone->Poses.clear();
   image_UtilDessins_Zone->Images.clear();

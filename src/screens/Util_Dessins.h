@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "core/Cameras.h"
 #include "core/Dessins.h"
 #include "kit/Page.h"
 #include "link/Vues_exploitation.h"
@@ -23,7 +24,11 @@ class QScrollArea;
 class QScrollBar;
 class QTabBar;
 class QTimer;
+class QToolButton;
 class QAction;
+class QVBoxLayout;
+class Minuterie;
+class Vue_camera;
 
 // The plan: a white layer (the outline of an object being placed), then the
 // pictures of the screen's objects in creation order, white transparent.
@@ -89,6 +94,21 @@ class TForm_Util_Dessins : public TPage, public Vue_exploitation {
   QMenu* popup_UtilDessins_Exploitation_Cumulus = nullptr;
   QMenu* popup_UtilDessins_Exploitation_Persiennes = nullptr;
 
+  // The camera view over the plan area.
+  QLabel* img_camera = nullptr;
+  QPushButton* btn_FermerCamera = nullptr;
+  QGroupBox* group_control_ptz = nullptr;
+  QToolButton* LMDSpeedButton2 = nullptr;  // up
+  QToolButton* LMDSpeedButton3 = nullptr;  // home
+  QToolButton* LMDSpeedButton4 = nullptr;  // down
+  QToolButton* LMDSpeedButton5 = nullptr;  // right
+  QToolButton* LMDSpeedButton6 = nullptr;  // left
+  QToolButton* LMDSpeedButton7 = nullptr;  // zoom in
+  QToolButton* LMDSpeedButton8 = nullptr;  // zoom out
+  Minuterie* timer_actualisationCamera = nullptr;
+  Vue_camera* Nmhttp_1 = nullptr;
+  Hote_port Hote_camera;  // where the camera shown is asked
+
   bool Mode_edition = false;
   double Zoom_courant = 1;
   TObjet Objet_apercu;
@@ -153,6 +173,16 @@ class TForm_Util_Dessins : public TPage, public Vue_exploitation {
   void item_UtilDessins_Exploitation_Cumulus_DerogerClick();
   void item_UtilDessins_Exploitation_PersiennesClick(int tag);
 
+  // Camera view of camera n (1-6); nothing for another n or a camera without
+  // address.
+  void Affiche_vue_camera(int n);
+  bool Prepare_vue_camera(int i);
+  void timer_actualisationCameraTimer();
+  void Rafraichit_vue_camera();
+  void btn_FermerCameraClick();
+  void img_cameraMouseUp(QMouseEvent* e);
+  void Nmhttp_1Failure();
+
  protected:
   void FormClose() override;
 
@@ -162,9 +192,16 @@ class TForm_Util_Dessins : public TPage, public Vue_exploitation {
   void Cree_menus_exploitation();
   QAction* Action(QMenu* m, const char* texte, int tag = 0);
   QString Texte_zoom() const;
+  void Cree_vue_camera(QVBoxLayout* zone, QVBoxLayout* gauche);
+  void Commande_camera(const QString& chemin);
+  // No refresh nor request left when the window closes.
+  void Ferme_vue_camera();
+  QObject* relache_camera_ = nullptr;
   bool Sauvegarde_suspendue_ = false;
 };
 
 extern TForm_Util_Dessins* Form_Util_Dessins;
 // Object type of the tool chosen last; it outlives the window.
 extern int Outil_courant;
+// Index 0 to 5 of the camera last opened in the view.
+extern int Camera_vue;

@@ -2,8 +2,6 @@
 // loopback: one fake per camera, so each camera's answers are its own.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,6 +22,7 @@
 #include "platform/Minuterie.h"
 #include "supervision/Exploitation.h"
 #include "support/Attente.h"
+#include "support/Cameras_config.h"
 #include "support/Dialogues_scriptes.h"
 #include "support/Fausse_camera.h"
 #include "support/Images_jpeg.h"
@@ -31,25 +30,6 @@
 namespace {
 
 using R = Fausse_camera::Reponse;
-
-void Ip(uint8_t* o, const char* texte) { ASSERT_EQ(::inet_pton(AF_INET, texte, o), 1); }
-
-// Camera i (0-5) at its raw offsets.
-void Programme(int i, uint8_t octet0, const char* ip, uint16_t port_lan, uint16_t port_ext = 0,
-               uint8_t sortie = 0, const char* utilisateur = "", const char* mot_de_passe = "") {
-  uint8_t* f = Octets_config() + 1220 + 10 * i;
-  f[0] = octet0;
-  Ip(f + 1, ip);
-  f[5] = uint8_t(port_lan >> 8);
-  f[6] = uint8_t(port_lan);
-  f[7] = uint8_t(port_ext >> 8);
-  f[8] = uint8_t(port_ext);
-  f[9] = sortie;
-  uint8_t* id = Octets_config() + 12168 + 20 * i;
-  std::memset(id, 0, 20);
-  std::memcpy(id, utilisateur, std::strlen(utilisateur));
-  std::memcpy(id + 10, mot_de_passe, std::strlen(mot_de_passe));
-}
 
 // Output n (1-48) of block 5, 2 bits each from the last byte of 12: 1 Auto ON.
 void Sortie(int n, bool on) {
@@ -109,9 +89,9 @@ struct Cameras_test : testing::Test {
 }  // namespace
 
 TEST_F(Cameras_test, six_stills_rafraichis_et_enregistres) {
-  for (int i = 0; i < 5; ++i) Programme(i, 0, "127.0.0.1", ports[size_t(i)]);
+  for (int i = 0; i < 5; ++i) Programme_camera(i, 0, "127.0.0.1", ports[size_t(i)]);
   Cam(1).Exige(Fausse_camera::Schema::Digest, QStringLiteral("root"), QStringLiteral("pass"));
-  Programme(1, 0, "127.0.0.1", ports[1], 0, 0, "root", "pass");
+  Programme_camera(1, 0, "127.0.0.1", ports[1], 0, 0, "root", "pass");
   Ouvre();
   f->img_Camera[5]->setPixmap(Temoin());  // camera 6 has no address
   EXPECT_TRUE(f->timer_actualisationCameras->enabled());
@@ -143,7 +123,7 @@ TEST_F(Cameras_test, adresse_selon_la_liaison) {
   const uint16_t port_lan = camera.Ecoute("127.0.0.2");
   const uint16_t port_ext = camera.Ecoute("127.0.0.1");
   ASSERT_TRUE(port_lan && port_ext);
-  Programme(1, 0, "127.0.0.2", port_lan, port_ext);
+  Programme_camera(1, 0, "127.0.0.2", port_lan, port_ext);
   Ip(Config_centrale.Param_IP, "127.0.0.9");
   struct Cas {
     const char* nom;
@@ -175,7 +155,7 @@ TEST_F(Cameras_test, adresse_selon_la_liaison) {
     EXPECT_TRUE(QFile::exists(QStringLiteral("%1-%2.jpg").arg(c.hote).arg(c.port)));
   }
   // Nothing is asked of a camera without address, nor at 0.0.0.0.
-  Programme(2, 0, "0.0.0.0", ports[2]);
+  Programme_camera(2, 0, "0.0.0.0", ports[2]);
   EXPECT_FALSE(f->Adresse_camera(2));
   Etat_liaison.Type_liaison = 3;
   Ip(Etat_liaison.Adresse_centrale, "0.0.0.0");
@@ -202,7 +182,7 @@ TEST_F(Cameras_test, echec_annonce_une_fois_puis_camera_arretee) {
     Cam(2).Regle_defaut(c.reponse);
     Cam(2).Exige(c.identifiants ? Fausse_camera::Schema::Basic : Fausse_camera::Schema::Aucun,
                  QStringLiteral("root"), QStringLiteral("secret"));
-    Programme(2, 0, "127.0.0.1", ports[2], 0, 0, "root", "faux");
+    Programme_camera(2, 0, "127.0.0.1", ports[2], 0, 0, "root", "faux");
     Dialogues().message(
         QStringLiteral("Veuillez renseigner les paramètres d'authentification de la caméra 3"));
     Ouvre();
@@ -229,11 +209,11 @@ TEST_F(Cameras_test, reponses_abimees_effacees_en_silence_la_fenetre_continue) {
       R::Fermee(),
   };
   for (int i = 0; i < 5; ++i) {
-    Programme(i, 0, "127.0.0.1", ports[size_t(i)]);
+    Programme_camera(i, 0, "127.0.0.1", ports[size_t(i)]);
     Cam(i).Regle_defaut(abimees[i]);
   }
   // Camera 6 answers after 2 s: the others go on meanwhile.
-  Programme(5, 0, "127.0.0.1", ports[5]);
+  Programme_camera(5, 0, "127.0.0.1", ports[5]);
   Cam(5).Regle_defaut(R::Image(stills[5]).Lente(2000));
   Ouvre();
   for (QLabel* l : f->img_Camera) l->setPixmap(Temoin());
@@ -252,8 +232,8 @@ TEST_F(Cameras_test, reponses_abimees_effacees_en_silence_la_fenetre_continue) {
 }
 
 TEST_F(Cameras_test, zoom_commandes_et_recentrage) {
-  Programme(0, 1, "127.0.0.1", ports[0], 0, 0, "admin", "mdp");  // motorised
-  Programme(1, 0, "127.0.0.1", ports[1]);                        // fixed
+  Programme_camera(0, 1, "127.0.0.1", ports[0], 0, 0, "admin", "mdp");  // motorised
+  Programme_camera(1, 0, "127.0.0.1", ports[1]);                        // fixed
   Ouvre();
   f->resize(1102, 736);
   f->show();
@@ -309,7 +289,7 @@ TEST_F(Cameras_test, zoom_commandes_et_recentrage) {
 }
 
 TEST_F(Cameras_test, zoom_refuse_annonce_sans_numero) {
-  Programme(0, 0, "127.0.0.1", ports[0]);
+  Programme_camera(0, 0, "127.0.0.1", ports[0]);
   Ouvre();
   ASSERT_TRUE(Attend([&] { return A_une_image(f->img_Camera[0]); }));
   Cam(0).Regle_defaut(R::Statut(403));
@@ -327,8 +307,8 @@ TEST_F(Cameras_test, zoom_refuse_annonce_sans_numero) {
 }
 
 TEST_F(Cameras_test, zoom_automatique_une_fois_par_periode_on) {
-  Programme(2, 0, "127.0.0.1", ports[2], 0, 5);
-  Programme(4, 0, "127.0.0.1", ports[4], 0, 7);
+  Programme_camera(2, 0, "127.0.0.1", ports[2], 0, 5);
+  Programme_camera(4, 0, "127.0.0.1", ports[4], 0, 7);
   Ouvre();
   Sortie(5, true);
   Sortie(7, true);
@@ -361,7 +341,7 @@ TEST_F(Cameras_test, zoom_automatique_une_fois_par_periode_on) {
 }
 
 TEST_F(Cameras_test, fin_de_liaison_les_minuteries_s_arretent) {
-  Programme(0, 0, "127.0.0.1", ports[0]);
+  Programme_camera(0, 0, "127.0.0.1", ports[0]);
   Minuterie::Regle_echelle(0.1);
   Ouvre();
   f->img_Camera4Click(0);

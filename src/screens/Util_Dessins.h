@@ -196,7 +196,7 @@ class TForm_Util_Dessins : public TPage, public Vue_exploitation {
   void Commande_camera(const QString& chemin);
   // No refresh nor request left when the window closes.
   void Ferme_vue_camera();
-  QObject* relache_camera_ = nullptr;
+  bool Recentrage_camera_ = false;  // click-to-pan attached
   bool Sauvegarde_suspendue_ = false;
 };
 

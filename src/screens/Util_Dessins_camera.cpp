@@ -1,7 +1,5 @@
 // Floor-plan window: the camera view that replaces the plan when a camera
 // object is clicked in the locked window.
-#include <QEvent>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -11,9 +9,11 @@
 #include <QVBoxLayout>
 
 #include "core/Cameras.h"
+#include "kit/Croix_ptz.h"
 #include "kit/Pages.h"
 #include "kit/Vue_camera.h"
 #include "link/Etat_liaison.h"
+#include "platform/Clic.h"
 #include "platform/Dialogues.h"
 #include "platform/Minuterie.h"
 #include "screens/Commandes_dessins.h"
@@ -26,20 +26,6 @@ namespace {
 constexpr int Largeur_camera = 640;
 constexpr int Hauteur_camera = 480;
 constexpr int Periode_camera_ms = 250;
-
-// Releases of the mouse on the picture, while click-to-pan is attached.
-class Relache_camera : public QObject {
- public:
-  explicit Relache_camera(TForm_Util_Dessins* f) : QObject(f), f_(f) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::MouseButtonRelease)
-      f_->img_cameraMouseUp(static_cast<QMouseEvent*>(e));
-    return false;
-  }
-
- private:
-  TForm_Util_Dessins* f_;
-};
 
 }  // namespace
 
@@ -59,37 +45,12 @@ void TForm_Util_Dessins::Cree_vue_camera(QVBoxLayout* zone, QVBoxLayout* gauche)
   connect(btn_FermerCamera, &QPushButton::clicked, this,
           &TForm_Util_Dessins::btn_FermerCameraClick);
 
-  group_control_ptz = new QGroupBox(QStringLiteral(" Contrôle  "), this);
-  group_control_ptz->setObjectName(QStringLiteral("group_control_ptz"));
-  group_control_ptz->hide();
-  auto* croix = new QGridLayout(group_control_ptz);
-  struct Bouton {
-    QToolButton** bouton;
-    const char* nom;
-    const char* face;
-    Qt::ArrowType fleche;
-    int ligne, colonne;
-    Commande_ptz commande;
-  };
-  const Bouton boutons[] = {
-      {&LMDSpeedButton2, "LMDSpeedButton2", "", Qt::UpArrow, 0, 1, Commande_ptz::Haut},
-      {&LMDSpeedButton6, "LMDSpeedButton6", "", Qt::LeftArrow, 1, 0, Commande_ptz::Gauche},
-      {&LMDSpeedButton3, "LMDSpeedButton3", "H", Qt::NoArrow, 1, 1, Commande_ptz::Origine},
-      {&LMDSpeedButton5, "LMDSpeedButton5", "", Qt::RightArrow, 1, 2, Commande_ptz::Droite},
-      {&LMDSpeedButton4, "LMDSpeedButton4", "", Qt::DownArrow, 2, 1, Commande_ptz::Bas},
-      {&LMDSpeedButton8, "LMDSpeedButton8", "-", Qt::NoArrow, 2, 0, Commande_ptz::Zoom_arriere},
-      {&LMDSpeedButton7, "LMDSpeedButton7", "+", Qt::NoArrow, 2, 2, Commande_ptz::Zoom_avant},
-  };
-  for (const Bouton& b : boutons) {
-    auto* t = new QToolButton(group_control_ptz);
-    t->setObjectName(QString::fromLatin1(b.nom));
-    t->setText(QString::fromLatin1(b.face));
-    t->setArrowType(b.fleche);
-    croix->addWidget(t, b.ligne, b.colonne);
-    *b.bouton = t;
-    const Commande_ptz c = b.commande;
-    connect(t, &QToolButton::clicked, this, [this, c] { Commande_camera(Chemin_ptz(c)); });
-  }
+  const Croix_ptz croix =
+      Cree_croix_ptz(this, [this](Commande_ptz c) { Commande_camera(Chemin_ptz(c)); });
+  group_control_ptz = croix.groupe;
+  QToolButton** boutons[] = {&LMDSpeedButton2, &LMDSpeedButton3, &LMDSpeedButton4, &LMDSpeedButton5,
+                             &LMDSpeedButton6, &LMDSpeedButton7, &LMDSpeedButton8};
+  for (size_t k = 0; k < croix.boutons.size(); ++k) *boutons[k] = croix.boutons[k];
   gauche->insertWidget(gauche->count() - 1, group_control_ptz);  // above the stretch
 
   timer_actualisationCamera = new Minuterie(this, Periode_camera_ms, false);
@@ -97,7 +58,9 @@ void TForm_Util_Dessins::Cree_vue_camera(QVBoxLayout* zone, QVBoxLayout* gauche)
           &TForm_Util_Dessins::timer_actualisationCameraTimer);
   Nmhttp_1 = new Vue_camera(img_camera, 0, this);
   connect(Nmhttp_1, &Vue_camera::Echec, this, &TForm_Util_Dessins::Nmhttp_1Failure);
-  relache_camera_ = new Relache_camera(this);
+  new Clic(img_camera, [this](QMouseEvent* e) {
+    if (Recentrage_camera_) img_cameraMouseUp(e);
+  });
 }
 
 void TForm_Util_Dessins::Ferme_vue_camera() {
@@ -120,12 +83,9 @@ void TForm_Util_Dessins::Affiche_vue_camera(int n) {
   img_camera->show();
   btn_FermerCamera->show();
   pnl_UtilDessins_ZoneDessin->hide();
-  const bool motorisee = Camera_motorisee(Camera(Camera_vue));
-  if (motorisee)
-    img_camera->installEventFilter(relache_camera_);
-  else
-    img_camera->removeEventFilter(relache_camera_);
-  group_control_ptz->setVisible(motorisee);
+  // Click-to-pan and the controls for a motorised camera only.
+  Recentrage_camera_ = Camera_motorisee(Camera(Camera_vue));
+  group_control_ptz->setVisible(Recentrage_camera_);
 }
 
 void TForm_Util_Dessins::timer_actualisationCameraTimer() {
@@ -164,6 +124,7 @@ void TForm_Util_Dessins::btn_FermerCameraClick() {
   btn_FermerCamera->hide();
   pnl_UtilDessins_ZoneDessin->show();
   group_control_ptz->hide();
+  Recentrage_camera_ = false;
 }
 
 void TForm_Util_Dessins::Commande_camera(const QString& chemin) {

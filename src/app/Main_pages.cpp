@@ -24,6 +24,7 @@
 #include "install_power/Inst_Aux.h"
 #include "install_power/Inst_Energie.h"
 #include "install_power/Inst_Sect_Bat.h"
+#include "install_power/Inst_Tel.h"
 #include "install_power/Inst_Telec.h"
 #include "install_power/Inst_X10.h"
 #include "kit/Pages.h"
@@ -101,9 +102,7 @@ const std::vector<Onglet>& Onglets_installation() {
       O("Paramètrage de la cellule crépusculaire", Page<TForm_Inst_Cell>(Form_Inst_Cell)),
       O("Paramètrage manque secteur, défaut batterie, SYSLOG et SNMP",
         Page<TForm_Inst_Sect_Bat>(Form_Inst_Sect_Bat)),
-      O("Paramètrage des fonctions téléphoniques et IP",
-        ATTENTE(Form_Inst_Tel, 11, "ID_HLP_INST_TEL", "Téléphone et IP",
-                "Paramètrage des fonctions téléphoniques et IP")),
+      O("Paramètrage des fonctions téléphoniques et IP", Page<TForm_Inst_Tel>(Form_Inst_Tel)),
       O("Paramètrage des protocoles Syslog et SNMP", Page<TForm_Inst_Telec>(Form_Inst_Telec)),
       O("Paramètrage des télécommandes, des surveillances détresse et contrainte",
         Page<TForm_Inst_Cont_Det>(Form_Inst_Cont_Det)),

@@ -287,3 +287,13 @@ TEST_F(Tel, SurvitALEnregistrement) {
         EXPECT_EQ(p->Cycles_tel->Num_tel[0]->displayText(), "............0612");
       });
 }
+
+// Group boxes describe their group with its name.
+TEST_F(Tel, SurvolDesGroupes) {
+  std::memcpy(Octets_config() + 8425 + 13 * 2, "Garage", 7);
+  Ouvre();
+  Survole(p->Aut_decro_gr[2]);
+  EXPECT_EQ(Info(), "Validation du retransmetteur en surveillance groupe 3 [Garage]");
+  Survole(p->Groupe[2]);
+  EXPECT_EQ(Info(), " Validation retransmission en surveillance groupe 3 [Garage]");
+}

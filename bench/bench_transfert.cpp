@@ -81,9 +81,12 @@ Mesure Transfert(Fausse_centrale& centrale, int action) {
   e.Action_liaison = uint8_t(action);
   e.Avec_exploitation = 0;
   s.Sequence_connexion();
+  // One wake-up at the limit, none on the way: the thread's processor time
+  // is the program's alone.
   QDeadlineTimer limite(60000);
   QTimer reveil;
-  reveil.start(5);
+  reveil.setSingleShot(true);
+  reveil.start(60000);
   while (!d.fini && !limite.hasExpired())
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   const QByteArray image(reinterpret_cast<const char*>(Octets_config()), Taille_config);

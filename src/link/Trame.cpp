@@ -26,6 +26,13 @@ Etat_reponse Verifie_trame(const uint8_t* octets, int nb, int longueur_attendue)
   return Somme_trame(octets, l - 1) == octets[l - 1] ? Etat_reponse::Valide : Etat_reponse::Erronee;
 }
 
+int Octets_manquants(const uint8_t* octets, int nb) {
+  if (nb < 3) return 1;
+  const int l = octets[1];
+  if (l < Longueur_min_trame || l > Longueur_max_trame || nb >= l) return 1;
+  return l - nb;
+}
+
 bool Longueur_exploitation_valide(uint8_t s, int l) {
   if (l < Longueur_min_trame || l > Longueur_max_trame) return false;
   if ((s & 0xC0) == 0xC0) return l == 36;  // memory block
@@ -143,7 +150,10 @@ void Envoi_octet(uint8_t b) {
 
 void Vide_reception() {
   auto& e = Etat_liaison;
-  if (Transport* t = Transport_courant()) t->Vide();
+  if (Transport* t = Transport_courant()) {
+    t->Vide();
+    t->Seuil_lecture(1);
+  }
   e.Ptr_ecriture = 0;
   e.Ptr_lecture = 3;
   e.Nb_recus = 0;
@@ -163,6 +173,7 @@ int Lit_reception() {
   e.Ptr_ecriture += n;
   e.Nb_recus = uint8_t(e.Nb_recus + n);
   Compte(Total_octets_recus, n);
+  t->Seuil_lecture(Octets_manquants(e.Tampon_reception, e.Ptr_ecriture));
   return n;
 }
 

@@ -35,6 +35,10 @@ enum class Etat_reponse { Incomplete, Valide, Erronee };
 // is wrong when L is not `longueur_attendue`, when more than L bytes came, or
 // when the sum is wrong.
 Etat_reponse Verifie_trame(const uint8_t* octets, int nb, int longueur_attendue);
+// Bytes still to come before the answer can be judged again: every answer is
+// judged on each of its first three bytes (code, length, sub-code), then
+// once its length L is there. 1 when L is out of range or reached.
+int Octets_manquants(const uint8_t* octets, int nb);
 // Whether L is the length of a live answer (code 0xC1) of sub-code s: 36 for
 // blocks 1-3 and memory blocks, 31 for block 4, 33 for block 5, 9 for the
 // clock, 4 + 5 n for events; 4 to 36 for any other sub-code.

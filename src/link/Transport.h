@@ -24,6 +24,10 @@ class Transport : public QObject {
   // Discards every byte received and not read, down to the system's queue.
   virtual void Vide() = 0;
   virtual void Ferme() = 0;
+  // The reader needs n more bytes before it can decide anything: a link that
+  // delivers bytes one by one may hold them back until then, instead of
+  // waking the program for each. 1 (the default) wakes it on every byte.
+  virtual void Seuil_lecture(int n) { (void)n; }
 
  signals:
   // Bytes arrived.

@@ -1,6 +1,9 @@
 #include "link/Transport_serie.h"
 
 #include <QSerialPort>
+#include <algorithm>
+
+#include <termios.h>
 
 #include "link/Journal_liaison.h"
 
@@ -25,6 +28,7 @@ Transport_serie::~Transport_serie() { Ferme(); }
 bool Transport_serie::Ouvre(const QString& chemin) {
   port_->setPortName(chemin);
   perdu_ = false;
+  seuil_ = 0;
   if (port_->open(QIODevice::ReadWrite)) return true;
   qCDebug(Journal_liaison, "ouverture de %s impossible : %s", qPrintable(chemin),
           qPrintable(port_->errorString()));
@@ -62,6 +66,18 @@ void Transport_serie::Vide() {
   if (!port_->isOpen()) return;
   port_->readAll();
   port_->clear(QSerialPort::Input);
+}
+
+void Transport_serie::Seuil_lecture(int n) {
+  if (type_ != 1 || !Ouvert()) return;
+  n = std::clamp(n, 1, 255);
+  if (n == seuil_) return;
+  const int fd = int(port_->handle());
+  termios t{};
+  if (fd < 0 || tcgetattr(fd, &t) != 0) return;
+  t.c_cc[VMIN] = cc_t(n);
+  t.c_cc[VTIME] = 0;
+  if (tcsetattr(fd, TCSANOW, &t) == 0) seuil_ = n;
 }
 
 void Transport_serie::Ferme() {

@@ -29,9 +29,14 @@ class Transport_serie : public Transport {
   qint64 En_attente() const override;
   void Vide() override;
   void Ferme() override;
+  // On a local line only: the line discipline signals data once n bytes are
+  // there (VMIN, no inter-byte timer). A modem keeps 1: it may answer in
+  // text of any length.
+  void Seuil_lecture(int n) override;
 
  private:
   QSerialPort* port_;
   int type_;
   bool perdu_ = false;
+  int seuil_ = 0;  // VMIN set on the open device, 0 unknown
 };

@@ -163,3 +163,20 @@ TEST(Code_connexion, LeCodeSeRetrouveEtLesIndexNommentCinqPlacesDifferentes) {
   Cache_code(code, b, *QRandomGenerator::system());
   EXPECT_NE(QByteArray(reinterpret_cast<char*>(a), 32), QByteArray(reinterpret_cast<char*>(b), 32));
 }
+
+// What a serial line may hold back before waking the reader: never the first
+// three bytes (a one-byte refusal is judged at once), then the rest of a
+// frame whose length is within bounds.
+TEST(Octets_manquants, AttendLaFinDUneTrameAnnonceeSeulement) {
+  struct Cas {
+    int l;
+    int nb;
+    int manque;
+  };
+  const Cas cas[] = {{36, 0, 1},  {36, 1, 1}, {36, 2, 1}, {36, 3, 33}, {36, 35, 1}, {36, 36, 1},
+                     {36, 40, 1}, {4, 3, 1},  {3, 3, 1},  {37, 3, 1},  {9, 3, 6},   {0, 3, 1}};
+  for (const Cas& c : cas) {
+    uint8_t octets[72] = {0xC1, uint8_t(c.l), 2};
+    EXPECT_EQ(Octets_manquants(octets, c.nb), c.manque) << c.l << " " << c.nb;
+  }
+}

@@ -1,6 +1,12 @@
 // Fuzz target: the "soft.log" reader. Whatever the file holds, the settings
 // read are brought within their ranges and the host name ends within its
 // field.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,7 +23,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   Reinitialise_param_logiciel();
   if (!fuzz::Rejeu_param_logiciel(donnees, taille)) return 0;
   // Read again, as the program left it, and check what it must hold.
-  if (!Ouvre_param_logiciel()) std::abort();
+  if (!Ouvre_param_logiciel()) {
+    // Which step refused, for the log.
+    const int fd = ::open(Nom_fichier_param, O_RDWR | O_CLOEXEC);
+    const int e_open = fd < 0 ? errno : 0;
+    const int e_lock = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0 ? errno : 0;
+    std::fprintf(stderr, "second opening refused: open %s, lock %s\n", std::strerror(e_open),
+                 std::strerror(e_lock));
+    std::abort();
+  }
   const Param_logiciel_t& p = Param_logiciel;
   if (p.Port_com < 1 || p.Port_com > 18 || p.Type_connexion > 2 || p.Delai_bulle == 0 ||
       p.Duree_bulle == 0 || !std::memchr(p.Nom_hote, 0, sizeof p.Nom_hote))

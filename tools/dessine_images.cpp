@@ -797,6 +797,52 @@ void Lecteur_empreinte(QPainter& p) {
   Disque(p, QPointF(50, 18), 3, Vert, Vert_fonce, 1);
 }
 
+// Network cameras of the camera help window: a fixed box camera, a small
+// fixed camera, a fixed dome and a motorised dome.
+void Objectif(QPainter& p, QPointF c, qreal r) {
+  Disque(p, c, r, Gris_fonce, Noir, 2);
+  Disque(p, c, r * 0.6, QColor(0x20, 0x30, 0x48), Noir, 1);
+  Disque(p, c + QPointF(-r * 0.2, -r * 0.2), r * 0.18, Bleu_clair, Bleu_clair, 1);
+}
+
+void Camera_modele(QPainter& p, int modele) {
+  p.setPen(Trait(Gris_fonce, 2));
+  switch (modele) {
+    case 0:  // box camera on its arm
+      p.setBrush(Gris_clair);
+      p.drawRect(QRectF(44, 60, 12, 30));
+      p.drawRect(QRectF(30, 86, 40, 8));
+      p.setBrush(Blanc);
+      p.drawRoundedRect(QRectF(16, 24, 68, 38), 6, 6);
+      Objectif(p, QPointF(38, 43), 13);
+      Disque(p, QPointF(70, 32), 3, Vert, Vert_fonce, 1);
+      break;
+    case 1:  // small fixed camera
+      p.setBrush(Gris_clair);
+      p.drawRoundedRect(QRectF(26, 14, 48, 72), 10, 10);
+      Objectif(p, QPointF(50, 44), 15);
+      Disque(p, QPointF(50, 74), 3, Vert, Vert_fonce, 1);
+      break;
+    case 2:  // fixed dome on the ceiling
+      p.setBrush(Gris_clair);
+      p.drawRect(QRectF(12, 30, 76, 10));
+      p.setBrush(QColor(0x40, 0x48, 0x58, 0xc0));
+      p.drawChord(QRectF(22, 14, 56, 60), 180 * 16, 180 * 16);
+      Objectif(p, QPointF(50, 52), 10);
+      break;
+    default:  // motorised dome with its arrows
+      p.setBrush(Gris_clair);
+      p.drawRect(QRectF(20, 14, 60, 14));
+      p.setBrush(QColor(0x30, 0x38, 0x48, 0xd0));
+      p.drawEllipse(QRectF(24, 22, 52, 52));
+      Objectif(p, QPointF(50, 52), 11);
+      Fleche(p, QPointF(14, 84), QPointF(4, 84), Orange, 2, 4);
+      Fleche(p, QPointF(86, 84), QPointF(96, 84), Orange, 2, 4);
+      Fleche(p, QPointF(50, 84), QPointF(50, 96), Orange, 2, 4);
+      break;
+  }
+}
+
 void Logo(QPainter& p) {
   QLinearGradient g(0, 0, 0, 100);
   g.setColorAt(0, QColor(0x2a, 0x7a, 0xd8));
@@ -1044,6 +1090,12 @@ std::vector<Dessin> Dessins() {
   ajoute("IMG_CLAVIER", 168, 240, Fond::Blanc, [](QPainter& p) { Clavier(p); });
   ajoute("IMG_LECTEUR_BADGE", 168, 200, Fond::Blanc, [](QPainter& p) { Lecteur_badge(p); });
   ajoute("IMG_LECTEUR_EMPREINTE", 168, 200, Fond::Blanc, [](QPainter& p) { Lecteur_empreinte(p); });
+
+  // Camera help window.
+  const char* const cameras[] = {"IMG_CAMERA_207", "IMG_CAMERA_209", "IMG_CAMERA_210",
+                                 "IMG_CAMERA_214"};
+  for (int m = 0; m < 4; ++m)
+    ajoute(cameras[m], 150, 130, Fond::Blanc, [m](QPainter& p) { Camera_modele(p, m); });
 
   // Welcome window and About box.
   ajoute(

@@ -35,6 +35,7 @@
 #include "user_pages/Util_Calend.h"
 #include "user_pages/Util_Ch_Cl.h"
 #include "user_pages/Util_Ctrl_Acces.h"
+#include "user_pages/Util_Divers.h"
 #include "user_pages/Util_Prog_Aux.h"
 #include "user_pages/Util_Prog_Ch.h"
 #include "user_pages/Util_Prog_Surv.h"
@@ -129,9 +130,7 @@ const std::vector<Onglet>& Onglets_utilisation() {
         Page<TForm_Util_Ctrl_Acces>(Form_Util_Ctrl_Acces)),
       O("Programmation des actions dans le calendrier", Page<TForm_Util_Calend>(Form_Util_Calend)),
       O("Programmation des scénarios d'action", Page<TForm_Util_Scenarios>(Form_Util_Scenarios)),
-      O("Paramètres divers ",
-        ATTENTE(Form_Util_Divers, 20, "ID_HLP_UTIL_DIVERS", "Paramètrage des caméras et divers",
-                "Paramètres divers "),
+      O("Paramètres divers ", Page<TForm_Util_Divers>(Form_Util_Divers),
         [](QWidget*, bool) { Toutes_cameras(0); }),
       O("Visualisation et exploitation générale de toute l'installation domotique",
         Page<TForm_Exploitation>(Form_Exploitation),

@@ -1,6 +1,7 @@
 #include "user_pages/Util_Divers.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -9,8 +10,10 @@
 #include <QVBoxLayout>
 
 #include "core/Config_centrale.h"
+#include "kit/Bloc_reseau.h"
 #include "kit/Champ_secret.h"
 #include "kit/Controles_page.h"
+#include "kit/Cycles_appel.h"
 #include "kit/Liaisons_controles.h"
 
 TForm_Util_Divers* Form_Util_Divers = nullptr;
@@ -59,7 +62,8 @@ TForm_Util_Divers::TForm_Util_Divers(QWidget* parent)
   {
     auto* g = new QVBoxLayout(General);
     g->addWidget(Legende(QStringLiteral(" Paramètrage réseau"), General));
-    g->addStretch();
+    Reseau = new Bloc_reseau(Chargement, Bloc_reseau::Utilisateur, General);
+    g->addWidget(Reseau);
   }
   auto* gauche = new QVBoxLayout;
   gauche->addWidget(Tel);
@@ -76,16 +80,38 @@ TForm_Util_Divers::TForm_Util_Divers(QWidget* parent)
 
   Survol& survol = Survol_page();
   for (QFrame* p : {Tel, CodeAcces, Synth, Buzzer, General, Camera}) survol.Decrit(p, QString(), p);
+  survol.Decrit(Numeros, QString(), Tel);
   survol.Decrit(Code_Acces_Tel, QString(), Tel);
   survol.Decrit(this, QString());
 
   Liaisons_->Charge();
+  Reseau->Charge();
 }
 
 QFrame* TForm_Util_Divers::Cree_tel() {
   QFrame* p = Panneau("Tel");
   auto* v = new QVBoxLayout(p);
   v->addWidget(Legende(QStringLiteral(" Téléphone et email"), p));
+
+  Cycles = new Editeur_cycles(Chargement, Editeur_cycles::Utilisateur, p);
+  auto* choix = new QHBoxLayout;
+  choix->addWidget(Legende(QStringLiteral("Cycle d'appel :"), p));
+  choix->addWidget(Cycles->Combo_Cycle_Tel);
+  choix->addStretch();
+  v->addLayout(choix);
+  Numeros = Cadre("Numeros", QStringLiteral(" Numéros d'appel téléphonique RTC et email "), p);
+  Numeros->setEnabled(false);
+  connect(Cycles, &Editeur_cycles::Cycle_charge, this, [this] { Numeros->setEnabled(true); });
+  auto* n = new QGridLayout(Numeros);
+  for (int k = 1; k <= 4; ++k) {
+    n->addWidget(Legende(QStringLiteral("Numéro de téléphone N° %1 :").arg(k)), k - 1, 0);
+    n->addWidget(Cycles->Num_tel[k - 1], k - 1, 1);
+  }
+  for (int r = 1; r <= 2; ++r) {
+    n->addWidget(Legende(QStringLiteral("email destinataire %1 :").arg(r)), 3 + r, 0);
+    n->addWidget(Cycles->email_dest[r - 1], 3 + r, 1);
+  }
+  v->addWidget(Numeros);
 
   Code_Acces_Tel = Cadre("Code_Acces_Tel",
                          QStringLiteral(" Codes d'accès à la centrale Zorvan3 à distance "), p);

@@ -1,5 +1,7 @@
-// User page of telephone numbers, network, e-mail and cameras: the remote
-// access code when the installer allows it, the voice and buzzer options, the
+// User page of telephone numbers, network, e-mail and cameras: the numbers
+// and e-mail recipients of the call cycles and the network settings that the
+// installer made changeable, the remote access code when the installer allows
+// it, the voice and buzzer options, the
 // local access code, and the six network cameras with a live still of the
 // chosen one while live supervision runs over TCP.
 #pragma once
@@ -12,6 +14,8 @@
 #include "core/Cameras.h"
 #include "kit/Page.h"
 
+class Bloc_reseau;
+class Editeur_cycles;
 class Liaisons;
 class Minuterie;
 class QCheckBox;
@@ -41,6 +45,11 @@ class TForm_Util_Divers : public TPage {
   QFrame* General = nullptr;
   QFrame* Camera = nullptr;
 
+  // Call cycles: the numbers and recipients the installer made changeable.
+  Editeur_cycles* Cycles = nullptr;  // Combo_Cycle_Tel, Num_tel_1 .. 4, email_dest_1, 2
+  QGroupBox* Numeros = nullptr;
+  // Network and e-mail settings, when the installer allows it.
+  Bloc_reseau* Reseau = nullptr;
   // Remote access code.
   QGroupBox* Code_Acces_Tel = nullptr;
   QLineEdit* Code_tel_1 = nullptr;

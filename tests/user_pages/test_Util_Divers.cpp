@@ -6,9 +6,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <cstring>
 
 #include "Banc_util.h"
+#include "kit/Bloc_reseau.h"
+#include "kit/Cycles_appel.h"
 #include "link/Etat_liaison.h"
 #include "support/Cameras_config.h"
 #include "support/Dialogues_scriptes.h"
@@ -188,7 +191,9 @@ TEST_F(Divers, DeprogrammerGardePortsEtIdentifiants) {
 TEST_F(Divers, ParcoursSansEcriture) {
   Verifie_parcours([this] {
     Ouvre();
-    for (QCheckBox* c : {p->Code_tel_en_clair, p->Code_centrale_en_clair}) c->click();
+    for (QCheckBox* c : {p->Code_tel_en_clair, p->Code_centrale_en_clair, p->Reseau->SMTP_clair})
+      c->click();
+    for (int i = 0; i < 4; ++i) Choisit(p->Cycles->Combo_Cycle_Tel, i);
     for (int c = 1; c <= 6; ++c) {
       Choisit_camera(c);
       p->Camera_code->click();
@@ -241,4 +246,39 @@ TEST_F(Divers, AideDesCameras) {
   EXPECT_TRUE(Dialogues().tout_consomme());
   EXPECT_NE(p->Form_info_Camera, nullptr);
   EXPECT_EQ(p->Form_info_Camera->parent(), p);
+}
+
+TEST_F(Divers, CycleOffreCeQueLInstallateurPermet) {
+  Octet(1280 + 56) = 0x0F;   // cycle 2: the four numbers
+  Octet(1280 + 112) = 0x30;  // cycle 3: the two recipients
+  Ouvre();
+  EXPECT_FALSE(p->Numeros->isEnabled());
+  Choisit(p->Cycles->Combo_Cycle_Tel, 1);
+  EXPECT_TRUE(p->Numeros->isEnabled());
+  for (QLineEdit* e : p->Cycles->Num_tel) EXPECT_TRUE(e->isEnabled());
+  for (QLineEdit* e : p->Cycles->email_dest) EXPECT_FALSE(e->isEnabled());
+  Choisit(p->Cycles->Combo_Cycle_Tel, 2);
+  for (QLineEdit* e : p->Cycles->Num_tel) EXPECT_FALSE(e->isEnabled());
+  for (QLineEdit* e : p->Cycles->email_dest) EXPECT_TRUE(e->isEnabled());
+  const auto avant = Image();
+  Tape(p->Cycles->email_dest[1], QStringLiteral("a@b.fr"));
+  const int slot = 10068 + 130 * 2;
+  EXPECT_EQ(std::memcmp(Octets_config() + slot, "a@b.fr", 7), 0);
+  EXPECT_EQ(Octet(1280 + 112 + 2), 0x02);
+  for (int o : Differences(avant))
+    EXPECT_TRUE(o == 1280 + 112 + 2 || (o >= slot && o < slot + 7)) << o;
+}
+
+TEST_F(Divers, ReseauSelonLInstallateur) {
+  Octet(1280) = 0xBF;  // bit 6 clear: the user may not change the network
+  Ouvre();
+  EXPECT_FALSE(p->Reseau->isEnabled());
+  EXPECT_FALSE(p->Reseau->DHCP->isChecked());
+  EXPECT_FALSE(p->Reseau->Manuel->isChecked());
+  EXPECT_EQ(p->Reseau->DHCP->objectName(), QStringLiteral("radio_DHCP"));
+  Octet(1280) = 0x40;
+  Ouvre();
+  EXPECT_TRUE(p->Reseau->isEnabled());
+  EXPECT_TRUE(p->Reseau->Manuel->isChecked());  // factory 192.168.1.10
+  EXPECT_EQ(p->Reseau->ip_octet[3]->text(), QStringLiteral("010"));
 }

@@ -11,6 +11,7 @@
 #include "kit/Pages.h"
 #include "link/Etat_liaison.h"
 #include "platform/Client_camera.h"
+#include "platform/Dialogues.h"
 #include "platform/Instantane.h"
 #include "platform/Jpeg.h"
 
@@ -95,4 +96,15 @@ void Vue_camera::Recoit(const Reponse_camera& r) {
 void Envoie_commande_camera(const Hote_port& a, int camera, const QString& chemin,
                             QObject* parent) {
   Client_camera::Envoie_sans_suite(Requete(a, camera, chemin), parent);
+}
+
+void Signale_echec_camera(QWidget* fenetre, int numero) {
+  const QString texte = Message_authentification_camera(numero);
+  QMetaObject::invokeMethod(
+      fenetre,
+      [fenetre, texte] {
+        dialogues::Message(fenetre, QString::fromLatin1(Titre_message), texte,
+                           dialogues::Icone::Aucune);
+      },
+      Qt::QueuedConnection);
 }

@@ -11,6 +11,7 @@
 #include "core/Cameras.h"
 
 class QLabel;
+class QWidget;
 class Client_camera;
 struct Reponse_camera;
 
@@ -53,6 +54,10 @@ class Vue_camera : public QObject {
   // while it lives and they are the last one asked.
   std::shared_ptr<Decodage> decodage_;
 };
+
+// Tells the user that camera `numero` (0: the camera of the view) refused or
+// did not answer, once the network code that reported it is left.
+void Signale_echec_camera(QWidget* fenetre, int numero = 0);
 
 // One command to camera i at `a` with its credentials, answer not read
 // (pan, tilt and zoom).

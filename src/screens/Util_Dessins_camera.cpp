@@ -14,7 +14,6 @@
 #include "kit/Vue_camera.h"
 #include "link/Etat_liaison.h"
 #include "platform/Clic.h"
-#include "platform/Dialogues.h"
 #include "platform/Minuterie.h"
 #include "screens/Commandes_dessins.h"
 #include "screens/Util_Dessins.h"
@@ -104,15 +103,8 @@ void TForm_Util_Dessins::Rafraichit_vue_camera() {
 }
 
 void TForm_Util_Dessins::Nmhttp_1Failure() {
-  // The element is 0 and the picture cleared already; the message waits for
-  // the network code that reported the failure to be left.
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        dialogues::Message(this, QString::fromLatin1(Titre_message),
-                           Message_authentification_camera(), dialogues::Icone::Aucune);
-      },
-      Qt::QueuedConnection);
+  // The element is 0 and the picture cleared already.
+  Signale_echec_camera(this);
 }
 
 void TForm_Util_Dessins::btn_FermerCameraClick() {

@@ -23,7 +23,6 @@
 #include "kit/Vue_camera.h"
 #include "link/Etat_liaison.h"
 #include "platform/Client_camera.h"
-#include "platform/Dialogues.h"
 #include "platform/Minuterie.h"
 #include "user_pages/Util_Divers.h"
 #include "user_pages/info_Camera.h"
@@ -277,14 +276,7 @@ void TForm_Util_Divers::Rafraichit_apercu_camera() {
 void TForm_Util_Divers::Nmhttp_1Failure() {
   // Camera_active[0] is 0: nothing more is asked until "Démarrer".
   Arrete_apercu();
-  // Told once the network code that reported the failure is left.
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        dialogues::Message(this, QString::fromLatin1(Titre_message),
-                           Message_authentification_camera(), dialogues::Icone::Aucune);
-      },
-      Qt::QueuedConnection);
+  Signale_echec_camera(this);
 }
 
 void TForm_Util_Divers::Info_OregonClick() {

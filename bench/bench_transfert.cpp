@@ -8,8 +8,8 @@
 //     (8.63 s; target: 1.03 at most);
 // (c) the processor time the program's thread spends on each transfer, login
 //     included, transmission and acquisition, over the paced pty beside
-//     loopback TCP (target: 1.5 times at most): over a serial line bytes
-//     arrive one by one.
+//     loopback TCP carrying the same bytes at the same pace, one by one
+//     (target: 1.5 times at most), and beside unpaced loopback TCP.
 // Times are taken from the fake central's log.
 // Figures, not a test.
 #include <QApplication>
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < Taille_config; ++i) Octets_config()[i] = uint8_t(i * 31 + 7);
   Texte_vers_code(QStringLiteral("31415"), Etat_liaison.Code_liaison);
 
-  Mesure tcp[3], pty[3];
+  Mesure tcp[3], pty[3], tcp_cadence[3];
   {
     Fausse_centrale centrale;
     centrale.Regle_code(QStringLiteral("31415"));
@@ -209,12 +209,34 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  {
+    // The same exchange over loopback TCP, the fake pacing every byte as on
+    // the serial line: only the transport differs.
+    Fausse_centrale centrale;
+    centrale.Regle_code(QStringLiteral("31415"));
+    centrale.Regle_debit(19200);
+    if (!centrale.Ecoute_tcp()) {
+      std::printf("(c) no loopback TCP port\n");
+      return 1;
+    }
+    Param_logiciel.Type_connexion = 2;
+    Ecrit_port_tcp(centrale.Port());
+    for (int action : {1, 2}) {
+      tcp_cadence[action] = Transfert(centrale, action);
+      if (tcp_cadence[action].secondes < 0) {
+        std::printf("(c) paced TCP transfer %d failed\n", action);
+        return 1;
+      }
+    }
+  }
   const char* noms[3] = {"", "transmission", "acquisition"};
   for (int action : {1, 2})
     std::printf(
-        "(c) %s, processor time of the program's thread: pty %.3f s, TCP %.3f s (median of 5); "
-        "ratio %.2f; target <= 1.5; over the pty that is %.1f %% of one core for %.2f s\n",
-        noms[action], pty[action].cpu, tcp[action].cpu, pty[action].cpu / tcp[action].cpu,
-        100.0 * pty[action].cpu / pty[action].secondes, pty[action].secondes);
+        "(c) %s, processor time of the program's thread: pty %.3f s, TCP at the same pace "
+        "%.3f s; ratio %.2f; target <= 1.5; over the pty that is %.1f %% of one core for "
+        "%.2f s; unpaced TCP %.3f s (median of 5) for %.3f s\n",
+        noms[action], pty[action].cpu, tcp_cadence[action].cpu,
+        pty[action].cpu / tcp_cadence[action].cpu, 100.0 * pty[action].cpu / pty[action].secondes,
+        pty[action].secondes, tcp[action].cpu, tcp[action].secondes);
   return 0;
 }

@@ -10,6 +10,11 @@
 QString Nom_fichier_courant;
 int Config_sans_nom = 1;
 
+void Reinitialise_fichier_config() {
+  Nom_fichier_courant.clear();
+  Config_sans_nom = 1;
+}
+
 static_assert(sizeof(Image_centrale) + sizeof(Fiche_client_t) == Taille_fichier_config);
 
 namespace {

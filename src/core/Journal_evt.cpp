@@ -2,9 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cstring>
 
+#include "core/Ecriture_fichier.h"
 #include "core/Texte_champ.h"
 #include "core/Textes_evenements.h"
 
@@ -72,18 +72,9 @@ bool Note_alarme_fil(uint8_t* m, const uint8_t* r) {
   return true;
 }
 
-bool Ajoute_fichier(const QString& chemin, const QByteArray& octets) {
-  QFile f(chemin);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
-  return f.write(octets) == octets.size();
-}
-
-bool Ecrit_sauvegarde_evt(const QString& chemin, const uint8_t* m) {
-  QSaveFile f(chemin);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  if (f.write(reinterpret_cast<const char*>(m), Taille_sauvegarde_evt) != Taille_sauvegarde_evt)
-    return false;
-  return f.commit();
+bool Ecrit_sauvegarde_evt(const QString& chemin, const uint8_t* m, QString* erreur) {
+  return Ecrit_fichier_entier(
+      chemin, QByteArray(reinterpret_cast<const char*>(m), Taille_sauvegarde_evt), erreur);
 }
 
 bool Lit_sauvegarde_evt(const QByteArray& contenu, uint8_t* m) {

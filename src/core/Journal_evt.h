@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "core/Ecriture_fichier.h"
 #include "core/Image_centrale.h"
 
 // Memory image: a count byte, 80 alarm slots of 8 bytes, 256 events of 4
@@ -20,7 +21,7 @@ constexpr int Nb_evenements_memoire = 256;
 constexpr int Debut_alarmes_memoire = 1;
 constexpr int Debut_evenements_memoire = Debut_alarmes_memoire + 8 * Nb_alarmes_memoire;  // 641
 
-constexpr const char* Nom_journal_evt = "record.evt";
+constexpr const char* Nom_journal_evt = "record.evt";  // in the start directory
 
 // CSV form.
 QByteArray Entete_csv_evt();  // "Date;Alarme;Information" CR LF
@@ -45,10 +46,10 @@ QStringList Lignes_memoire_alarmes(const Image_centrale& c, const uint8_t* memoi
 // nothing; returns whether the image changed.
 bool Note_alarme_fil(uint8_t* memoire, const uint8_t* fiche_fil);
 
-// Appends bytes to a file (created when missing); false when it cannot be
-// opened or fully written.
-bool Ajoute_fichier(const QString& chemin, const QByteArray& octets);
-// Snapshot: a whole-file write through a temporary file; reading takes a
-// content of exactly Taille_sauvegarde_evt bytes, else changes nothing.
-bool Ecrit_sauvegarde_evt(const QString& chemin, const uint8_t* memoire);
+// Records are appended by Ajoute_fichier (core/Ecriture_fichier.h): a failed
+// append leaves whole records only.
+// Snapshot: a checked whole-file write through a temporary file (a failure
+// keeps the old file; its reason in `erreur`); reading takes a content of
+// exactly Taille_sauvegarde_evt bytes, else changes nothing.
+bool Ecrit_sauvegarde_evt(const QString& chemin, const uint8_t* memoire, QString* erreur = nullptr);
 bool Lit_sauvegarde_evt(const QByteArray& contenu, uint8_t* memoire);

@@ -18,6 +18,7 @@
 #include "Banc_moteur.h"
 #include "core/Texte_champ.h"
 #include "support/Dialogues_scriptes.h"
+#include "support/Disque_plein.h"
 
 namespace {
 
@@ -61,7 +62,17 @@ class Alarme : public Banc_moteur {
     Dialogues().enregistrer(chemin);
     f->Enr_Evt_Sous->click();
   }
+  // A real-time answer carrying `fiches`, as the poll engine hands it over.
+  void Reponse_temps_reel(const QByteArray& fiches) {
+    uint8_t* t = Etat_liaison.Tampon_reception;
+    t[1] = uint8_t(fiches.size() + 4);
+    std::memcpy(t + 3, fiches.constData(), size_t(fiches.size()));
+    f->Enregistre_evenements_fil();
+  }
 };
+
+const QString Alerte_ecriture =
+    u"Attention : Erreur écriture des alarmes et des évènements au fil de l'eau"_qs;
 
 }  // namespace
 
@@ -123,6 +134,57 @@ TEST_F(Alarme, RecordEvtImpossibleLeSecondFichierEstEcritQuandMeme) {
   EXPECT_EQ(principale->fenetre_info->text(),
             u"Attention : Erreur écriture des alarmes et des évènements au fil de l'eau"_qs);
   EXPECT_TRUE(Contenu(Chemin("brut.evt")).startsWith(A));
+}
+
+// A full disk in the middle of an answer: both files are cut back to the
+// records they held (never part of one), the warning shows, and the next
+// answer is written whole after them.
+TEST_F(Alarme, DisquePleinLesFichiersGardentDesFichesEntieres) {
+  ASSERT_TRUE(Ecrit(u"record.evt"_qs, A));
+  ASSERT_TRUE(Ecrit(Chemin("brut.evt"), A + B));
+  Second_fichier(Chemin("brut.evt"));
+  {
+    Disque_plein plein(12);  // room for 7 and 2 more bytes: part of a record
+    ASSERT_TRUE(plein.actif());
+    Reponse_temps_reel(C + D);
+  }
+  EXPECT_EQ(Contenu(u"record.evt"_qs), A);
+  EXPECT_EQ(Contenu(Chemin("brut.evt")), A + B);
+  EXPECT_EQ(principale->fenetre_info->text(), Alerte_ecriture);
+  // The answer is still shown.
+  EXPECT_EQ(f->Liste_evt->count(), 2);
+
+  principale->fenetre_info->clear();
+  Reponse_temps_reel(B);
+  EXPECT_EQ(Contenu(u"record.evt"_qs), A + B);
+  EXPECT_EQ(Contenu(Chemin("brut.evt")), A + B + B);
+  EXPECT_TRUE(principale->fenetre_info->text().isEmpty());
+
+  // The second file alone failing warns too; record.evt is written.
+  {
+    Disque_plein plein(17);
+    Reponse_temps_reel(C);
+  }
+  EXPECT_EQ(Contenu(u"record.evt"_qs), A + B + C);
+  EXPECT_EQ(Contenu(Chemin("brut.evt")), A + B + B);
+  EXPECT_EQ(principale->fenetre_info->text(), Alerte_ecriture);
+}
+
+// "record.evt" is a file of the program: it goes to the start directory,
+// whatever the current directory became, and the reset empties that one.
+TEST_F(Alarme, RecordEvtDansLeDossierDeDepart) {
+  QTemporaryDir ailleurs;
+  ASSERT_TRUE(QDir::setCurrent(ailleurs.path()));
+  Reponse_temps_reel(A);
+  EXPECT_FALSE(QFile::exists(ailleurs.filePath(u"record.evt"_qs)));
+  EXPECT_EQ(Contenu(Chemin("record.evt")), A);
+  Dialogues().message(
+      u"Etes vous sûr de vouloir effacer le fichier contenant tous les évènements?"_qs,
+      dialogues::Oui);
+  f->Raz_Evt_Fil->click();
+  EXPECT_EQ(Contenu(Chemin("record.evt")), QByteArray());
+  EXPECT_FALSE(QFile::exists(ailleurs.filePath(u"record.evt"_qs)));
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
 }
 
 TEST_F(Alarme, SecondFichierCsvSelonLeSuffixe) {
@@ -323,10 +385,27 @@ TEST_F(Alarme, InstantaneSauveEtRestaure) {
     EXPECT_EQ(principale->Texte_statut(1), u"Impossible de lire le fichier ["_qs + autre + u']');
     EXPECT_EQ(Image(), sauve) << taille;
   }
-  // A save that fails says so.
-  Dialogues().enregistrer(Chemin("absent/instant.evt"));
+  // A save that fails says so, in the status bar and in a box, and keeps
+  // the old snapshot whole, a full disk included.
+  const QString absent = Chemin("absent/instant.evt");
+  Dialogues().enregistrer(absent).message(
+      u"Impossible d'écrire le fichier ["_qs + absent + u"] : dossier introuvable."_qs,
+      dialogues::Ok, u"Brivane"_qs);
   f->Sauve_evt->click();
-  EXPECT_TRUE(principale->Texte_statut(1).startsWith(u"Impossible d'écrire le fichier"_qs));
+  EXPECT_EQ(principale->Texte_statut(1), u"Impossible d'écrire le fichier ["_qs + absent + u']');
+  std::memset(m, 0x33, sizeof m);
+  {
+    Disque_plein plein(1000);
+    ASSERT_TRUE(plein.actif());
+    Dialogues().enregistrer(chemin).message(
+        u"Impossible d'écrire le fichier ["_qs + chemin +
+        u"] : erreur d'écriture (disque plein ou protégé ?)."_qs);
+    f->Sauve_evt->click();
+  }
+  EXPECT_EQ(principale->Texte_statut(1), u"Impossible d'écrire le fichier ["_qs + chemin + u']');
+  EXPECT_EQ(Contenu(chemin), sauve);
+  EXPECT_EQ(QDir(dir.path()).entryList({u"instant*"_qs}, QDir::Files | QDir::Hidden),
+            QStringList{u"instant.evt"_qs});
 }
 
 TEST_F(Alarme, LectureDUnFichierDEnregistrement) {

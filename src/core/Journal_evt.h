@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -32,9 +33,25 @@ QString Champ_csv(const QString& champ);
 // The second record file is CSV when its name's suffix is exactly "csv".
 bool Nom_fichier_csv(const QString& nom);
 
-// Lines of a record file's content, last record first (as listed, each
-// record put on top); a shorter tail is ignored.
-QStringList Lignes_journal_evt(const Image_centrale& c, const QByteArray& contenu);
+// A record file read from its end, a block at a time, as it is listed (last
+// record first, each record having been put on top): the file stays open,
+// its content is never held whole. A shorter tail is ignored.
+class Lecture_journal_evt {
+ public:
+  // Opens `chemin` (a regular file) and counts its whole records; false when
+  // it cannot be read.
+  bool Ouvre(const QString& chemin);
+  void Ferme();
+  qint64 Nombre() const { return nombre_; }
+  // Records `premier` to `premier` + n - 1 in list order (0 is the last of
+  // the file), Taille_fiche_evt_fil bytes each; n is cut at the end of the
+  // list. Empty when the file no longer holds them (cut meanwhile).
+  QByteArray Lit(qint64 premier, qint64 n);
+
+ private:
+  QFile fichier_;
+  qint64 nombre_ = 0;
+};
 
 // Listings of the memory image: used events in order (empty when none) and
 // used alarm slots in order.

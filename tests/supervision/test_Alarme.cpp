@@ -17,6 +17,8 @@
 
 #include "Banc_moteur.h"
 #include "core/Texte_champ.h"
+#include "core/Textes_evenements.h"
+#include "supervision/Liste_evenements.h"
 #include "support/Dialogues_scriptes.h"
 #include "support/Disque_plein.h"
 
@@ -35,6 +37,12 @@ bool Ecrit(const QString& chemin, const QByteArray& octets) {
 QStringList Lignes(const QListWidget* l) {
   QStringList t;
   for (int i = 0; i < l->count(); ++i) t << l->item(i)->text();
+  return t;
+}
+
+QStringList Lignes(const Liste_evenements* l) {
+  QStringList t;
+  for (int i = 0; i < l->count(); ++i) t << l->Texte(i);
   return t;
 }
 
@@ -409,7 +417,7 @@ TEST_F(Alarme, InstantaneSauveEtRestaure) {
 }
 
 TEST_F(Alarme, LectureDUnFichierDEnregistrement) {
-  f->Liste_evt->addItem(u"ancienne"_qs);
+  f->Liste_evt->Ajoute(u"ancienne"_qs);
   const QString douze = Chemin("douze.evt");
   ASSERT_TRUE(Ecrit(douze, A + B + "\x01\x02"));
   Dialogues().ouvrir(douze);
@@ -436,6 +444,50 @@ TEST_F(Alarme, LectureDUnFichierDEnregistrement) {
   EXPECT_EQ(principale->Texte_statut(1),
             u"Impossible de lire le fichier ["_qs + Chemin("absent.evt") + u']');
   EXPECT_TRUE(Dialogues().tout_consomme());
+}
+
+// A large record file is read as it is scrolled: the first block at once
+// (last record on top), the next ones when the view reaches the end, the
+// count of all at once; lines put on top stay above the file's records.
+TEST_F(Alarme, GrandFichierLuAuFilDuDefilement) {
+  constexpr int N = 2500;
+  QByteArray contenu;
+  for (int i = 0; i < N; ++i) {
+    // An event a minute: day 1-28, hour and minute tell the records apart.
+    const char r[5] = {0, char(0x01 + i / 1440 % 28), 0x03, char(i / 60 % 24), char(i % 60)};
+    contenu.append(r, 5);
+  }
+  const QString chemin = Chemin("grand.evt");
+  ASSERT_TRUE(Ecrit(chemin, contenu + "\x01"));
+  auto ligne = [&contenu](int i) {
+    return Ligne_evt_fil(Config_centrale,
+                         reinterpret_cast<const uint8_t*>(contenu.constData()) + 5 * i);
+  };
+  principale->show();
+  f->PageExploitation->setCurrentIndex(Onglet_alarme);
+  Dialogues().ouvrir(chemin);
+  f->Ouvrir_Evt_Fil->click();
+  EXPECT_EQ(f->Nbr_evt->text(), QString::number(N));
+  EXPECT_EQ(f->Liste_evt->count(), Modele_evenements::Fiches_par_lecture);
+  EXPECT_EQ(f->Liste_evt->Texte(0), ligne(N - 1));
+  EXPECT_EQ(f->Liste_evt->Texte(999), ligne(N - 1000));
+
+  f->Liste_evt->scrollToBottom();
+  ASSERT_TRUE(Attend([this] { return f->Liste_evt->count() > 1000; }));
+  EXPECT_EQ(f->Liste_evt->Texte(1000), ligne(N - 1001));
+  Reponse_temps_reel(A);  // on top, the file below
+  while (f->Liste_evt->Modele().canFetchMore({})) f->Liste_evt->Modele().fetchMore({});
+  ASSERT_EQ(f->Liste_evt->count(), N + 1);
+  EXPECT_EQ(f->Liste_evt->Texte(0), u"Le 05/03 à 14H07 : ALARME ! Alarme manque secteur "_qs);
+  EXPECT_EQ(f->Liste_evt->Texte(1), ligne(N - 1));
+  EXPECT_EQ(f->Liste_evt->Texte(N), ligne(0));
+  EXPECT_EQ(f->Liste_evt->model()->data(f->Liste_evt->model()->index(N, 0)).toString(), ligne(0));
+
+  // A file that cannot be read leaves the list as it was.
+  Dialogues().ouvrir(dir.path());
+  f->Ouvrir_Evt_Fil->click();
+  EXPECT_EQ(f->Liste_evt->count(), N + 1);
+  EXPECT_EQ(principale->Texte_statut(1), u"Impossible de lire le fichier ["_qs + dir.path() + u']');
 }
 
 TEST_F(Alarme, RemiseAZeroDeRecordEvt) {

@@ -1,7 +1,9 @@
 // Fuzz target: reading a record file or a snapshot of the alarm tab, with
-// name tables of any content. Every record lists, every CSV line ends with
+// name tables of any content. Every record is read back in its place, every CSV line ends with
 // its LF, a snapshot is taken whole or not at all, and the alarm image is
 // written only within its slots.
+#include <QFile>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -22,8 +24,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   for (int i = 0; taille && i < Taille_config; ++i) image[i] = donnees[size_t(i) % taille];
   const QByteArray contenu(reinterpret_cast<const char*>(donnees), qsizetype(taille));
 
-  const QStringList lignes = Lignes_journal_evt(Config_centrale, contenu);
-  if (lignes.size() != qsizetype(taille / Taille_fiche_evt_fil)) std::abort();
+  // The record file read back from its end in blocks, as the list reads it:
+  // every record once, last first, each with its line.
+  {
+    fuzz::Dans_dossier_travail dossier;
+    const QString nom = QStringLiteral("journal.evt");
+    QFile f(nom);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(contenu) != contenu.size())
+      std::abort();
+    f.close();
+    Lecture_journal_evt journal;
+    if (!journal.Ouvre(nom)) std::abort();
+    const qint64 n = journal.Nombre();
+    if (n != qint64(taille / Taille_fiche_evt_fil)) std::abort();
+    const qint64 pas = 1 + (taille ? donnees[0] % 16 : 0);
+    for (qint64 premier = 0; premier < n; premier += pas) {
+      const QByteArray bloc = journal.Lit(premier, pas);
+      if (bloc.size() != std::min(pas, n - premier) * Taille_fiche_evt_fil) std::abort();
+      for (qint64 i = 0; i * Taille_fiche_evt_fil < bloc.size(); ++i) {
+        const auto* r =
+            reinterpret_cast<const uint8_t*>(bloc.constData()) + i * Taille_fiche_evt_fil;
+        if (std::memcmp(r, donnees + (n - 1 - premier - i) * Taille_fiche_evt_fil,
+                        Taille_fiche_evt_fil) != 0 ||
+            Ligne_evt_fil(Config_centrale, r).isEmpty())
+          std::abort();
+      }
+    }
+    if (!journal.Lit(n, 1).isEmpty()) std::abort();
+  }
 
   // Each record as the real-time path takes it: CSV line and alarm slot.
   std::vector<uint8_t> memoire(Taille_sauvegarde_evt + 1, 0);

@@ -11,6 +11,7 @@
 #include "eib/Info_RE.h"
 #include "install_power/info_SNMP.h"
 #include "install_power/info_Syslog.h"
+#include "kit/Molette.h"
 #include "platform/Dialogues.h"
 #include "platform/Fenetres.h"
 
@@ -36,6 +37,7 @@ void Cree_aide(T*& variable) {
 
 TMainForm* Cree_fenetres_depart() {
   QApplication::setApplicationName(QStringLiteral("Brivane"));
+  Installe_regle_molette();
   auto* principale = new TMainForm;
   principale->Ajoute_fenetre(new TForm_Accueil);
   Cree_aide(Form_info_SNMP);

@@ -37,6 +37,7 @@
 #include "platform/Bulles.h"
 #include "platform/Dialogues.h"
 #include "platform/Version.h"
+#include "supervision/Exploitation.h"
 
 QString Titre_logiciel = QStringLiteral("Logiciel Brivane version ");
 QString Version_logiciel;
@@ -57,6 +58,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   Objets_X10 = 0;
   Etat_liaison.Pages_enregistrement = 0;
   Id_aide.clear();
+  Fichier_evt_fil = QStringLiteral("0");
+  Evt_fil_csv = 0;
 
   // 2. Version.
   Version_logiciel = Lit_version_logiciel();

@@ -47,8 +47,12 @@ class TMainForm : public QMainWindow {
   void Ajuste_barre_outils(bool avec_menu);
 
   // Writes the configuration file after asking for a name (save dialog with
-  // `propose`); false when cancelled or when the write failed (reported).
+  // `propose`), which becomes the current file; false when cancelled or when
+  // the write failed (reported).
   bool Sauve_sous(const QString& propose);
+  // "Voulez-vous sauvegarder la configuration actuelle?": true when the
+  // caller may go on (Non, or Oui and saved).
+  bool Sauvegarde_proposee();
 
   // 1 once a configuration was created or opened in this run.
   int Config_chargee = 0;

@@ -39,16 +39,35 @@ bool Ecrit_config(QWidget* parent, const QString& chemin) {
 bool TMainForm::Sauve_sous(const QString& propose) {
   const QString chemin = dialogues::service().enregistrer_fichier(
       this, QStringLiteral("Enregistrer le fichier sous"), propose, Filtre_fcv);
-  if (chemin.isEmpty()) return false;
-  return Ecrit_config(this, chemin);
+  if (chemin.isEmpty() || !Ecrit_config(this, chemin)) return false;
+  // The file just written is the configuration's own from now on: the next
+  // "Enregistrer" goes there, never to the file it came from.
+  Nom_fichier_courant = chemin;
+  Config_sans_nom = 0;
+  Affiche_titre();
+  return true;
+}
+
+bool TMainForm::Sauvegarde_proposee() {
+  using namespace dialogues;
+  const Bouton r = Question(this, QString::fromUtf8(Titre_message),
+                            QStringLiteral("Voulez-vous sauvegarder la configuration actuelle?"),
+                            Oui | Non | Annuler);
+  return r == Non || (r == Oui && Sauve_sous(Nom_fichier_courant));
 }
 
 void TMainForm::Nouveau1Click() {
   using namespace dialogues;
-  if (Question(this, QString::fromUtf8(Titre_message),
-               QStringLiteral("La configuration actuelle sera perdue confirmez-vous ?"),
-               Oui | Non | Annuler) != Oui)
+  Confirme_saisie(this);
+  // A changed image (an acquired one included) is offered for saving first;
+  // a save that did not happen keeps it.
+  if (Config_modifiee()) {
+    if (!Sauvegarde_proposee()) return;
+  } else if (Question(this, QString::fromUtf8(Titre_message),
+                      QStringLiteral("La configuration actuelle sera perdue confirmez-vous ?"),
+                      Oui | Non | Annuler) != Oui) {
     return;
+  }
   std::memset(&Config_centrale, 0, sizeof Config_centrale);
   for (int s = 0; s < Nb_fiches_sortie_eib; ++s) Config_centrale.Fiches_sorties_EIB[5 * s + 2] |= 2;
   std::memset(&Fiche_client, 0, sizeof Fiche_client);
@@ -79,16 +98,11 @@ void TMainForm::Ouvrir1Click() {
       this, QStringLiteral("Sélection d'un fichier de paramètrage"), QString(), Filtre_fcv);
   if (chemin.isEmpty()) return;
 
-  // Asked whenever the image or the record changed, as on leaving.
-  if (Config_modifiee()) {
-    const Bouton r =
-        Question(this, titre, QStringLiteral("Voulez-vous sauvegarder la configuration actuelle?"),
-                 Oui | Non | Annuler);
-    // A save that did not happen stops the opening, so no edit is lost.
-    if (r == Annuler || (r == Oui && !Sauve_sous(Nom_fichier_courant))) {
-      Ecrit_statut(1, QStringLiteral("Annulation de l'opération d'ouverture d'un nouveau fichier"));
-      return;
-    }
+  // Asked whenever the image or the record changed, as on leaving. A save
+  // that did not happen stops the opening, so no edit is lost.
+  if (Config_modifiee() && !Sauvegarde_proposee()) {
+    Ecrit_statut(1, QStringLiteral("Annulation de l'opération d'ouverture d'un nouveau fichier"));
+    return;
   }
 
   QString raison;

@@ -9,6 +9,8 @@ constexpr int Taille_fichier_config = 14335 + 591;
 
 extern QString Nom_fichier_courant;  // file last opened, empty none
 extern int Config_sans_nom;          // 1 while the configuration has no file of its own
+// Both back to their start state (no file).
+void Reinitialise_fichier_config();
 
 // The image then the record, as written to a file.
 QByteArray Octets_fichier_config();

@@ -2,9 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <algorithm>
 #include <cstring>
 
+#include "core/Ecriture_fichier.h"
 #include "core/Texte_champ.h"
 #include "core/Textes_evenements.h"
 
@@ -38,13 +39,37 @@ bool Nom_fichier_csv(const QString& nom) {
   return QFileInfo(nom).suffix() == QStringLiteral("csv");
 }
 
-QStringList Lignes_journal_evt(const Image_centrale& c, const QByteArray& contenu) {
-  const int n = int(contenu.size()) / Taille_fiche_evt_fil;
-  QStringList lignes;
-  lignes.reserve(n);
-  const auto* d = reinterpret_cast<const uint8_t*>(contenu.constData());
-  for (int i = n - 1; i >= 0; --i) lignes.append(Ligne_evt_fil(c, d + Taille_fiche_evt_fil * i));
-  return lignes;
+bool Lecture_journal_evt::Ouvre(const QString& chemin) {
+  Ferme();
+  // A pipe or a device could block or never end.
+  if (!QFileInfo(chemin).isFile()) return false;
+  fichier_.setFileName(chemin);
+  // Unbuffered: each block comes from the file as it is now, never from
+  // bytes kept from an earlier read.
+  if (!fichier_.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
+  nombre_ = fichier_.size() / Taille_fiche_evt_fil;
+  return true;
+}
+
+void Lecture_journal_evt::Ferme() {
+  fichier_.close();
+  nombre_ = 0;
+}
+
+QByteArray Lecture_journal_evt::Lit(qint64 premier, qint64 n) {
+  n = std::min(n, nombre_ - premier);
+  if (premier < 0 || n <= 0 || !fichier_.isOpen()) return {};
+  // The block of the file holding them, first record of the file first.
+  const qint64 debut = (nombre_ - premier - n) * Taille_fiche_evt_fil;
+  const qint64 taille = n * Taille_fiche_evt_fil;
+  if (!fichier_.seek(debut)) return {};
+  const QByteArray bloc = fichier_.read(taille);
+  if (bloc.size() != taille) return {};
+  QByteArray fiches(taille, Qt::Uninitialized);
+  for (qint64 i = 0; i < n; ++i)
+    std::memcpy(fiches.data() + i * Taille_fiche_evt_fil,
+                bloc.constData() + (n - 1 - i) * Taille_fiche_evt_fil, Taille_fiche_evt_fil);
+  return fiches;
 }
 
 QStringList Lignes_memoire_evenements(const Image_centrale& c, const uint8_t* m) {
@@ -72,18 +97,9 @@ bool Note_alarme_fil(uint8_t* m, const uint8_t* r) {
   return true;
 }
 
-bool Ajoute_fichier(const QString& chemin, const QByteArray& octets) {
-  QFile f(chemin);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
-  return f.write(octets) == octets.size();
-}
-
-bool Ecrit_sauvegarde_evt(const QString& chemin, const uint8_t* m) {
-  QSaveFile f(chemin);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  if (f.write(reinterpret_cast<const char*>(m), Taille_sauvegarde_evt) != Taille_sauvegarde_evt)
-    return false;
-  return f.commit();
+bool Ecrit_sauvegarde_evt(const QString& chemin, const uint8_t* m, QString* erreur) {
+  return Ecrit_fichier_entier(
+      chemin, QByteArray(reinterpret_cast<const char*>(m), Taille_sauvegarde_evt), erreur);
 }
 
 bool Lit_sauvegarde_evt(const QByteArray& contenu, uint8_t* m) {

@@ -6,10 +6,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 
+#include "core/Ecriture_fichier.h"
 #include "core/Image_centrale.h"
 
 // Memory image: a count byte, 80 alarm slots of 8 bytes, 256 events of 4
@@ -20,7 +22,7 @@ constexpr int Nb_evenements_memoire = 256;
 constexpr int Debut_alarmes_memoire = 1;
 constexpr int Debut_evenements_memoire = Debut_alarmes_memoire + 8 * Nb_alarmes_memoire;  // 641
 
-constexpr const char* Nom_journal_evt = "record.evt";
+constexpr const char* Nom_journal_evt = "record.evt";  // in the start directory
 
 // CSV form.
 QByteArray Entete_csv_evt();  // "Date;Alarme;Information" CR LF
@@ -31,9 +33,25 @@ QString Champ_csv(const QString& champ);
 // The second record file is CSV when its name's suffix is exactly "csv".
 bool Nom_fichier_csv(const QString& nom);
 
-// Lines of a record file's content, last record first (as listed, each
-// record put on top); a shorter tail is ignored.
-QStringList Lignes_journal_evt(const Image_centrale& c, const QByteArray& contenu);
+// A record file read from its end, a block at a time, as it is listed (last
+// record first, each record having been put on top): the file stays open,
+// its content is never held whole. A shorter tail is ignored.
+class Lecture_journal_evt {
+ public:
+  // Opens `chemin` (a regular file) and counts its whole records; false when
+  // it cannot be read.
+  bool Ouvre(const QString& chemin);
+  void Ferme();
+  qint64 Nombre() const { return nombre_; }
+  // Records `premier` to `premier` + n - 1 in list order (0 is the last of
+  // the file), Taille_fiche_evt_fil bytes each; n is cut at the end of the
+  // list. Empty when the file no longer holds them (cut meanwhile).
+  QByteArray Lit(qint64 premier, qint64 n);
+
+ private:
+  QFile fichier_;
+  qint64 nombre_ = 0;
+};
 
 // Listings of the memory image: used events in order (empty when none) and
 // used alarm slots in order.
@@ -45,10 +63,10 @@ QStringList Lignes_memoire_alarmes(const Image_centrale& c, const uint8_t* memoi
 // nothing; returns whether the image changed.
 bool Note_alarme_fil(uint8_t* memoire, const uint8_t* fiche_fil);
 
-// Appends bytes to a file (created when missing); false when it cannot be
-// opened or fully written.
-bool Ajoute_fichier(const QString& chemin, const QByteArray& octets);
-// Snapshot: a whole-file write through a temporary file; reading takes a
-// content of exactly Taille_sauvegarde_evt bytes, else changes nothing.
-bool Ecrit_sauvegarde_evt(const QString& chemin, const uint8_t* memoire);
+// Records are appended by Ajoute_fichier (core/Ecriture_fichier.h): a failed
+// append leaves whole records only.
+// Snapshot: a checked whole-file write through a temporary file (a failure
+// keeps the old file; its reason in `erreur`); reading takes a content of
+// exactly Taille_sauvegarde_evt bytes, else changes nothing.
+bool Ecrit_sauvegarde_evt(const QString& chemin, const uint8_t* memoire, QString* erreur = nullptr);
 bool Lit_sauvegarde_evt(const QByteArray& contenu, uint8_t* memoire);

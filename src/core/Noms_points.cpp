@@ -109,6 +109,14 @@ QString Nom_sortie(int code) {
   return Nom_point;
 }
 
+QString Nom_objet_X10(int objet) {
+  if (objet == 0) return QStringLiteral("Libre");
+  Objets_X10 = 1;
+  const QString nom = Nom_sortie(objet);
+  Objets_X10 = 0;
+  return nom;
+}
+
 int Index_vers_X10(int index) {
   return (index >= 1 && index <= 16) ? kCodes_X10[index - 1] : index;
 }

@@ -25,6 +25,12 @@ QString Libelle_borne(const uint8_t (&table)[N], int n) {
 QString Nom_entree(int code);
 QString Nom_sortie(int code);
 
+// Byte 0 of an X10 command: the object in bits 0-6, bit 7 the state sent.
+constexpr uint8_t Masque_objet_X10 = 0x7F;
+// Name of an X10 command object (Nom_sortie with Objets_X10 set), "Libre"
+// for 0.
+QString Nom_objet_X10(int objet);
+
 // X10 4-bit codes, the same table for house letters A-P and units 1-16.
 // Index 1-16 to its code; any other value comes back unchanged.
 int Index_vers_X10(int index);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/Noms_points.h"  // Nom_objet_X10, Masque_objet_X10
+
 // Command kinds of byte 1 bits 5-7 of a custom command.
 enum Genre_X10 : uint8_t {
   X10_implicite = 0x00,
@@ -20,7 +22,6 @@ constexpr uint8_t Masque_genre_X10 = 0xE0;
 constexpr uint8_t Bit_garde_X10 = 0x10;  // byte 1 bit 4, kept by every write
 constexpr uint8_t Masque_niveau_X10 = 0x0F;
 constexpr uint8_t Bit_etat_on_X10 = 0x80;  // byte 0: sent on the change to ON
-constexpr uint8_t Masque_objet_X10 = 0x7F;
 
 // Objects 1 to 51 drive their module implicitly; above, a custom command.
 constexpr int Dernier_objet_implicite = 51;
@@ -31,8 +32,6 @@ constexpr int Dernier_objet_scenario = 113;  // scenarios 1-32 from 82
 QString Texte_adresse_X10(uint8_t adresse);
 // Level 0-15 as a percentage: "0%", "6%" .. "100%".
 QString Texte_niveau_X10(int niveau);
-// Name of a command object (Nom_sortie in the X10 numbering), "Libre" for 0.
-QString Nom_objet_X10(int objet);
 // Byte 1 once object `objet` is chosen: implicit up to 51, else ON at level
 // 0; bit 4 kept.
 uint8_t Octet_genre_objet_X10(uint8_t octet1, int objet);

@@ -145,8 +145,8 @@ void Bloc_reseau::ManuelClick() {
   Garde_chargement garde(chargement_);
   ip_octet[0]->setText(QStringLiteral("192"));
   ip_octet[1]->setText(QStringLiteral("168"));
+  // Read as the octet fields read a typing; a refused text keeps the octet.
   for (int k = 0; k < 4; ++k)
-    Config_centrale.Param_IP[param_ip::Adresse + k] =
-        uint8_t(Texte3_vers_nombre(Texte_masque(ip_octet[k])) % 256);
+    Lit_octet_champ(Texte_masque(ip_octet[k]), &Config_centrale.Param_IP[param_ip::Adresse + k]);
   Active_adresses(true);
 }

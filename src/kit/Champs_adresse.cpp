@@ -13,9 +13,13 @@
 
 bool Lit_octet_champ(const QString& texte, uint8_t* octet) {
   if (texte.size() > 3) return false;
-  for (QChar c : texte)
-    if (c != u' ' && !c.isDigit()) return false;
-  const int n = Texte3_vers_nombre(texte);
+  // The digits typed are the number wherever they stand: "1  " is 1, not 100.
+  int n = 0;
+  for (QChar c : texte) {
+    if (c == u' ') continue;
+    if (c < u'0' || c > u'9') return false;
+    n = 10 * n + (c.unicode() - u'0');
+  }
   if (n > 255) return false;
   *octet = uint8_t(n);
   return true;

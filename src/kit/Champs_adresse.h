@@ -4,9 +4,10 @@
 //   Lie_port(l, SNMPPortAuthentification, A_champ(&Image_centrale::Port_code_SNMP));
 //   Ligne_ip ligne = Cree_ligne_ip(l, "syslog_ip%1", A_champ(&Image_centrale::IP_syslog_1));
 //
-// Octet field: three digit positions, a blank counting 0. Each edit stores
-// the number typed when it is 0-255; a number above 255 is refused: the octet
-// held when the typing began is kept (and stored again). Port field: a whole
+// Octet field: three digit positions; the digits typed are the number,
+// blanks ignored ("1" stores 1, "20" stores 20). Each edit stores it when it
+// is 0-255; a number above 255 is refused: the octet held when the typing
+// began is kept (and stored again). Port field: a whole
 // number with an optional sign, clamped to 0-65535 and stored big-endian
 // (high byte first); text that is no number is refused the same way. When
 // editing ends the field shows the stored value again: an octet on three
@@ -25,7 +26,8 @@ class QHBoxLayout;
 class QLineEdit;
 
 // What an octet field's text and a port field's text store: false when the
-// text is refused. Octet: 3 positions, blank = 0, digits only; port: blanks
+// text is refused. Octet: 3 positions, the digits in order, blanks ignored,
+// at most 255; port: blanks
 // around, optional sign, decimal digits (leading zeros allowed), clamped.
 bool Lit_octet_champ(const QString& texte, uint8_t* octet);
 bool Lit_port_champ(const QString& texte, uint16_t* port);

@@ -1,22 +1,48 @@
 #include "kit/Molette.h"
 
-#include <QCoreApplication>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QScrollBar>
 #include <QWheelEvent>
 #include <QWidget>
 
 namespace {
 
-class Filtre_molette : public QObject {
+const char* const Propriete_protege = "protege_molette";
+
+// A scroll bar of a scroll area moves its view: the wheel is meant for it.
+bool Barre_de_defilement(const QWidget* w) {
+  const QWidget* conteneur = w->parentWidget();
+  const auto* zone =
+      qobject_cast<const QAbstractScrollArea*>(conteneur ? conteneur->parentWidget() : nullptr);
+  return zone && (zone->verticalScrollBar() == w || zone->horizontalScrollBar() == w);
+}
+
+// The wheel must never give the focus: the focus is decided before any
+// filter sees the turn.
+void Regle_focus(QWidget* w) {
+  if ((w->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus) w->setFocusPolicy(Qt::StrongFocus);
+}
+
+class Regle_molette : public QObject {
  public:
   using QObject::QObject;
 
  protected:
   bool eventFilter(QObject* objet, QEvent* ev) override {
-    if (ev->type() != QEvent::Wheel) return false;
+    if (ev->type() == QEvent::Polish) {
+      if (objet->isWidgetType() && Edite_une_valeur(static_cast<QWidget*>(objet)))
+        Regle_focus(static_cast<QWidget*>(objet));
+      return false;
+    }
+    if (ev->type() != QEvent::Wheel || !objet->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(objet);
-    if (w->hasFocus()) return false;
-    // The control never sees the turn: its parents get it, the nearest
-    // that takes it first (the page's scroll area).
+    if (w->hasFocus() || !Edite_une_valeur(w)) return false;
+    // The control never sees the turn: its parents get it, the nearest that
+    // takes it first (the page's scroll area).
     const auto* e = static_cast<QWheelEvent*>(ev);
     for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
       const QPointF position = w->mapTo(p, e->position());
@@ -32,11 +58,29 @@ class Filtre_molette : public QObject {
   }
 };
 
+Regle_molette* Regle = nullptr;
+
 }  // namespace
 
+bool Edite_une_valeur(const QWidget* w) {
+  if (!w) return false;
+  if (w->property(Propriete_protege).toBool()) return true;
+  if (qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w)) return true;
+  return qobject_cast<const QAbstractSlider*>(w) && !Barre_de_defilement(w);
+}
+
+void Installe_regle_molette() {
+  if (Regle || !qApp) return;
+  Regle = new Regle_molette(qApp);
+  qApp->installEventFilter(Regle);
+  // Controls polished before.
+  for (QWidget* w : QApplication::allWidgets())
+    if (Edite_une_valeur(w)) Regle_focus(w);
+}
+
 void Protege_molette(QWidget* controle) {
-  if (!controle || controle->property("protege_molette").toBool()) return;
-  controle->setProperty("protege_molette", true);
+  Installe_regle_molette();
+  if (!controle) return;
+  controle->setProperty(Propriete_protege, true);
   controle->setFocusPolicy(Qt::StrongFocus);
-  controle->installEventFilter(new Filtre_molette(controle));
 }

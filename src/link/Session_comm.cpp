@@ -681,8 +681,9 @@ void Session_comm::Recoit_acquisition(bool seconde) {
   // Every frame came: the acquired image replaces the one in memory.
   std::memcpy(Octets_config(), acquis_.data(), size_t(Taille_config));
   Config_centrale.Index_modifies[0] = 0;
+  // The acquired image is on no disk: it stays a change to save until a
+  // save takes it as the reference.
   Config_sans_nom = 1;
-  Memorise_somme_config();
   // Nothing is in flight while the rights are applied (they may show a box).
   Arrete_timers_echange();
   e.Action_liaison = 3;

@@ -56,9 +56,9 @@ TEST(Code_usine, AnnonceALaSaisiePuisAucuneBoitePendantUneAcquisition) {
   EXPECT_EQ(Code_usine_saisi, 1);
   EXPECT_TRUE(Attend([&centrale] { return centrale.Nb_fins() == 1; }, 5000));
 
-  // "&Nouveau" asks its own question only.
-  Dialogues().message(QStringLiteral("La configuration actuelle sera perdue confirmez-vous ?"),
-                      dialogues::Oui);
+  // "&Nouveau" offers to save the acquired image, and asks nothing else.
+  Dialogues().message(QStringLiteral("Voulez-vous sauvegarder la configuration actuelle?"),
+                      dialogues::Non);
   f->Nouveau1Click();
   EXPECT_EQ(f->Nom_util->text(), QStringLiteral("Utilisateur : Usine"));
   Ferme_transport();

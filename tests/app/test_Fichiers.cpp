@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -7,17 +6,22 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTest>
 
-#include <csignal>
 #include <cstring>
 
+#include "app/Lance_Comm.h"
 #include "app/Main.h"
 #include "core/Config_centrale.h"
 #include "core/Fichier_config.h"
+#include "link/Banc_liaison.h"
 #include "supervision/Exploitation.h"
 #include "support/Dialogues_scriptes.h"
+#include "support/Disque_plein.h"
 
 using dialogues::Annuler;
 using dialogues::Non;
@@ -146,14 +150,18 @@ TEST(Fichier_config, EnregistrerApresLeDemarrageDemandeUnNom) {
   Dialogues().enregistrer(Chemin("neuf.fcv"));
   f.Enregistrer1Click();
   EXPECT_EQ(Lit("neuf.fcv"), Memoire());
-  // The configuration still has no file of its own: the next save asks again.
-  EXPECT_EQ(Config_sans_nom, 1);
-  EXPECT_TRUE(Nom_fichier_courant.isEmpty());
-  Dialogues().enregistrer(QString());
+  // The file named is the configuration's own now: the next save goes there.
+  EXPECT_EQ(Config_sans_nom, 0);
+  EXPECT_EQ(Nom_fichier_courant, Chemin("neuf.fcv"));
+  Config_centrale.Calibrage_horloge[0] = 61;
   f.Enregistrer1Click();
+  EXPECT_EQ(uint8_t(Lit("neuf.fcv")[32]), 61);
 }
 
-TEST(Fichier_config, EnregistrerApresEnregistrerSousEcritLeFichierOuvert) {
+// The name confirmed in "Enregistrer sous" becomes the current file: a later
+// "Enregistrer" writes the new edits there and the file opened first stays
+// as it was. A cancelled or failed "Enregistrer sous" changes nothing.
+TEST(Fichier_config, EnregistrerApresEnregistrerSousEcritLeNouveauFichier) {
   TMainForm f;
   Ecrit("a.fcv", Fichier_temoin(3));
   Ouvre(f, Chemin("a.fcv"));
@@ -161,13 +169,21 @@ TEST(Fichier_config, EnregistrerApresEnregistrerSousEcritLeFichierOuvert) {
   Dialogues().enregistrer(Chemin("b.fcv"));
   f.Enregistrersous1Click();
   EXPECT_EQ(uint8_t(Lit("b.fcv")[32]), 99);
-  EXPECT_EQ(Nom_fichier_courant, Chemin("a.fcv"));
+  EXPECT_EQ(Nom_fichier_courant, Chemin("b.fcv"));
+  EXPECT_EQ(Config_sans_nom, 0);
 
   Config_centrale.Calibrage_horloge[0] = 42;
-  f.Enregistrer1Click();  // no dialog: written to the file opened
-  EXPECT_EQ(uint8_t(Lit("a.fcv")[32]), 42);
-  EXPECT_EQ(uint8_t(Lit("b.fcv")[32]), 99);
+  f.Enregistrer1Click();  // no dialog: written to the file saved last
+  EXPECT_EQ(uint8_t(Lit("b.fcv")[32]), 42);
+  EXPECT_EQ(Lit("a.fcv"), Fichier_temoin(3));
   EXPECT_FALSE(Config_modifiee());
+
+  Dialogues().enregistrer(QString());
+  f.Enregistrersous1Click();
+  QDir().mkdir("rep.fcv");
+  Dialogues().enregistrer(Chemin("rep.fcv")).message(QString());
+  f.Enregistrersous1Click();
+  EXPECT_EQ(Nom_fichier_courant, Chemin("b.fcv"));
 }
 
 TEST(Fichier_config, NouveauRefuseNeChangeRien) {
@@ -266,6 +282,68 @@ TEST(Fichier_config, OuvrirApresEditionDemandeSiLOnSauvegarde) {
   Dialogues().ouvrir(QString());
   f.Ouvrir1Click();
   EXPECT_EQ(Octets_config()[32], 1);
+}
+
+// An acquired image exists on no disk: "Nouveau", "Ouvrir..." and leaving
+// offer to save it, and a save names it.
+TEST(Fichier_config, ConfigurationAcquiseProposeeALaSauvegarde) {
+  for (auto reponse : {Non, Oui}) {
+    SCOPED_TRACE(reponse == Oui ? "Oui" : "Non");
+    TMainForm f;
+    Ecrit("a.fcv", Fichier_temoin());
+    Ouvre(f, Chemin("a.fcv"));
+    Fausse_centrale centrale;
+    centrale.Regle_code(QStringLiteral("27182"));
+    centrale.Remplit_image(77);
+    ASSERT_TRUE(centrale.Ecoute_tcp());
+    Param_logiciel.Type_connexion = 2;
+    Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
+    Ecrit_port_tcp(centrale.Port());
+    qputenv("BRIVANE_DECOUVERTE_PORT", QByteArray::number(centrale.Port()));
+    Minuterie::Regle_echelle(0.01);  // nobody answers the discovery
+    Dialogues().dialogue([](QDialog& d) {
+      auto& l = static_cast<TForm_Lance_Comm&>(d);
+      Minuterie::Regle_echelle(0.25);
+      l.open();
+      QTest::keyClicks(l.Connex_code, QStringLiteral("27182"));
+      l.acqu->click();
+      l.Connexion->click();
+      Attend([&l] { return !l.isVisible(); }, 20000);
+      return l.result();
+    });
+    f.ConnexionClick();
+    ASSERT_TRUE(Dialogues().tout_consomme());
+    const QByteArray acquise = Memoire();
+    ASSERT_EQ(acquise.left(Taille_config), [&] {
+      QByteArray i = centrale.Image().left(Taille_config);
+      i[64] = 0;
+      return i;
+    }());
+    EXPECT_EQ(Config_sans_nom, 1);
+    EXPECT_TRUE(Config_modifiee());
+    ASSERT_TRUE(Attend([&centrale] { return centrale.Nb_fins() == 1; }, 5000));
+
+    // Cancelled, "Nouveau" and "Ouvrir..." keep it.
+    Dialogues().message(Question_sauver, Annuler, "Brivane");
+    f.Nouveau1Click();
+    Dialogues().ouvrir(Chemin("a.fcv")).message(Question_sauver, Annuler);
+    f.Ouvrir1Click();
+    EXPECT_EQ(Memoire(), acquise);
+
+    f.show();
+    Dialogues().message(QStringLiteral("Voulez-vous sauvegarder avant la fermeture ?"), reponse);
+    if (reponse == Oui) Dialogues().enregistrer(Chemin("acquise.fcv"));
+    f.Quitter1Click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(QDir::current().entryList({"*.fcv"}),
+              reponse == Oui ? QStringList({"a.fcv", "acquise.fcv"}) : QStringList{"a.fcv"});
+    if (reponse == Oui) EXPECT_EQ(Lit("acquise.fcv"), acquise);
+    EXPECT_EQ(Lit("a.fcv"), Fichier_temoin());
+    Ferme_transport();
+    QFile::remove("a.fcv");
+    QFile::remove("acquise.fcv");
+    Nom_fichier_courant.clear();
+  }
 }
 
 TEST(Fichier_config, FichierIlliblePrevientEtNeChangeRien) {
@@ -396,9 +474,8 @@ TEST(Fichier_config, DisquePleinGardeLAncienFichier) {
   Ouvre(f, Chemin("a.fcv"));
   Config_centrale.Calibrage_horloge[0] = 50;
   // Files cannot grow past 4 KiB from here on.
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limite{4096, 4096};
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+  Disque_plein plein(4096);
+  ASSERT_TRUE(plein.actif());
   Dialogues().message(QString());  // the failure, whatever its wording
   f.Enregistrer1Click();
   ASSERT_EQ(Dialogues().vus.size(), 1);

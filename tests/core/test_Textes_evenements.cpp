@@ -167,18 +167,47 @@ TEST(Journal_evt, NomsCsv) {
   for (const auto& [nom, csv] : cas) EXPECT_EQ(Nom_fichier_csv(QString::fromUtf8(nom)), csv) << nom;
 }
 
-TEST(Journal_evt, LectureDUnFichierDEnregistrement) {
-  // Two records and a 2-byte tail: last record on top.
-  const QByteArray contenu(
-      "\x00\x85\x03\x0E\x07"
-      "\x3D\x05\x03\x0E\x07"
-      "\x01\x02",
-      12);
-  const QStringList l = Lignes_journal_evt(Config_centrale, contenu);
-  ASSERT_EQ(l.size(), 2);
-  EXPECT_TRUE(l[0].contains(u"ALARME ! Alarme manque secteur"_qs));
-  EXPECT_TRUE(l[1].endsWith(u"Délestage de l'installation"_qs));
-  EXPECT_TRUE(Lignes_journal_evt(Config_centrale, QByteArray(4, '\x01')).isEmpty());
+// Records 0, 1, ... of a file, 5 bytes each with the record number in
+// bytes 1-2, then `reste` bytes of a cut record.
+static QByteArray Journal_numerote(int n, int reste = 0) {
+  QByteArray o;
+  for (int i = 0; i < n; ++i) {
+    const char r[5] = {0, char(i >> 8), char(i & 0xFF), 0x0E, 0x07};
+    o.append(r, 5);
+  }
+  return o + QByteArray(reste, '\x01');
+}
+
+// Read from the end a block at a time: record 0 of the list is the last of
+// the file, and blocks join without a gap or an overlap.
+TEST(Journal_evt, LectureDUnFichierDEnregistrementParBlocs) {
+  QTemporaryDir dir;
+  const QString chemin = dir.filePath(u"j.evt"_qs);
+  QFile f(chemin);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(Journal_numerote(1000, 3));
+  f.close();
+  Lecture_journal_evt l;
+  ASSERT_TRUE(l.Ouvre(chemin));
+  EXPECT_EQ(l.Nombre(), 1000);  // the cut tail is not a record
+  QByteArray tout;
+  for (qint64 premier = 0; premier < 1000; premier += 300) tout += l.Lit(premier, 300);
+  ASSERT_EQ(tout.size(), 5000);
+  for (int i = 0; i < 1000; ++i) {
+    const int numero = (uint8_t(tout[5 * i + 1]) << 8) | uint8_t(tout[5 * i + 2]);
+    ASSERT_EQ(numero, 999 - i) << i;
+  }
+  EXPECT_TRUE(l.Lit(1000, 5).isEmpty());
+  EXPECT_EQ(l.Lit(998, 5).size(), 10);  // cut at the end of the list
+
+  // A file cut meanwhile gives nothing rather than other records.
+  ASSERT_TRUE(f.resize(2500));
+  EXPECT_TRUE(l.Lit(0, 10).isEmpty());
+  EXPECT_EQ(l.Lit(600, 10).size(), 50);
+
+  EXPECT_FALSE(l.Ouvre(dir.filePath(u"absent.evt"_qs)));
+  EXPECT_EQ(l.Nombre(), 0);
+  EXPECT_FALSE(l.Ouvre(dir.path()));
 }
 
 TEST(Journal_evt, ImageMemoire) {

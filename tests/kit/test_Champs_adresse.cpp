@@ -1,6 +1,7 @@
 // Address, port, text-slot and code fields stored at every edit, and the
 // "En clair" boxes of secret fields. Secret values are compared without
 // being printed.
+#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -42,32 +43,55 @@ struct Cas_saisie {
 
 }  // namespace
 
+// The digits typed are the number: one or two digits are never read as
+// hundreds or tens. The whole field is replaced by select-all or by a
+// double-click, then the typing is confirmed by Enter or by leaving.
 TEST_F(Champs_essai, OctetsTapesParDessus) {
   const Cas_saisie cas[] = {
+      {"1", 1, "001"},
+      {"20", 20, "020"},
+      {"120", 120, "120"},
       {"255", 255, "255"},  // the bound
       {"256", 17, "017"},   // one past: refused, the octet kept
       {"300", 17, "017"},
       {"999", 17, "017"},
       {"007", 7, "007"},
-      {"25", 250, "250"},  // a blank position counts 0
       {"", 0, "000"},
       // A letter cannot be typed: the key only clears the selection, as a delete.
       {"abc", 0, "000"},
   };
   auto* e = new QLineEdit(&hote);
+  auto* autre = new QLineEdit(&hote);
   Lie_octet(l, e, A_config(Zone + 1));
-  for (const Cas_saisie& c : cas) {
-    SCOPED_TRACE(c.saisie);
-    Octet(Zone + 1) = 17;
-    l.Charge();
-    EXPECT_EQ(e->text(), "017");
-    const auto avant = Image();
-    Remplace(e, c.saisie);
-    EXPECT_EQ(Octet(Zone + 1), c.stocke);
-    Termine(e);
-    EXPECT_EQ(e->text(), c.affiche);
-    EXPECT_EQ(Octet(Zone + 1), c.stocke);
-    for (int o : Differences(avant)) EXPECT_EQ(o, Zone + 1);
+  hote.show();
+  QApplication::setActiveWindow(&hote);
+  for (int selection = 0; selection < 2; ++selection) {
+    for (const Cas_saisie& c : cas) {
+      SCOPED_TRACE(std::string(selection ? "double-clic " : "tout sélectionné ") + c.saisie);
+      Octet(Zone + 1) = 17;
+      l.Charge();
+      EXPECT_EQ(e->text(), "017");
+      const auto avant = Image();
+      if (selection == 0) {
+        Remplace(e, c.saisie);
+      } else {
+        e->setFocus();
+        QTest::mouseDClick(e, Qt::LeftButton, Qt::NoModifier, e->rect().center());
+        EXPECT_EQ(e->selectedText(), "017");
+        if (QString(c.saisie).isEmpty())
+          QTest::keyClick(e, Qt::Key_Delete);
+        else
+          QTest::keyClicks(e, c.saisie);
+      }
+      EXPECT_EQ(Octet(Zone + 1), c.stocke);
+      if (selection == 0)
+        Termine(e);
+      else
+        autre->setFocus();  // leaving the field ends the editing too
+      EXPECT_EQ(e->text(), c.affiche);
+      EXPECT_EQ(Octet(Zone + 1), c.stocke);
+      for (int o : Differences(avant)) EXPECT_EQ(o, Zone + 1);
+    }
   }
 }
 

@@ -1,17 +1,22 @@
-// The mouse wheel over a bound combo or spin box: without focus the page
-// scrolls and no byte changes; with focus the turn is a change like another.
+// The mouse wheel over a control that edits a value, bound or not (combo and
+// spin boxes, time editor, slider, scroll bar): without focus the page
+// scrolls and no value changes; with focus the turn is a change like another.
+// The page's own scroll bar still takes the wheel.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include "kit/Controles_page.h"
 #include "kit/Liaisons_controles.h"
+#include "kit/Molette.h"
 #include "kit/Page.h"
 #include "support/Banc_pages.h"
 
@@ -31,8 +36,19 @@ class Molette : public Banc_pages {
     combo = Liste_deroulante("Combo", {"0", "1", "2", "3", "4"});
     spin = new QSpinBox;
     libre = Liste_deroulante("Libre", {"a", "b", "c"});
-    for (QWidget* w :
-         {static_cast<QWidget*>(combo), static_cast<QWidget*>(spin), static_cast<QWidget*>(libre)})
+    // Controls no binder knows: the rule covers them as the program installs it.
+    Installe_regle_molette();
+    barre = new QScrollBar(Qt::Horizontal);
+    curseur = new QSlider(Qt::Horizontal);
+    heure = new QTimeEdit(QTime(12, 0));
+    for (QAbstractSlider* b :
+         {static_cast<QAbstractSlider*>(barre), static_cast<QAbstractSlider*>(curseur)}) {
+      b->setRange(0, 100);
+      b->setValue(50);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(combo), static_cast<QWidget*>(spin),
+                       static_cast<QWidget*>(libre), static_cast<QWidget*>(barre),
+                       static_cast<QWidget*>(curseur), static_cast<QWidget*>(heure)})
       l->addWidget(w);
     l->addSpacing(2000);
     defilement->setWidget(fond);
@@ -59,6 +75,9 @@ class Molette : public Banc_pages {
   QComboBox* combo = nullptr;
   QSpinBox* spin = nullptr;
   QComboBox* libre = nullptr;
+  QScrollBar* barre = nullptr;
+  QSlider* curseur = nullptr;
+  QTimeEdit* heure = nullptr;
   Drapeau_chargement chargement;
   Liaisons liaisons{chargement, &fenetre};
 };
@@ -69,11 +88,12 @@ TEST_F(Molette, SansFocusLaPageDefileEtRienNeChange) {
   int choix_libre = 0;
   QObject::connect(libre, &QComboBox::activated, [&choix_libre] { ++choix_libre; });
   fenetre.setFocus();
-  QWidget* controles[] = {combo, spin, libre};
+  QWidget* controles[] = {combo, spin, libre, barre, curseur, heure};
   for (QWidget* w : controles) {
     SCOPED_TRACE(w->metaObject()->className());
     EXPECT_FALSE(w->hasFocus());
-    EXPECT_EQ(w->focusPolicy(), Qt::StrongFocus);
+    // The wheel never gives the focus.
+    EXPECT_NE(w->focusPolicy() & Qt::WheelFocus, Qt::WheelFocus);
     const auto avant = Image();
     const int position = defilement->verticalScrollBar()->value();
     Tourne(w);
@@ -84,6 +104,14 @@ TEST_F(Molette, SansFocusLaPageDefileEtRienNeChange) {
   EXPECT_EQ(spin->value(), 50);
   EXPECT_EQ(libre->currentIndex(), 0);
   EXPECT_EQ(choix_libre, 0);
+  EXPECT_EQ(barre->value(), 50);
+  EXPECT_EQ(curseur->value(), 50);
+  EXPECT_EQ(heure->time(), QTime(12, 0));
+
+  // The page's own bar is no value: the wheel over it scrolls.
+  const int position = defilement->verticalScrollBar()->value();
+  Tourne(defilement->verticalScrollBar());
+  EXPECT_GT(defilement->verticalScrollBar()->value(), position);
 }
 
 TEST_F(Molette, AvecLeFocusLaMoletteEcrit) {
@@ -95,5 +123,8 @@ TEST_F(Molette, AvecLeFocusLaMoletteEcrit) {
   ASSERT_TRUE(spin->hasFocus());
   Tourne(spin);
   EXPECT_EQ(Octet(Zone + 1), 49);
+  curseur->setFocus();
+  Tourne(curseur);
+  EXPECT_NE(curseur->value(), 50);
   EXPECT_EQ(defilement->verticalScrollBar()->value(), 0);
 }

@@ -84,7 +84,7 @@ TEST_P(Transfert, AcquisitionRemplaceLImageParCelleDeLaCentrale) {
   EXPECT_EQ(Acquisition_faite, 1);
   EXPECT_EQ(Config_sans_nom, 1);
   EXPECT_EQ(Enregistrement_radio, 0);
-  EXPECT_FALSE(Config_modifiee());
+  EXPECT_TRUE(Config_modifiee());  // on no disk yet: a change to save
   EXPECT_TRUE(vue.infos.contains(QStringLiteral("Acquisition du paramètrage, trame : 448")));
   EXPECT_TRUE(vue.infos.contains(QStringLiteral("Acquisition terminée")));
   // Requests 0x01 / 0-255, then 0x21 / 0-191, each once.

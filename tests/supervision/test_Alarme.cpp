@@ -17,7 +17,10 @@
 
 #include "Banc_moteur.h"
 #include "core/Texte_champ.h"
+#include "core/Textes_evenements.h"
+#include "supervision/Liste_evenements.h"
 #include "support/Dialogues_scriptes.h"
+#include "support/Disque_plein.h"
 
 namespace {
 
@@ -34,6 +37,12 @@ bool Ecrit(const QString& chemin, const QByteArray& octets) {
 QStringList Lignes(const QListWidget* l) {
   QStringList t;
   for (int i = 0; i < l->count(); ++i) t << l->item(i)->text();
+  return t;
+}
+
+QStringList Lignes(const Liste_evenements* l) {
+  QStringList t;
+  for (int i = 0; i < l->count(); ++i) t << l->Texte(i);
   return t;
 }
 
@@ -61,7 +70,17 @@ class Alarme : public Banc_moteur {
     Dialogues().enregistrer(chemin);
     f->Enr_Evt_Sous->click();
   }
+  // A real-time answer carrying `fiches`, as the poll engine hands it over.
+  void Reponse_temps_reel(const QByteArray& fiches) {
+    uint8_t* t = Etat_liaison.Tampon_reception;
+    t[1] = uint8_t(fiches.size() + 4);
+    std::memcpy(t + 3, fiches.constData(), size_t(fiches.size()));
+    f->Enregistre_evenements_fil();
+  }
 };
+
+const QString Alerte_ecriture =
+    u"Attention : Erreur écriture des alarmes et des évènements au fil de l'eau"_qs;
 
 }  // namespace
 
@@ -123,6 +142,57 @@ TEST_F(Alarme, RecordEvtImpossibleLeSecondFichierEstEcritQuandMeme) {
   EXPECT_EQ(principale->fenetre_info->text(),
             u"Attention : Erreur écriture des alarmes et des évènements au fil de l'eau"_qs);
   EXPECT_TRUE(Contenu(Chemin("brut.evt")).startsWith(A));
+}
+
+// A full disk in the middle of an answer: both files are cut back to the
+// records they held (never part of one), the warning shows, and the next
+// answer is written whole after them.
+TEST_F(Alarme, DisquePleinLesFichiersGardentDesFichesEntieres) {
+  ASSERT_TRUE(Ecrit(u"record.evt"_qs, A));
+  ASSERT_TRUE(Ecrit(Chemin("brut.evt"), A + B));
+  Second_fichier(Chemin("brut.evt"));
+  {
+    Disque_plein plein(12);  // room for 7 and 2 more bytes: part of a record
+    ASSERT_TRUE(plein.actif());
+    Reponse_temps_reel(C + D);
+  }
+  EXPECT_EQ(Contenu(u"record.evt"_qs), A);
+  EXPECT_EQ(Contenu(Chemin("brut.evt")), A + B);
+  EXPECT_EQ(principale->fenetre_info->text(), Alerte_ecriture);
+  // The answer is still shown.
+  EXPECT_EQ(f->Liste_evt->count(), 2);
+
+  principale->fenetre_info->clear();
+  Reponse_temps_reel(B);
+  EXPECT_EQ(Contenu(u"record.evt"_qs), A + B);
+  EXPECT_EQ(Contenu(Chemin("brut.evt")), A + B + B);
+  EXPECT_TRUE(principale->fenetre_info->text().isEmpty());
+
+  // The second file alone failing warns too; record.evt is written.
+  {
+    Disque_plein plein(17);
+    Reponse_temps_reel(C);
+  }
+  EXPECT_EQ(Contenu(u"record.evt"_qs), A + B + C);
+  EXPECT_EQ(Contenu(Chemin("brut.evt")), A + B + B);
+  EXPECT_EQ(principale->fenetre_info->text(), Alerte_ecriture);
+}
+
+// "record.evt" is a file of the program: it goes to the start directory,
+// whatever the current directory became, and the reset empties that one.
+TEST_F(Alarme, RecordEvtDansLeDossierDeDepart) {
+  QTemporaryDir ailleurs;
+  ASSERT_TRUE(QDir::setCurrent(ailleurs.path()));
+  Reponse_temps_reel(A);
+  EXPECT_FALSE(QFile::exists(ailleurs.filePath(u"record.evt"_qs)));
+  EXPECT_EQ(Contenu(Chemin("record.evt")), A);
+  Dialogues().message(
+      u"Etes vous sûr de vouloir effacer le fichier contenant tous les évènements?"_qs,
+      dialogues::Oui);
+  f->Raz_Evt_Fil->click();
+  EXPECT_EQ(Contenu(Chemin("record.evt")), QByteArray());
+  EXPECT_FALSE(QFile::exists(ailleurs.filePath(u"record.evt"_qs)));
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
 }
 
 TEST_F(Alarme, SecondFichierCsvSelonLeSuffixe) {
@@ -323,14 +393,31 @@ TEST_F(Alarme, InstantaneSauveEtRestaure) {
     EXPECT_EQ(principale->Texte_statut(1), u"Impossible de lire le fichier ["_qs + autre + u']');
     EXPECT_EQ(Image(), sauve) << taille;
   }
-  // A save that fails says so.
-  Dialogues().enregistrer(Chemin("absent/instant.evt"));
+  // A save that fails says so, in the status bar and in a box, and keeps
+  // the old snapshot whole, a full disk included.
+  const QString absent = Chemin("absent/instant.evt");
+  Dialogues().enregistrer(absent).message(
+      u"Impossible d'écrire le fichier ["_qs + absent + u"] : dossier introuvable."_qs,
+      dialogues::Ok, u"Brivane"_qs);
   f->Sauve_evt->click();
-  EXPECT_TRUE(principale->Texte_statut(1).startsWith(u"Impossible d'écrire le fichier"_qs));
+  EXPECT_EQ(principale->Texte_statut(1), u"Impossible d'écrire le fichier ["_qs + absent + u']');
+  std::memset(m, 0x33, sizeof m);
+  {
+    Disque_plein plein(1000);
+    ASSERT_TRUE(plein.actif());
+    Dialogues().enregistrer(chemin).message(
+        u"Impossible d'écrire le fichier ["_qs + chemin +
+        u"] : erreur d'écriture (disque plein ou protégé ?)."_qs);
+    f->Sauve_evt->click();
+  }
+  EXPECT_EQ(principale->Texte_statut(1), u"Impossible d'écrire le fichier ["_qs + chemin + u']');
+  EXPECT_EQ(Contenu(chemin), sauve);
+  EXPECT_EQ(QDir(dir.path()).entryList({u"instant*"_qs}, QDir::Files | QDir::Hidden),
+            QStringList{u"instant.evt"_qs});
 }
 
 TEST_F(Alarme, LectureDUnFichierDEnregistrement) {
-  f->Liste_evt->addItem(u"ancienne"_qs);
+  f->Liste_evt->Ajoute(u"ancienne"_qs);
   const QString douze = Chemin("douze.evt");
   ASSERT_TRUE(Ecrit(douze, A + B + "\x01\x02"));
   Dialogues().ouvrir(douze);
@@ -357,6 +444,50 @@ TEST_F(Alarme, LectureDUnFichierDEnregistrement) {
   EXPECT_EQ(principale->Texte_statut(1),
             u"Impossible de lire le fichier ["_qs + Chemin("absent.evt") + u']');
   EXPECT_TRUE(Dialogues().tout_consomme());
+}
+
+// A large record file is read as it is scrolled: the first block at once
+// (last record on top), the next ones when the view reaches the end, the
+// count of all at once; lines put on top stay above the file's records.
+TEST_F(Alarme, GrandFichierLuAuFilDuDefilement) {
+  constexpr int N = 2500;
+  QByteArray contenu;
+  for (int i = 0; i < N; ++i) {
+    // An event a minute: day 1-28, hour and minute tell the records apart.
+    const char r[5] = {0, char(0x01 + i / 1440 % 28), 0x03, char(i / 60 % 24), char(i % 60)};
+    contenu.append(r, 5);
+  }
+  const QString chemin = Chemin("grand.evt");
+  ASSERT_TRUE(Ecrit(chemin, contenu + "\x01"));
+  auto ligne = [&contenu](int i) {
+    return Ligne_evt_fil(Config_centrale,
+                         reinterpret_cast<const uint8_t*>(contenu.constData()) + 5 * i);
+  };
+  principale->show();
+  f->PageExploitation->setCurrentIndex(Onglet_alarme);
+  Dialogues().ouvrir(chemin);
+  f->Ouvrir_Evt_Fil->click();
+  EXPECT_EQ(f->Nbr_evt->text(), QString::number(N));
+  EXPECT_EQ(f->Liste_evt->count(), Modele_evenements::Fiches_par_lecture);
+  EXPECT_EQ(f->Liste_evt->Texte(0), ligne(N - 1));
+  EXPECT_EQ(f->Liste_evt->Texte(999), ligne(N - 1000));
+
+  f->Liste_evt->scrollToBottom();
+  ASSERT_TRUE(Attend([this] { return f->Liste_evt->count() > 1000; }));
+  EXPECT_EQ(f->Liste_evt->Texte(1000), ligne(N - 1001));
+  Reponse_temps_reel(A);  // on top, the file below
+  while (f->Liste_evt->Modele().canFetchMore({})) f->Liste_evt->Modele().fetchMore({});
+  ASSERT_EQ(f->Liste_evt->count(), N + 1);
+  EXPECT_EQ(f->Liste_evt->Texte(0), u"Le 05/03 à 14H07 : ALARME ! Alarme manque secteur "_qs);
+  EXPECT_EQ(f->Liste_evt->Texte(1), ligne(N - 1));
+  EXPECT_EQ(f->Liste_evt->Texte(N), ligne(0));
+  EXPECT_EQ(f->Liste_evt->model()->data(f->Liste_evt->model()->index(N, 0)).toString(), ligne(0));
+
+  // A file that cannot be read leaves the list as it was.
+  Dialogues().ouvrir(dir.path());
+  f->Ouvrir_Evt_Fil->click();
+  EXPECT_EQ(f->Liste_evt->count(), N + 1);
+  EXPECT_EQ(principale->Texte_statut(1), u"Impossible de lire le fichier ["_qs + dir.path() + u']');
 }
 
 TEST_F(Alarme, RemiseAZeroDeRecordEvt) {

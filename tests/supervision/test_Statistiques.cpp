@@ -33,6 +33,10 @@ void Nomme(int table, int n, const char* nom) {
 struct Stats : testing::Test {
   void SetUp() override {
     Mode_affichage = 8;
+    // The tab's choices outlive its windows: each test starts from hours
+    // and the first bank.
+    Mode_energie = 0;
+    Banque_stats = 1;
     f = std::make_unique<TForm_Exploitation>();
   }
   // Every statistics counter of the image, day then night.

@@ -4,11 +4,14 @@
 //   Verifie_ecritures       each control writes its field and nothing else;
 //   Verifie_parcours        opening and browsing write nothing, also on a
 //                           random image;
-//   Verifie_enregistrement  a change survives save and reopen.
+//   Verifie_enregistrement  a change survives save and reopen;
+//   Verifie_molette         the wheel over a control without focus edits
+//                           nothing.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -17,9 +20,12 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QStackedWidget>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <cstring>
 #include <functional>
@@ -63,6 +69,16 @@ class Banc_pages : public testing::Test {
   void TearDown() override {
     Detruit_fenetres_depart();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // Opens tab `onglet` of the installation or user menu as the user does;
+  // returns the page opened.
+  QWidget* Ouvre_page(bool installation, int onglet) {
+    QAbstractButton* menu = installation ? f->RadioButton_Inst : f->RadioButton_Util;
+    QTabBar* onglets = installation ? f->PageControl2 : f->PageControl1;
+    if (!menu->isChecked()) menu->click();
+    if (onglets->currentIndex() != onglet) emit onglets->tabBarClicked(onglet);
+    return Fenetre_page(Page_active);
   }
 
   // Opens installation tab `onglet` as the user does.
@@ -201,9 +217,67 @@ class Banc_pages : public testing::Test {
     verifie();
   }
 
+  // The wheel rule, on the page as it is open: each tab of its tab widgets
+  // is shown in turn, and every visible control that may take the wheel
+  // (combo and spin boxes, date and time editors, sliders and scroll bars)
+  // gets a turn each way while no control has the focus. No byte of the
+  // image changes. The page stays open.
+  void Verifie_molette(QWidget* page) {
+    ASSERT_NE(page, nullptr);
+    f->show();
+    std::vector<std::pair<QTabWidget*, int>> vues{{nullptr, 0}};
+    for (QTabWidget* t : page->findChildren<QTabWidget*>())
+      for (int i = 0; i < t->count(); ++i) vues.emplace_back(t, i);
+    int tournes = 0;
+    for (const auto& [onglets, index] : vues) {
+      if (onglets) {
+        Montre(onglets);
+        onglets->setCurrentIndex(index);
+      }
+      if (!page->isVisible()) continue;
+      const auto avant = Image();
+      for (QWidget* w : page->findChildren<QWidget*>()) {
+        if (!w->isVisible() ||
+            !(qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+              qobject_cast<QAbstractSlider*>(w)))
+          continue;
+        SCOPED_TRACE(Nom_controle(w));
+        for (int sens : {-120, 120}) {
+          if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+          ASSERT_FALSE(w->hasFocus());
+          const QPointF centre = QPointF(w->rect().center());
+          QWheelEvent e(centre, w->mapToGlobal(centre), QPoint(), QPoint(0, sens), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+          QCoreApplication::sendEvent(w, &e);
+          ++tournes;
+          const auto changes = Differences(avant);
+          ASSERT_EQ(changes, std::vector<int>{}) << "molette " << sens;
+        }
+      }
+    }
+    EXPECT_GT(tournes, 0);
+  }
+
   TMainForm* f = nullptr;
 
  private:
+  // Brings `w` into view: each tab widget above it shows the tab holding it.
+  static void Montre(QWidget* w) {
+    for (QWidget* enfant = w; enfant && enfant->parentWidget(); enfant = enfant->parentWidget()) {
+      QWidget* pile = enfant->parentWidget();
+      if (auto* t = qobject_cast<QTabWidget*>(pile->parentWidget());
+          t && qobject_cast<QStackedWidget*>(pile))
+        t->setCurrentWidget(enfant);
+    }
+  }
+  // The control's name and those of its named parents, for the failures.
+  static std::string Nom_controle(const QWidget* w) {
+    QString n = QString::fromLatin1(w->metaObject()->className());
+    for (; w; w = w->parentWidget())
+      if (!w->objectName().isEmpty()) n += u' ' + w->objectName();
+    return n.toStdString();
+  }
+
   static void Fais_geste(QWidget* page, const Cas_ecriture& c) {
     switch (c.geste) {
       case Geste::Coche:

@@ -9,7 +9,9 @@
 #include <memory>
 
 #include "core/Config_centrale.h"
+#include "core/Fichier_config.h"
 #include "core/Param_logiciel.h"
+#include "core/Repertoire.h"
 #include "kit/Pages.h"
 #include "link/Etat_liaison.h"
 #include "platform/Fenetres.h"
@@ -37,6 +39,8 @@ class Environnement_test : public testing::EmptyTestEventListener {
     Reinitialise_pages();
     Graine_codes_usine(12345);
     Reinitialise_config_centrale();
+    Reinitialise_fichier_config();
+    Repertoire_depart.clear();
   }
   void OnTestEnd(const testing::TestInfo& info) override {
     if (!service_->tout_consomme()) {

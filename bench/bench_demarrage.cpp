@@ -5,8 +5,10 @@
 // after that paint (BRIVANE_PREMIERE_PEINTURE). Each is started in turn, from
 // a fresh working directory, offscreen and, when a display is there (DISPLAY),
 // under X11. Printed: median, fastest and slowest time from the process start
-// to its first paint, and median peak resident memory; the ratios to the
-// empty window (target: time <= 1.5 x, memory <= 1.4 x).
+// to its first paint, the median processor time it used (all its threads: on
+// a machine shared with other work, the steadier figure), and median peak
+// resident memory; the ratios to the empty window (target: time <= 1.5 x,
+// memory <= 1.4 x).
 // Figures, not a test. Argument: the number of starts of each (default 15).
 #include <fcntl.h>
 #include <spawn.h>
@@ -29,6 +31,7 @@ namespace {
 
 struct Depart {
   double ms = -1;
+  double cpu_ms = 0;  // processor time of the process, all its threads
   double rss_mo = 0;
 };
 
@@ -38,8 +41,14 @@ Depart Lance(const char* programme, const char* plateforme) {
   int tube[2];
   if (pipe(tube) != 0) return d;
   std::vector<std::string> env;
-  for (char** e = environ; *e; ++e)
-    if (std::string(*e).rfind("QT_QPA_PLATFORM=", 0) != 0) env.emplace_back(*e);
+  const bool hors_ecran = std::string(plateforme) == "offscreen";
+  for (char** e = environ; *e; ++e) {
+    const std::string v(*e);
+    // Offscreen stands for a machine without a display.
+    if (v.rfind("QT_QPA_PLATFORM=", 0) == 0 || (hors_ecran && v.rfind("DISPLAY=", 0) == 0))
+      continue;
+    env.push_back(v);
+  }
   env.push_back(std::string("QT_QPA_PLATFORM=") + plateforme);
   env.push_back("BRIVANE_PREMIERE_PEINTURE=1");
   std::vector<char*> envp;
@@ -70,6 +79,8 @@ Depart Lance(const char* programme, const char* plateforme) {
   if (n <= 0 || std::string(tampon).rfind("peint", 0) != 0) return d;
   d.ms = std::chrono::duration<double, std::milli>(fin - debut).count();
   d.rss_mo = double(r.ru_maxrss) / 1024.0;
+  d.cpu_ms = double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 +
+             double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
   return d;
 }
 
@@ -79,8 +90,9 @@ double Mediane(std::vector<double> v) {
 }
 
 struct Serie {
-  std::vector<double> ms, mo;
+  std::vector<double> ms, cpu, mo;
   double Temps() const { return Mediane(ms); }
+  double Processeur() const { return Mediane(cpu); }
   double Memoire() const { return Mediane(mo); }
 };
 
@@ -96,6 +108,7 @@ bool Mesure(const char* plateforme, int n, Serie& programme, Serie& vide) {
       if (chdir("/") != 0 || d.ms < 0) return false;
       if (i == 0) continue;  // the first start fills the system's caches
       serie->ms.push_back(d.ms);
+      serie->cpu.push_back(d.cpu_ms);
       serie->mo.push_back(d.rss_mo);
     }
   }
@@ -104,16 +117,20 @@ bool Mesure(const char* plateforme, int n, Serie& programme, Serie& vide) {
 
 void Imprime(const char* nom, const Serie& programme, const Serie& vide) {
   auto ligne = [](const char* quoi, const Serie& s) {
-    std::printf("    %-22s median %7.1f ms (fastest %7.1f, slowest %7.1f), peak memory %6.1f MB\n",
-                quoi, s.Temps(), *std::min_element(s.ms.begin(), s.ms.end()),
-                *std::max_element(s.ms.begin(), s.ms.end()), s.Memoire());
+    std::printf(
+        "    %-16s median %7.1f ms (fastest %7.1f, slowest %7.1f), processor %6.1f ms, peak "
+        "memory %5.1f MB\n",
+        quoi, s.Temps(), *std::min_element(s.ms.begin(), s.ms.end()),
+        *std::max_element(s.ms.begin(), s.ms.end()), s.Processeur(), s.Memoire());
   };
   std::printf("%s, %zu starts each:\n", nom, programme.ms.size());
   ligne("empty Qt window", vide);
   ligne("Brivane", programme);
   std::printf(
-      "    first paint %.2f x the empty window (target <= 1.5), memory %.2f x (target <= 1.4)\n",
-      programme.Temps() / vide.Temps(), programme.Memoire() / vide.Memoire());
+      "    first paint %.2f x the empty window (target <= 1.5; processor time %.2f x), memory "
+      "%.2f x (target <= 1.4)\n",
+      programme.Temps() / vide.Temps(), programme.Processeur() / vide.Processeur(),
+      programme.Memoire() / vide.Memoire());
 }
 
 }  // namespace

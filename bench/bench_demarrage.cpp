@@ -1,111 +1,158 @@
-// Start-up figure: cold start of the program to its main window shown
-// (offscreen), median of several runs and peak resident memory, beside an
-// empty Qt main window started the same way.
+// Start-up: the program started as the user starts it (its own main(): French
+// translations, the start refusal check, the modem set-up, the windows shown
+// at start) until its main window's first paint, beside an empty Qt Widgets
+// main window (bench/vide, Qt Widgets alone) started the same way; both end
+// after that paint (BRIVANE_PREMIERE_PEINTURE). Each is started in turn, from
+// a fresh working directory, offscreen and, when a display is there (DISPLAY),
+// under X11. Printed: median, fastest and slowest time from the process start
+// to its first paint, the median processor time it used (all its threads: on
+// a machine shared with other work, the steadier figure), and median peak
+// resident memory; the ratios to the empty window (target: time <= 1.5 x,
+// memory <= 1.4 x).
+// Figures, not a test. Argument: the number of starts of each (default 15).
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <QApplication>
-#include <QDir>
-#include <QMainWindow>
-#include <QTemporaryDir>
-#include <QTimer>
 
+#include <QByteArray>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <string>
 #include <vector>
-
-#include "app/Demarrage.h"
-#include "app/Main.h"
 
 extern char** environ;
 
 namespace {
 
-int Enfant(int argc, char** argv, bool programme) {
-  QApplication app(argc, argv);
-  QWidget* fenetre = nullptr;
-  if (programme) {
-    fenetre = Cree_fenetres_depart();
-  } else {
-    fenetre = new QMainWindow;
-  }
-  fenetre->showMaximized();
-  QTimer::singleShot(0, [fenetre] {
-    if (fenetre->isVisible()) {
-      std::fputs("ok\n", stdout);
-      std::fflush(stdout);
-    }
-    std::_Exit(0);
-  });
-  return app.exec();
-}
-
-struct Mesure {
-  double ms;
-  long rss_ko;
+struct Depart {
+  double ms = -1;
+  double cpu_ms = 0;  // processor time of the process, all its threads
+  double rss_mo = 0;
 };
 
-Mesure Lance(const char* moi, const char* mode) {
+// One start of `programme` with `plateforme`, until it reports its paint.
+Depart Lance(const char* programme, const char* plateforme) {
+  Depart d;
   int tube[2];
-  if (pipe(tube) != 0) return {0, 0};
+  if (pipe(tube) != 0) return d;
+  std::vector<std::string> env;
+  const bool hors_ecran = std::string(plateforme) == "offscreen";
+  for (char** e = environ; *e; ++e) {
+    const std::string v(*e);
+    // Offscreen stands for a machine without a display.
+    if (v.rfind("QT_QPA_PLATFORM=", 0) == 0 || (hors_ecran && v.rfind("DISPLAY=", 0) == 0))
+      continue;
+    env.push_back(v);
+  }
+  env.push_back(std::string("QT_QPA_PLATFORM=") + plateforme);
+  env.push_back("BRIVANE_PREMIERE_PEINTURE=1");
+  std::vector<char*> envp;
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, tube[0]);
-  char* args[] = {const_cast<char*>(moi), const_cast<char*>(mode), nullptr};
-  auto debut = std::chrono::steady_clock::now();
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  char* args[] = {const_cast<char*>(programme), nullptr};
+  const auto debut = std::chrono::steady_clock::now();
   pid_t pid;
-  if (posix_spawn(&pid, moi, &actions, nullptr, args, environ) != 0) return {0, 0};
+  const bool lance = posix_spawn(&pid, programme, &actions, nullptr, args, envp.data()) == 0;
+  posix_spawn_file_actions_destroy(&actions);
   close(tube[1]);
-  char tampon[8];
-  ssize_t n = read(tube[0], tampon, sizeof tampon);
-  auto fin = std::chrono::steady_clock::now();
+  if (!lance) {
+    close(tube[0]);
+    return d;
+  }
+  char tampon[16] = {};
+  const ssize_t n = read(tube[0], tampon, sizeof tampon - 1);
+  const auto fin = std::chrono::steady_clock::now();
   close(tube[0]);
-  int etat;
+  int etat = 0;
   rusage r{};
   wait4(pid, &etat, 0, &r);
-  posix_spawn_file_actions_destroy(&actions);
-  if (n <= 0) return {-1, r.ru_maxrss};
-  return {std::chrono::duration<double, std::milli>(fin - debut).count(), r.ru_maxrss};
+  if (n <= 0 || std::string(tampon).rfind("peint", 0) != 0) return d;
+  d.ms = std::chrono::duration<double, std::milli>(fin - debut).count();
+  d.rss_mo = double(r.ru_maxrss) / 1024.0;
+  d.cpu_ms = double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 +
+             double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+  return d;
 }
 
-void Serie(const char* moi, const char* mode, const char* nom, int runs) {
-  std::vector<double> temps;
-  long rss = 0;
-  for (int i = 0; i < runs; ++i) {
-    Mesure m = Lance(moi, mode);
-    if (m.ms < 0) {
-      std::printf("%s: start failed\n", nom);
-      return;
+double Mediane(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+struct Serie {
+  std::vector<double> ms, cpu, mo;
+  double Temps() const { return Mediane(ms); }
+  double Processeur() const { return Mediane(cpu); }
+  double Memoire() const { return Mediane(mo); }
+};
+
+// Both programs started in turn, each from a fresh working directory (the
+// program creates its settings file there); false when one does not start.
+bool Mesure(const char* plateforme, int n, Serie& programme, Serie& vide) {
+  for (int i = 0; i < n + 1; ++i) {
+    for (auto [chemin, serie] :
+         {std::pair{BRIVANE_PROGRAMME, &programme}, std::pair{BRIVANE_FENETRE_VIDE, &vide}}) {
+      QTemporaryDir dossier;
+      if (!dossier.isValid() || chdir(dossier.path().toLocal8Bit().constData()) != 0) return false;
+      const Depart d = Lance(chemin, plateforme);
+      if (chdir("/") != 0 || d.ms < 0) return false;
+      if (i == 0) continue;  // the first start fills the system's caches
+      serie->ms.push_back(d.ms);
+      serie->cpu.push_back(d.cpu_ms);
+      serie->mo.push_back(d.rss_mo);
     }
-    temps.push_back(m.ms);
-    rss = std::max(rss, m.rss_ko);
   }
-  std::sort(temps.begin(), temps.end());
-  std::printf("%-28s median %7.1f ms  min %7.1f ms  max %7.1f ms  peak RSS %6.1f MB\n", nom,
-              temps[temps.size() / 2], temps.front(), temps.back(), rss / 1024.0);
+  return true;
+}
+
+void Imprime(const char* nom, const Serie& programme, const Serie& vide) {
+  auto ligne = [](const char* quoi, const Serie& s) {
+    std::printf(
+        "    %-16s median %7.1f ms (fastest %7.1f, slowest %7.1f), processor %6.1f ms, peak "
+        "memory %5.1f MB\n",
+        quoi, s.Temps(), *std::min_element(s.ms.begin(), s.ms.end()),
+        *std::max_element(s.ms.begin(), s.ms.end()), s.Processeur(), s.Memoire());
+  };
+  std::printf("%s, %zu starts each:\n", nom, programme.ms.size());
+  ligne("empty Qt window", vide);
+  ligne("Brivane", programme);
+  std::printf(
+      "    first paint %.2f x the empty window (target <= 1.5; processor time %.2f x), memory "
+      "%.2f x (target <= 1.4)\n",
+      programme.Temps() / vide.Temps(), programme.Processeur() / vide.Processeur(),
+      programme.Memoire() / vide.Memoire());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--programme") == 0) return Enfant(argc, argv, true);
-  if (argc > 1 && std::strcmp(argv[1], "--vide") == 0) return Enfant(argc, argv, false);
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  char chemin[4096];
-  ssize_t n = readlink("/proc/self/exe", chemin, sizeof chemin - 1);
-  if (n <= 0) return 1;
-  chemin[n] = 0;
-  QTemporaryDir dossier;  // soft.log goes there
-  if (chdir(dossier.path().toLocal8Bit().constData()) != 0) return 1;
-  int runs = argc > 1 ? std::max(10, std::atoi(argv[1])) : 15;
-  std::printf("Start to main window shown, offscreen, %d runs (target: <= 150 ms, <= 60 MB)\n",
-              runs);
-  Serie(chemin, "--vide", "empty Qt main window", runs);
-  Serie(chemin, "--programme", "Brivane main window", runs);
+  const int n = argc > 1 ? std::max(5, std::atoi(argv[1])) : 15;
+  Serie programme, vide;
+  if (!Mesure("offscreen", n, programme, vide)) {
+    std::printf("offscreen: a start failed\n");
+    return 1;
+  }
+  Imprime("Start to first paint of the main window, offscreen", programme, vide);
+  const char* affichage = std::getenv("DISPLAY");
+  if (!affichage || !*affichage) {
+    std::printf("X11: no display (DISPLAY unset), skipped\n");
+    return 0;
+  }
+  Serie programme_x, vide_x;
+  if (!Mesure("xcb", n, programme_x, vide_x)) {
+    std::printf("X11: display %s does not answer, skipped\n", affichage);
+    return 0;
+  }
+  Imprime("Start to first paint of the main window, X11", programme_x, vide_x);
   return 0;
 }

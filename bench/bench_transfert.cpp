@@ -2,10 +2,11 @@
 // the connection dialog (offscreen), as the user sees it:
 // (a) transmission over loopback TCP, from frame 0 sent to the last
 //     acknowledgement, beside the 448 x 10 ms a design driven by the 10 ms
-//     read tick would take (target: 0.25 s at most);
+//     read tick would take (target: 0.05 s at most);
 // (b) transmission over a pseudo-terminal with the fake pacing every byte at
 //     19200 baud both ways, as a ratio to the wire time of 448 x 37 bytes
-//     (8.63 s; target: 1.03 at most);
+//     (8.63 s; target: 1.02 at most), with the program's own reaction per
+//     frame (acknowledgement received to next frame sent) printed;
 // (c) the processor time the program's thread spends on each transfer, login
 //     included, transmission and acquisition, over the paced pty beside
 //     loopback TCP carrying the same bytes at the same pace, one by one
@@ -152,7 +153,7 @@ int main(int argc, char** argv) {
       if (action == 1)
         std::printf(
             "(a) TCP loopback, 448 frames, frame 0 sent to last acknowledgement: %.4f s (median "
-            "of 5, best %.4f s); tick-driven design: 448 x 10 ms = 4.48 s; target <= 0.25 s\n",
+            "of 5, best %.4f s); tick-driven design: 448 x 10 ms = 4.48 s; target <= 0.05 s\n",
             tcp[1].secondes, *std::min_element(t.begin(), t.end()));
     }
   }
@@ -175,7 +176,7 @@ int main(int argc, char** argv) {
     }
     std::printf(
         "(b) serial over a pty paced at 19200 baud: %.3f s; wire time 448 x 37 bytes = %.3f s; "
-        "ratio %.4f; target <= 1.03\n",
+        "ratio %.4f; target <= 1.02\n",
         pty[1].secondes, fil, pty[1].secondes / fil);
     // Where the time beyond the wire goes, from the fake's log: its own delay
     // between a frame's last byte and its acknowledgement on the line, and

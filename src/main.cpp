@@ -4,6 +4,7 @@
 #include "app/Main.h"
 #include "link/Liaison_modem.h"
 #include "platform/Langue.h"
+#include "platform/Premiere_peinture.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
   if (Refuse_demarrage()) return 0;
   Installe_modem_telephonique();
   TMainForm* principale = Cree_fenetres_depart();
+  Fin_apres_premiere_peinture(principale);
   principale->showMaximized();
   int r = app.exec();
   Detruit_fenetres_depart();

@@ -143,6 +143,41 @@ void Communication(QPainter& p, int sens) {
   }
 }
 
+// --- Tool bar -----------------------------------------------------------------
+
+// A blank page with its corner folded.
+void Page_blanche(QPainter& p) {
+  p.setPen(Trait(Noir, 5));
+  p.setBrush(Blanc);
+  p.drawPolygon(QPolygonF(
+      {QPointF(20, 6), QPointF(60, 6), QPointF(80, 26), QPointF(80, 94), QPointF(20, 94)}));
+  p.setBrush(Gris_clair);
+  p.drawPolygon(QPolygonF({QPointF(60, 6), QPointF(60, 26), QPointF(80, 26)}));
+}
+
+void Dossier(QPainter& p) {
+  p.setPen(Trait(Noir, 5));
+  p.setBrush(Jaune.darker(115));
+  p.drawPolygon(QPolygonF({QPointF(6, 22), QPointF(36, 22), QPointF(44, 30), QPointF(86, 30),
+                           QPointF(86, 84), QPointF(6, 84)}));
+  p.setBrush(Jaune);
+  p.drawPolygon(QPolygonF({QPointF(6, 84), QPointF(18, 44), QPointF(96, 44), QPointF(86, 84)}));
+}
+
+void Disquette(QPainter& p) {
+  p.setPen(Trait(Noir, 5));
+  p.setBrush(Bleu);
+  p.drawPolygon(
+      QPolygonF({QPointF(8, 8), QPointF(80, 8), QPointF(92, 20), QPointF(92, 92), QPointF(8, 92)}));
+  p.setBrush(Blanc);
+  p.drawRect(QRectF(22, 8, 50, 30));
+  p.setBrush(Gris_clair);
+  p.drawRect(QRectF(20, 56, 60, 36));
+  p.setPen(Qt::NoPen);
+  p.setBrush(Noir);
+  p.drawRect(QRectF(54, 14, 10, 18));
+}
+
 // --- Loops --------------------------------------------------------------------
 
 enum class Boucle { Non, Fermee, Ouverte, Ejectee_fermee, Ejectee_ouverte, Court_circuit };
@@ -930,6 +965,13 @@ std::vector<Dessin> Dessins() {
   ajoute("IMG_COMM_REPOS", 24, 24, T, [](QPainter& p) { Communication(p, 0); });
   ajoute("IMG_COMM_PC_OXLO", 24, 24, T, [](QPainter& p) { Communication(p, 1); });
   ajoute("IMG_COMM_OXLO_PC", 24, 24, T, [](QPainter& p) { Communication(p, -1); });
+
+  // Tool bar file buttons and the two transmit buttons.
+  ajoute("IMG_OUTIL_NOUVEAU", 24, 24, T, [](QPainter& p) { Page_blanche(p); });
+  ajoute("IMG_OUTIL_OUVRIR", 24, 24, T, [](QPainter& p) { Dossier(p); });
+  ajoute("IMG_OUTIL_ENREGISTRER", 24, 24, T, [](QPainter& p) { Disquette(p); });
+  ajoute("IMG_OUTIL_TRANSMETTRE", 24, 24, T,
+         [](QPainter& p) { Fleche(p, QPointF(50, 92), QPointF(50, 8), Vert, 12, 40); });
 
   using Lampe = std::function<void(QPainter&, bool)>;
 

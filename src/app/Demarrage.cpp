@@ -1,8 +1,6 @@
 #include "app/Demarrage.h"
 
 #include <QApplication>
-#include <QPointer>
-#include <vector>
 
 #include "app/Accueil.h"
 #include "app/Main.h"
@@ -23,34 +21,23 @@ bool Refuse_demarrage() {
   return true;
 }
 
-namespace {
-// The help windows created here, freed here; a page's own help windows
-// belong to the page.
-std::vector<QPointer<QWidget>> Aides_depart;
-
-template <class T>
-void Cree_aide(T*& variable) {
-  variable = new T;
-  Aides_depart.emplace_back(variable);
-}
-}  // namespace
-
 TMainForm* Cree_fenetres_depart() {
   QApplication::setApplicationName(QStringLiteral("Brivane"));
   Installe_regle_molette();
   auto* principale = new TMainForm;
   principale->Ajoute_fenetre(new TForm_Accueil);
-  Cree_aide(Form_info_SNMP);
-  Cree_aide(Form_info_Syslog);
-  Cree_aide(Form_Info_IV);
-  Cree_aide(Form_Info_EmE);
-  Cree_aide(Form_Info_RE);
+  // The five help windows are not made here: no window shown at start needs
+  // them, and each page opens its own when asked.
   return principale;
 }
 
 void Detruit_fenetres_depart() {
-  for (const QPointer<QWidget>& a : Aides_depart) delete a.data();
-  Aides_depart.clear();
+  // Help windows made in the start-up globals since then go with the program.
+  delete Form_info_SNMP;
+  delete Form_info_Syslog;
+  delete Form_Info_IV;
+  delete Form_Info_EmE;
+  delete Form_Info_RE;
   Form_info_SNMP = nullptr;
   Form_info_Syslog = nullptr;
   Form_Info_IV = nullptr;

@@ -7,8 +7,7 @@ class TMainForm;
 // then been shown and the program must end.
 bool Refuse_demarrage();
 
-// Creates the main window, the welcome window and the five hidden help
-// windows, in that order.
+// Creates the main window and the welcome window, in that order.
 TMainForm* Cree_fenetres_depart();
 
 // Frees what Cree_fenetres_depart created.

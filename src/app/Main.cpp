@@ -14,6 +14,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
@@ -209,6 +210,27 @@ void TMainForm::Cree_menus() {
 
 namespace {
 
+// Holds a status panel whose width follows the status bar: the panel itself
+// has a fixed size, set here, so that a new text repaints it without laying
+// the window out again.
+class Porte_panneau : public QWidget {
+ public:
+  Porte_panneau(QLabel* panneau, QWidget* parent)
+      : QWidget(parent), panneau_(panneau), indication_(panneau->size()) {
+    panneau->setParent(this);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  }
+  QSize sizeHint() const override { return indication_; }
+  QSize minimumSizeHint() const override { return {0, indication_.height()}; }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override { panneau_->setFixedSize(size()); }
+
+ private:
+  QLabel* panneau_;
+  QSize indication_;
+};
+
 // Page menu tabs with half the usual space around their captions, so that
 // the 16 installation tabs fit in one row on a screen 1366 pixels wide.
 class Style_onglets : public QProxyStyle {
@@ -233,10 +255,12 @@ void TMainForm::Cree_barre_outils() {
   lignes->addWidget(Ligne_boutons_);
   auto* h = new QHBoxLayout(Ligne_boutons_);
   h->setContentsMargins(4, 2, 4, 2);
-  auto bouton = [this, h](const char* nom, QStyle::StandardPixmap icone, const QString& bulle) {
+  // Our own pictures: the style's standard icons would be decoded from their
+  // files at every start.
+  auto bouton = [this, h](const char* nom, const char* image, const QString& bulle) {
     auto* b = new QToolButton(Ligne_boutons_);
     b->setObjectName(nom);
-    b->setIcon(style()->standardIcon(icone));
+    Charge_image(b, image);
     b->setIconSize(QSize(24, 24));
     b->setToolTip(bulle);
     b->setAutoRaise(true);
@@ -244,24 +268,26 @@ void TMainForm::Cree_barre_outils() {
     return b;
   };
   FileNewBtn = bouton(
-      "FileNewBtn", QStyle::SP_FileIcon,
+      "FileNewBtn", "IMG_OUTIL_NOUVEAU",
       QStringLiteral("Cliquer pour charger une configuration vierge (configuration par défaut)"));
-  FileOpenBtn = bouton("FileOpenBtn", QStyle::SP_DialogOpenButton,
+  FileOpenBtn = bouton("FileOpenBtn", "IMG_OUTIL_OUVRIR",
                        QStringLiteral("Ouverture d'un fichier de paramètrage (*.fcv)"));
   FileSaveBtn =
-      bouton("FileSaveBtn", QStyle::SP_DialogSaveButton,
+      bouton("FileSaveBtn", "IMG_OUTIL_ENREGISTRER",
              QStringLiteral("Sauvegarde de la configuration actuelle (en fichier *.fcv)"));
   h->addSpacing(12);
-  Connexion = bouton("Connexion", QStyle::SP_DriveNetIcon,
+  Connexion = bouton("Connexion", "IMG_COMM_REPOS",
                      QStringLiteral("Cliquez ici pour vous connecter à votre système Zorvan3"));
   // Two buttons of the bar that have no action.
   for (const char* nom : {"Transmettre1", "Transmettre2"}) {
     auto* b =
-        bouton(nom, QStyle::SP_ArrowUp,
+        bouton(nom, "IMG_OUTIL_TRANSMETTRE",
                QStringLiteral("Transmettre la configuration actuelle vers la centrale domotique"));
     b->setEnabled(false);
   }
-  Charge_image(Connexion, "IMG_COMM_REPOS");
+  // The live poll changes its picture at every request: at a fixed size the
+  // change repaints the button and lays nothing out again.
+  Connexion->setFixedSize(Connexion->sizeHint());
   connect(FileNewBtn, &QToolButton::clicked, this, &TMainForm::Nouveau1Click);
   connect(FileOpenBtn, &QToolButton::clicked, this, &TMainForm::Ouvrir1Click);
   connect(FileSaveBtn, &QToolButton::clicked, this, &TMainForm::Enregistrer1Click);
@@ -354,8 +380,14 @@ void TMainForm::Cree_barre_etat() {
     Panneaux[i]->setObjectName(QStringLiteral("Panneau_%1").arg(i));
     Panneaux[i]->setFrameShape(QFrame::Panel);
     Panneaux[i]->setFrameShadow(QFrame::Sunken);
-    if (largeurs[i]) Panneaux[i]->setFixedWidth(largeurs[i]);
-    statusBar()->addWidget(Panneaux[i], largeurs[i] ? 0 : 1);
+    const int hauteur = Panneaux[i]->sizeHint().height();
+    if (largeurs[i]) {
+      Panneaux[i]->setFixedSize(largeurs[i], hauteur);
+      statusBar()->addWidget(Panneaux[i]);
+    } else {
+      Panneaux[i]->setFixedSize(Panneaux[i]->minimumSizeHint().width(), hauteur);
+      statusBar()->addWidget(new Porte_panneau(Panneaux[i], statusBar()), 1);
+    }
   }
 }
 

@@ -3,12 +3,18 @@
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStaticText>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <mutex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "kit/Images.h"
+#include "screens/Dessine_objet_plan.h"
 
 namespace {
 
@@ -22,9 +28,64 @@ const QColor Teal(0x00, 0x80, 0x80);
 
 bool Bit(const TObjet& o, int n) { return (o.Etat >> n) & 1; }
 
+// Memory of the pictures, kept for the next ones: a plan rebuilt at every
+// poll draws hundreds of pictures of a few sizes, and memory handed back to
+// the system and asked for again costs more than the drawing itself.
+class Reserve_images {
+ public:
+  static Reserve_images& Instance() {
+    // Never freed: pictures may outlive the program's statics.
+    static auto* r = new Reserve_images;
+    return *r;
+  }
+
+  QImage Nouvelle(int l, int h) {
+    const size_t taille = size_t(l) * size_t(h) * sizeof(QRgb);
+    if (taille > Plus_grande) return QImage(l, h, QImage::Format_RGB32);
+    void* bloc = nullptr;
+    {
+      std::lock_guard<std::mutex> v(verrou_);
+      auto it = libres_.find(taille);
+      if (it != libres_.end() && !it->second.empty()) {
+        bloc = it->second.back();
+        it->second.pop_back();
+        gardee_ -= taille;
+      }
+    }
+    if (!bloc) bloc = std::malloc(Entete + taille);
+    if (!bloc) return QImage(l, h, QImage::Format_RGB32);
+    *static_cast<size_t*>(bloc) = taille;
+    return QImage(static_cast<uchar*>(bloc) + Entete, l, h, qsizetype(l) * 4, QImage::Format_RGB32,
+                  &Reserve_images::Rend, bloc);
+  }
+
+ private:
+  static constexpr size_t Entete = 64;  // the size, and the pixels aligned
+  static constexpr size_t Plus_grande = 256 * 1024;
+  static constexpr size_t Max_gardee = 32 * 1024 * 1024;
+
+  static void Rend(void* bloc) {
+    Reserve_images& r = Instance();
+    const size_t taille = *static_cast<size_t*>(bloc);
+    {
+      std::lock_guard<std::mutex> v(r.verrou_);
+      if (r.gardee_ + taille <= Max_gardee) {
+        r.libres_[taille].push_back(bloc);
+        r.gardee_ += taille;
+        return;
+      }
+    }
+    std::free(bloc);
+  }
+
+  std::mutex verrou_;
+  std::unordered_map<size_t, std::vector<void*>> libres_;
+  size_t gardee_ = 0;
+};
+
 QImage Image_blanche(int l, int h) {
   if (l <= 0 || h <= 0) return {};
-  QImage im(l, h, QImage::Format_RGB32);
+  QImage im = Reserve_images::Instance().Nouvelle(l, h);
   im.fill(Blanc);
   return im;
 }
@@ -72,6 +133,56 @@ void Courbe(QPainter& p, const Repere& r, std::initializer_list<std::pair<int, i
   p.drawPath(ch);
 }
 
+// Strokes are not antialiased: a shape covers the same pixels whatever its
+// colour. The wide strokes of the turned symbols, the costly part of their
+// pictures, are rasterised once per symbol, part, angle and zoom as the runs
+// of pixels they cover, then laid in the colour the state gives them.
+using Masque_trace = Passages;
+
+const Masque_trace& Masque(int type, int partie, int angle, double zoom, QSize taille,
+                           const std::function<void(QPainter&)>& dessin) {
+  static QHash<quint64, Masque_trace> masques;
+  static size_t passages = 0;
+  const quint64 cle = quint64(type) | quint64(partie) << 8 | quint64(angle & 0xFFFF) << 16 |
+                      quint64(std::llround(zoom * 1000)) << 32;
+  auto it = masques.constFind(cle);
+  if (it != masques.constEnd()) return *it;
+  if (passages > 1000000) {
+    masques.clear();
+    passages = 0;
+  }
+  QImage m(taille, QImage::Format_Alpha8);
+  m.fill(0);
+  {
+    QPainter p(&m);
+    dessin(p);
+  }
+  Masque_trace trace;
+  for (int y = 0; y < m.height(); ++y) {
+    const uchar* l = m.constScanLine(y);
+    for (int x = 0; x < m.width();) {
+      if (!l[x]) {
+        ++x;
+        continue;
+      }
+      const int debut = x;
+      while (x < m.width() && l[x]) ++x;
+      trace.push_back({y, debut, x});
+    }
+  }
+  passages += trace.size();
+  return *masques.insert(cle, std::move(trace));
+}
+
+// The pixels of `masque` painted `couleur` on `im`, as a stroke of that colour.
+void Pose(QImage& im, const Masque_trace& masque, const QColor& couleur) {
+  const QRgb c = couleur.rgb() | 0xFF000000u;
+  for (const Passage& p : masque) {
+    auto* d = reinterpret_cast<QRgb*>(im.scanLine(p.y));
+    std::fill(d + p.x, d + p.fin, c);
+  }
+}
+
 // A resource picture as 32-bit pixels, converted once.
 const QImage& Image_rgb(const char* nom) {
   static QHash<QString, QImage> images;
@@ -84,8 +195,10 @@ const QImage& Image_rgb(const char* nom) {
 
 // Background picture with every non-magenta pixel of the symbol copied on it.
 QImage Compose(const char* fond, const char* symbole = nullptr) {
-  QImage im = Image_rgb(fond);
-  if (im.isNull()) im = Image_blanche(30, 30);
+  const QImage& f = Image_rgb(fond);
+  QImage im = Image_blanche(f.isNull() ? 30 : f.width(), f.isNull() ? 30 : f.height());
+  for (int y = 0; y < f.height(); ++y)
+    std::memcpy(im.scanLine(y), f.constScanLine(y), size_t(f.width()) * sizeof(QRgb));
   if (!symbole) return im;
   const QImage& s = Image_rgb(symbole);
   for (int y = 0; y < std::min(s.height(), im.height()); ++y) {
@@ -99,21 +212,43 @@ QImage Compose(const char* fond, const char* symbole = nullptr) {
 
 void Copie_sans_magenta(QImage& im, const char* nom, int x0, int y0) {
   const QImage& s = Image_rgb(nom);
-  for (int y = 0; y < s.height(); ++y)
-    for (int x = 0; x < s.width(); ++x) {
-      const int X = x0 + x, Y = y0 + y;
-      if ((s.pixel(x, y) & 0xFFFFFF) != Magenta && X >= 0 && Y >= 0 && X < im.width() &&
-          Y < im.height())
-        im.setPixel(X, Y, s.pixel(x, y));
-    }
+  const int x_debut = std::max(0, -x0), x_fin = std::min(s.width(), im.width() - x0);
+  const int y_debut = std::max(0, -y0), y_fin = std::min(s.height(), im.height() - y0);
+  for (int y = y_debut; y < y_fin; ++y) {
+    const auto* ls = reinterpret_cast<const QRgb*>(s.constScanLine(y));
+    auto* l = reinterpret_cast<QRgb*>(im.scanLine(y0 + y)) + x0;
+    for (int x = x_debut; x < x_fin; ++x)
+      if ((ls[x] & 0xFFFFFF) != Magenta) l[x] = ls[x];
+  }
 }
 
 // The symbol widened to 80 pixels with white.
 QImage Elargie(const QImage& symbole) {
   QImage im = Image_blanche(80, 30);
-  QPainter p(&im);
-  p.drawImage(0, 0, symbole);
+  const QImage s = symbole.format() == QImage::Format_RGB32
+                       ? symbole
+                       : symbole.convertToFormat(QImage::Format_RGB32);
+  const int l = std::min(s.width(), 80);
+  for (int y = 0; y < std::min(s.height(), 30); ++y)
+    std::memcpy(im.scanLine(y), s.constScanLine(y), size_t(l) * sizeof(QRgb));
   return im;
+}
+
+// Text at (x, y), its top left, in the painter's font and pen. The compass
+// letters, values and marks come back at every rebuild of a plan: each text
+// is laid out once.
+void Ecrit(QPainter& p, int x, int y, const QString& texte) {
+  static QHash<QString, QStaticText> textes;
+  const QString cle = p.font().key() + QChar(0) + texte;
+  auto it = textes.constFind(cle);
+  if (it == textes.constEnd()) {
+    if (textes.size() > 2000) textes.clear();
+    QStaticText s(texte);
+    s.setTextFormat(Qt::PlainText);
+    s.prepare(QTransform(), p.font());
+    it = textes.insert(cle, s);
+  }
+  p.drawStaticText(QPoint(x, y), *it);
 }
 
 void Ecrit(QImage& im, int x, int y, const QString& texte, const QFont* police = nullptr,
@@ -121,7 +256,7 @@ void Ecrit(QImage& im, int x, int y, const QString& texte, const QFont* police =
   QPainter p(&im);
   if (police) p.setFont(*police);
   p.setPen(couleur);
-  p.drawText(QRect(x, y, im.width(), im.height()), Qt::AlignLeft | Qt::AlignTop, texte);
+  Ecrit(p, x, y, texte);
 }
 
 QString Unite(const TObjet& o) {
@@ -201,7 +336,7 @@ QImage Dessine_texte(const TObjet& o) {
   const QRect r = p.fontMetrics().boundingRect(t);
   p.fillRect(QRect(0, 0, r.width(), p.fontMetrics().height()), QColor::fromRgb(Fond_texte));
   p.setPen(Qt::black);
-  p.drawText(QRect(0, 0, 100, 20), Qt::AlignLeft | Qt::AlignTop, t);
+  Ecrit(p, 0, 0, t);
   return im;
 }
 
@@ -213,18 +348,30 @@ void Croix_bleue(QPainter& p, int a, int b) {
 
 QImage Dessine_volumetrique(const TObjet& o) {
   QImage im = Image_blanche(30, 30);
-  QPainter p(&im);
   const Repere r(15, 15, o.Angle);
-  p.setPen(Stylo(Qt::black, 2));
-  Contour(p, r, {{-4, -12}, {3, -12}, {3, -6}, {-4, -6}});
-  p.setPen(Stylo(Bit(o, 0) ? Qt::red : Qt::black, 2));
-  Courbe(p, r, {{-12, 3}, {-5, 15}, {5, 15}, {11, 3}});
-  Courbe(p, r, {{-9, 0}, {-5, 10}, {5, 10}, {8, 0}});
-  Courbe(p, r, {{-6, -3}, {-5, 5}, {5, 5}, {5, -3}});
-  if (Bit(o, 1)) Croix_bleue(p, 5, 25);
-  if (Bit(o, 2)) {
-    p.setPen(Qt::black);
-    p.drawText(QRect(7, 10, 30, 20), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("A-P"));
+  Pose(im,
+       Masque(5, 0, o.Angle, 1, im.size(),
+              [&](QPainter& p) {
+                p.setPen(Stylo(Qt::black, 2));
+                Contour(p, r, {{-4, -12}, {3, -12}, {3, -6}, {-4, -6}});
+              }),
+       Qt::black);
+  Pose(im,
+       Masque(5, 1, o.Angle, 1, im.size(),
+              [&](QPainter& p) {
+                p.setPen(Stylo(Qt::black, 2));
+                Courbe(p, r, {{-12, 3}, {-5, 15}, {5, 15}, {11, 3}});
+                Courbe(p, r, {{-9, 0}, {-5, 10}, {5, 10}, {8, 0}});
+                Courbe(p, r, {{-6, -3}, {-5, 5}, {5, 5}, {5, -3}});
+              }),
+       Bit(o, 0) ? Qt::red : Qt::black);
+  if (Bit(o, 1) || Bit(o, 2)) {
+    QPainter p(&im);
+    if (Bit(o, 1)) Croix_bleue(p, 5, 25);
+    if (Bit(o, 2)) {
+      p.setPen(Qt::black);
+      Ecrit(p, 7, 10, QStringLiteral("A-P"));
+    }
   }
   return im;
 }
@@ -279,30 +426,48 @@ QImage Dessine_sonde_hygrometrique(const TObjet& o) {
 
 QImage Dessine_anemometre(const TObjet& o) {
   QImage im = Image_blanche(120, 60);
-  QPainter p(&im);
-  QFont petite = p.font();
-  petite.setPointSize(5);
-  p.setFont(petite);
   const Repere r(30, 30, o.Angle);
-  auto Marque = [&](const QColor& c, int x1, int y1, int x2, int y2, const char* lettre, int lx,
-                    int ly) {
-    p.setPen(Stylo(c, 3));
-    Ligne(p, r, x1, y1, x2, y2);
+  // The marks of the compass rose, north in red.
+  Pose(im,
+       Masque(12, 0, o.Angle, 1, im.size(),
+              [&](QPainter& p) {
+                p.setPen(Stylo(Qt::black, 3));
+                Ligne(p, r, 0, -20, 0, -15);
+              }),
+       Qt::red);
+  Pose(im,
+       Masque(12, 1, o.Angle, 1, im.size(),
+              [&](QPainter& p) {
+                p.setPen(Stylo(Qt::black, 3));
+                Ligne(p, r, 0, 20, 0, 15);
+                Ligne(p, r, -25, 0, -20, 0);
+                Ligne(p, r, 25, 0, 20, 0);
+              }),
+       Qt::black);
+  QPainter p(&im);
+  const QFont normale = p.font();
+  static const QFont petite = [](QFont f) {
+    f.setPointSize(5);
+    return f;
+  }(normale);
+  p.setFont(petite);
+  auto Lettre = [&](const QColor& c, const char* lettre, int lx, int ly) {
     p.setPen(c);
-    p.drawText(QRect(r(lx, ly), QSize(20, 20)), Qt::AlignLeft | Qt::AlignTop,
-               QString::fromUtf8(lettre));
+    const QPoint coin = r(lx, ly);
+    Ecrit(p, coin.x(), coin.y(), QString::fromUtf8(lettre));
   };
-  Marque(Qt::red, 0, -20, 0, -15, "N", -3, -30);
-  Marque(Qt::black, 0, 20, 0, 15, "S", -3, 18);
-  Marque(Qt::black, -25, 0, -20, 0, "O", -30, -5);
-  Marque(Qt::black, 25, 0, 20, 0, "E", 23, -5);
+  Lettre(Qt::red, "N", -3, -30);
+  Lettre(Qt::black, "S", -3, 18);
+  Lettre(Qt::black, "O", -30, -5);
+  Lettre(Qt::black, "E", 23, -5);
   const Repere vent(30, 30, o.Angle + o.Etat);
   p.setPen(Stylo(Qt::black, 1));
   Ligne(p, vent, 0, -13, 0, 13);
   Ligne(p, vent, 0, -13, -3, -3);
   Ligne(p, vent, 0, -13, 3, -3);
-  p.end();
-  Ecrit(im, 60, 48, Texte_valeur(o.Valeur * 0.36f, 2) + QStringLiteral("km/h"));
+  p.setFont(normale);
+  p.setPen(Qt::black);
+  Ecrit(p, 60, 48, Texte_valeur(o.Valeur * 0.36f, 2) + QStringLiteral("km/h"));
   return im;
 }
 
@@ -328,16 +493,32 @@ QImage Dessine_sonde_crepusculaire(const TObjet& o) {
 // Other input, scenario, other output: a mark and the point number.
 QImage Dessine_marque(const TObjet& o, const QString& marque, int x_marque) {
   QImage im = Compose(Bit(o, 0) ? "IMG_DESSINS_FOND_1" : "IMG_DESSINS_FOND_N");
-  QFont petite;
-  petite.setPixelSize(8);
-  Ecrit(im, x_marque, 3, marque, &petite, Qt::white);
-  Ecrit(im, x_marque + 1, 2, marque, &petite);
-  QFont grande;
-  grande.setPointSize(10);
-  grande.setBold(true);
-  const int x = o.Logique < 10 ? 11 : 6;
-  Ecrit(im, x, 13, QString::number(o.Logique), &grande, Qt::white);
-  Ecrit(im, x + 1, 12, QString::number(o.Logique), &grande);
+  {
+    static const QFont petite = [] {
+      QFont f;
+      f.setPixelSize(8);
+      return f;
+    }();
+    static const QFont grande = [] {
+      QFont f;
+      f.setPointSize(10);
+      f.setBold(true);
+      return f;
+    }();
+    QPainter p(&im);
+    p.setFont(petite);
+    p.setPen(Qt::white);
+    Ecrit(p, x_marque, 3, marque);
+    p.setPen(Qt::black);
+    Ecrit(p, x_marque + 1, 2, marque);
+    const int x = o.Logique < 10 ? 11 : 6;
+    const QString numero = QString::number(o.Logique);
+    p.setFont(grande);
+    p.setPen(Qt::white);
+    Ecrit(p, x, 13, numero);
+    p.setPen(Qt::black);
+    Ecrit(p, x + 1, 12, numero);
+  }
   return o.Type_objet == 15 ? Avec_valeur(im, o) : im;
 }
 
@@ -356,23 +537,42 @@ QImage Dessine_eclairage(const TObjet& o) {
 
 QImage Dessine_chauffage(const TObjet& o) {
   QImage im = Image_blanche(30, 30);
-  QPainter p(&im);
   const Repere r(15, 15, o.Angle);
-  if (!(o.Logique & 0x80) && (Bit(o, 1) || Bit(o, 2))) {
-    p.setPen(Stylo(Bit(o, 1) ? Qt::yellow : Qt::cyan, 12));
-    Ligne(p, r, -5, -5, 5, -5);
-  }
+  if (!(o.Logique & 0x80) && (Bit(o, 1) || Bit(o, 2)))
+    Pose(im,
+         Masque(19, 0, o.Angle, 1, im.size(),
+                [&](QPainter& p) {
+                  p.setPen(Stylo(Qt::black, 12));
+                  Ligne(p, r, -5, -5, 5, -5);
+                }),
+         Bit(o, 1) ? Qt::yellow : Qt::cyan);
   const QColor c = Bit(o, 0) ? Qt::red : Qt::black;
-  p.setPen(Stylo(c, 2));
-  Contour(p, r, {{-10, -10}, {10, -10}, {10, 0}, {-10, 0}});
-  p.setPen(Stylo(c, 1));
-  Ligne(p, r, -7, -7, 7, -7);
-  Ligne(p, r, -7, -4, 7, -4);
-  if (Bit(o, 0)) {
-    Courbe(p, r, {{-10, 2}, {-6, 5}, {-6, 5}, {-8, 8}, {-10, 11}, {-10, 11}, {-6, 13}});
-    Courbe(p, r, {{-2, 2}, {2, 5}, {2, 5}, {0, 8}, {-2, 11}, {-2, 11}, {2, 13}});
-    Courbe(p, r, {{6, 2}, {10, 5}, {10, 5}, {8, 8}, {5, 11}, {5, 11}, {10, 13}});
-  }
+  Pose(im,
+       Masque(19, 1, o.Angle, 1, im.size(),
+              [&](QPainter& p) {
+                p.setPen(Stylo(Qt::black, 2));
+                Contour(p, r, {{-10, -10}, {10, -10}, {10, 0}, {-10, 0}});
+              }),
+       c);
+  Pose(im,
+       Masque(19, 2, o.Angle, 1, im.size(),
+              [&](QPainter& p) {
+                p.setPen(Stylo(Qt::black, 1));
+                Ligne(p, r, -7, -7, 7, -7);
+                Ligne(p, r, -7, -4, 7, -4);
+              }),
+       c);
+  if (Bit(o, 0))
+    Pose(im,
+         Masque(
+             19, 3, o.Angle, 1, im.size(),
+             [&](QPainter& p) {
+               p.setPen(Stylo(Qt::black, 1));
+               Courbe(p, r, {{-10, 2}, {-6, 5}, {-6, 5}, {-8, 8}, {-10, 11}, {-10, 11}, {-6, 13}});
+               Courbe(p, r, {{-2, 2}, {2, 5}, {2, 5}, {0, 8}, {-2, 11}, {-2, 11}, {2, 13}});
+               Courbe(p, r, {{6, 2}, {10, 5}, {10, 5}, {8, 8}, {5, 11}, {5, 11}, {10, 13}});
+             }),
+         c);
   return im;
 }
 
@@ -428,47 +628,81 @@ QImage Dessine_cumulus(const TObjet& o) {
 QImage Dessine_persienne(const TObjet& o, double z) {
   QImage im = Image_blanche(int(30 * z), int(30 * z));
   if (im.isNull()) return im;
-  QPainter p(&im);
   const Repere r(15 * z, 15 * z, o.Angle, z);
-  p.setPen(Stylo(QColor::fromRgb(Trou_mur), 6));
-  Ligne(p, r, 0, -35, 0, 35);
-  p.setPen(Stylo(Qt::black, 3));
-  Ligne(p, r, 0, -35, 0, -10);
-  Ligne(p, r, 0, 10, 0, 35);
-  p.setPen(Stylo(o.Logique == 0 ? Qt::black : Bit(o, 0) ? Vert : Qt::red, 1));
-  const Repere vitre(15 * z, 15 * z, o.Angle);  // the glass offsets are in pixels
-  for (int dx : {-2, 1}) p.drawLine(vitre(dx, -10 * z), vitre(dx, 10 * z));
+  Pose(im,
+       Masque(22, 0, o.Angle, z, im.size(),
+              [&](QPainter& p) {
+                p.setPen(Stylo(Qt::black, 6));
+                Ligne(p, r, 0, -35, 0, 35);
+              }),
+       QColor::fromRgb(Trou_mur));
+  Pose(im,
+       Masque(22, 1, o.Angle, z, im.size(),
+              [&](QPainter& p) {
+                p.setPen(Stylo(Qt::black, 3));
+                Ligne(p, r, 0, -35, 0, -10);
+                Ligne(p, r, 0, 10, 0, 35);
+              }),
+       Qt::black);
+  Pose(im,
+       Masque(22, 2, o.Angle, z, im.size(),
+              [&](QPainter& p) {
+                p.setPen(Stylo(Qt::black, 1));
+                const Repere vitre(15 * z, 15 * z, o.Angle);  // the glass offsets are in pixels
+                for (int dx : {-2, 1}) p.drawLine(vitre(dx, -10 * z), vitre(dx, 10 * z));
+              }),
+       o.Logique == 0 ? QColor(Qt::black)
+       : Bit(o, 0)    ? Vert
+                      : QColor(Qt::red));
   return im;
 }
 
 QImage Dessine_porte(const TObjet& o, double z) {
   QImage im = Image_blanche(int(30 * z), int(30 * z));
   if (im.isNull()) return im;
-  {
-    QPainter p(&im);
-    const Repere t(15 * z, 15 * z, o.Angle, z);
-    auto L = [&](int x1, int y1, int x2, int y2) {
-      Ligne(p, t, x1 - 15, y1 - 15, x2 - 15, y2 - 15);
-    };
-    p.setPen(Stylo(QColor::fromRgb(Trou_mur), 6));
-    L(-10, 20, 40, 20);
-    p.setPen(Stylo(Qt::black, 3));
-    L(-10, 20, 10, 20);
-    L(24, 20, 40, 20);
-    if (o.Logique == 0) {
-      p.setPen(Stylo(Qt::black, 2));
-      L(10, 5, 10, 20);
-    } else if (Bit(o, 0)) {
-      p.setPen(Stylo(Vert, 2));
-      L(10, 5, 10, 20);
-    } else {
-      p.setPen(Stylo(Qt::red, 2));
-      L(24, 20, 10, 20);
-    }
-    p.setPen(Stylo(Qt::black, 1));
-    Courbe(p, t, {{10 - 15, 5 - 15}, {20 - 15, 5 - 15}, {25 - 15, 10 - 15}, {25 - 15, 20 - 15}});
-    L(10, 20, 25, 20);
-  }
+  const Repere t(15 * z, 15 * z, o.Angle, z);
+  auto L = [&](QPainter& p, int x1, int y1, int x2, int y2) {
+    Ligne(p, t, x1 - 15, y1 - 15, x2 - 15, y2 - 15);
+  };
+  Pose(im,
+       Masque(23, 0, o.Angle, z, im.size(),
+              [&](QPainter& p) {
+                p.setPen(Stylo(Qt::black, 6));
+                L(p, -10, 20, 40, 20);
+              }),
+       QColor::fromRgb(Trou_mur));
+  Pose(im,
+       Masque(23, 1, o.Angle, z, im.size(),
+              [&](QPainter& p) {
+                p.setPen(Stylo(Qt::black, 3));
+                L(p, -10, 20, 10, 20);
+                L(p, 24, 20, 40, 20);
+              }),
+       Qt::black);
+  // The leaf: open (black when bound to nothing, green), or closed (red).
+  const bool ouverte = o.Logique == 0 || Bit(o, 0);
+  Pose(im,
+       Masque(23, ouverte ? 2 : 3, o.Angle, z, im.size(),
+              [&](QPainter& p) {
+                p.setPen(Stylo(Qt::black, 2));
+                if (ouverte)
+                  L(p, 10, 5, 10, 20);
+                else
+                  L(p, 24, 20, 10, 20);
+              }),
+       o.Logique == 0 ? QColor(Qt::black)
+       : ouverte      ? Vert
+                      : QColor(Qt::red));
+  Pose(im,
+       Masque(23, 4, o.Angle, z, im.size(),
+              [&](QPainter& p) {
+                p.setPen(Stylo(Qt::black, 1));
+                Courbe(
+                    p, t,
+                    {{10 - 15, 5 - 15}, {20 - 15, 5 - 15}, {25 - 15, 10 - 15}, {25 - 15, 20 - 15}});
+                L(p, 10, 20, 25, 20);
+              }),
+       Qt::black);
   if (o.Logique != 0)
     Copie_sans_magenta(im, Bit(o, 0) ? "IMG_GACHE_ON" : "IMG_GACHE_OFF", int(7 * z), int(11 * z));
   return im;
@@ -530,15 +764,15 @@ QImage Dessine_objet(TObjet& o, double zoom) {
     case 14:
       return Dessine_sonde_crepusculaire(o);
     case 15:
-      return Dessine_marque(o, QStringLiteral("Ent"), 6);
+      return Dessine_autre_entree(o);
     case 16:
-      return Dessine_marque(o, QStringLiteral("Scé"), 5);
+      return Dessine_scenario(o);
     case 24:
-      return Dessine_marque(o, QStringLiteral("Uni"), 6);
+      return Dessine_autre_sortie(o);
     case 17:
-      return Image_nommee(Bit(o, 0) ? "IMG_DESSINS_PRISE_ON" : "IMG_DESSINS_PRISE_OFF");
+      return Dessine_prise(o);
     case 18:
-      return Image_nommee(Bit(o, 0) ? "IMG_DESSINS_ECLAIRAGE_ON" : "IMG_DESSINS_ECLAIRAGE_OFF");
+      return Dessine_eclairage(o);
     case 19:
       return Dessine_chauffage(o);
     case 20:

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -18,6 +19,8 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstring>
 
 #include "core/Codecs.h"
 #include "core/Config_centrale.h"
@@ -28,22 +31,12 @@
 #include "platform/Dialogues.h"
 #include "screens/Commandes_dessins.h"
 #include "screens/Dessine_objet.h"
+#include "screens/Dessine_objet_plan.h"
 
 TForm_Util_Dessins* Form_Util_Dessins = nullptr;
 int Outil_courant = 0;
 
 namespace {
-
-// White made transparent, as the plan shows the pictures.
-QImage Transparente(const QImage& source) {
-  QImage im = source.convertToFormat(QImage::Format_ARGB32);
-  for (int y = 0; y < im.height(); ++y) {
-    auto* l = reinterpret_cast<QRgb*>(im.scanLine(y));
-    for (int x = 0; x < im.width(); ++x)
-      if ((l[x] & 0xFFFFFF) == 0xFFFFFF) l[x] = 0;
-  }
-  return im;
-}
 
 QPoint Grille(QPoint p) { return {p.x() / 4 * 4, p.y() / 4 * 4}; }
 
@@ -57,11 +50,37 @@ Plan_dessins::Plan_dessins(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
 }
 
-void Plan_dessins::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.drawImage(0, 0, Fond);
-  for (size_t i = 0; i < Poses.size() && i < Images.size(); ++i)
-    p.drawImage(Poses[i].rect.topLeft(), Images[i]);
+void Plan_dessins::paintEvent(QPaintEvent* e) {
+  const QRect zone = e->rect() & Fond.rect();
+  if (Compose_.size() != Fond.size()) Compose_ = QImage(Fond.size(), QImage::Format_RGB32);
+  for (int y = zone.top(); y <= zone.bottom(); ++y)
+    std::memcpy(Compose_.scanLine(y) + 4 * zone.left(), Fond.constScanLine(y) + 4 * zone.left(),
+                size_t(zone.width()) * 4);
+  QPainter p;
+  for (size_t i = 0; i < Poses.size() && i < Images.size(); ++i) {
+    const QImage& im = Images[i];
+    const QPoint coin = Poses[i].rect.topLeft();
+    if (!zone.intersects(QRect(coin, im.size()))) continue;
+    if (i < Opaques.size() && Opaques[i]) {
+      // Opaque pixels copied, the others left: the picture laid over the plan.
+      for (const Passage& r : *Opaques[i]) {
+        const int y = coin.y() + r.y;
+        if (y < zone.top() || y > zone.bottom()) continue;
+        const int x = std::max(coin.x() + r.x, zone.left());
+        const int fin = std::min(coin.x() + r.fin, zone.right() + 1);
+        if (x >= fin) continue;
+        std::memcpy(reinterpret_cast<QRgb*>(Compose_.scanLine(y)) + x,
+                    reinterpret_cast<const QRgb*>(im.constScanLine(r.y)) + (x - coin.x()),
+                    size_t(fin - x) * sizeof(QRgb));
+      }
+    } else {
+      if (!p.isActive()) p.begin(&Compose_);
+      p.setClipRect(zone);
+      p.drawImage(coin, im);
+    }
+  }
+  if (p.isActive()) p.end();
+  QPainter(this).drawImage(zone.topLeft(), Compose_, zone);
 }
 
 TForm_Util_Dessins::TForm_Util_Dessins(QWidget* parent)
@@ -350,14 +369,17 @@ void TForm_Util_Dessins::Cree_images_objets() {
   Plan_dessins* plan = image_UtilDessins_Zone;
   plan->Poses.clear();
   plan->Images.clear();
+  plan->Opaques.clear();
+  Images_.Nouvelle_passe();
   const int n = Ecran_plan_courant;
   if (n >= 1 && n <= Nb_max_ecrans_plans) {
     for (int t = 1; t <= 31; ++t) {
       auto& objets = Dessins.Table_objets[n][t];
       for (int k = 0; k < int(objets.size()); ++k) {
-        const QImage im = Dessine_objet(objets[k], t == 22 || t == 23 ? Zoom_courant : 4.0);
-        plan->Poses.push_back({t, k, Place_image(objets[k], im.size())});
-        plan->Images.push_back(Transparente(im));
+        Image_plan im = Images_.Image(objets[k], t == 22 || t == 23 ? Zoom_courant : 4.0);
+        plan->Poses.push_back({t, k, Place_image(objets[k], im.image.size())});
+        plan->Images.push_back(std::move(im.image));
+        plan->Opaques.push_back(std::move(im.opaques));
       }
     }
   }
@@ -656,5 +678,6 @@ void TForm_Util_Dessins::FormClose() {
   timer_UtilDessins_AutoSauve->stop();
   image_UtilDessins_Zone->Poses.clear();
   image_UtilDessins_Zone->Images.clear();
+  image_UtilDessins_Zone->Opaques.clear();
   Sauve_dessins();
 }

@@ -10,6 +10,7 @@
 #include "core/Dessins.h"
 #include "kit/Page.h"
 #include "link/Vues_exploitation.h"
+#include "screens/Dessine_objet_plan.h"
 #include "screens/Edition_dessins.h"
 
 class QCheckBox;
@@ -39,6 +40,8 @@ class Plan_dessins : public QWidget {
   QImage Fond;  // 1020 x 1020
   std::vector<Image_posee> Poses;
   std::vector<QImage> Images;  // white made transparent, one per entry of Poses
+  // The opaque runs of each of Images; a picture without them is drawn whole.
+  std::vector<std::shared_ptr<const Passages>> Opaques;
 
  signals:
   void Appui(QMouseEvent* e);
@@ -50,6 +53,11 @@ class Plan_dessins : public QWidget {
   void mousePressEvent(QMouseEvent* e) override { emit Appui(e); }
   void mouseMoveEvent(QMouseEvent* e) override { emit Deplacement(e); }
   void mouseReleaseEvent(QMouseEvent* e) override { emit Relache(e); }
+
+ private:
+  // The plan as painted: the background and the pictures laid in the zone
+  // being painted, then shown in one copy.
+  QImage Compose_;
 };
 
 class TForm_Util_Dessins : public TPage, public Vue_exploitation {
@@ -197,6 +205,7 @@ class TForm_Util_Dessins : public TPage, public Vue_exploitation {
   // No refresh nor request left when the window closes.
   void Ferme_vue_camera();
   bool Recentrage_camera_ = false;  // click-to-pan attached
+  Images_plan Images_;
   bool Sauvegarde_suspendue_ = false;
 };
 

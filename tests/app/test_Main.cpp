@@ -2,13 +2,18 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QToolButton>
 
 #include <cstring>
 #include <memory>
 
+#include "app/Accueil.h"
 #include "app/Demarrage.h"
 #include "app/Main.h"
 #include "core/Config_centrale.h"
@@ -16,8 +21,10 @@
 #include "eib/Info_EmE.h"
 #include "eib/Info_IV.h"
 #include "eib/Info_RE.h"
+#include "eib/Textes_aide_EIB.h"
 #include "install_power/info_SNMP.h"
 #include "install_power/info_Syslog.h"
+#include "kit/Images.h"
 #include "platform/Bulles.h"
 #include "platform/Fenetres.h"
 #include "support/Dialogues_scriptes.h"
@@ -114,33 +121,81 @@ TEST(Demarrage, RefusQuandLaFenetreDeLAutreVersionExiste) {
   EXPECT_FALSE(Refuse_demarrage());
 }
 
+// The help windows are made when a page asks for them, not at start: each
+// opens with its title and its text, as the page's own.
 TEST(Demarrage, FenetresCreeesAuDepart) {
   TMainForm* f = Cree_fenetres_depart();
   EXPECT_EQ(MainForm, f);
   EXPECT_NE(f->windowTitle(), QStringLiteral("Oxlo Control Version"));
-  const QPointer<QWidget> aides[] = {Form_info_SNMP, Form_info_Syslog, Form_Info_IV, Form_Info_EmE,
-                                     Form_Info_RE};
+  EXPECT_TRUE(Form_Accueil);
+  EXPECT_FALSE(Form_info_SNMP || Form_info_Syslog || Form_Info_IV || Form_Info_EmE || Form_Info_RE);
+
+  auto page = std::make_unique<QWidget>();
+  auto ouvre = [&page]<class T>(T*, const char* titre) -> QPointer<Fenetre_aide> {
+    Dialogues().dialogue([](QDialog&) { return int(QDialog::Accepted); });
+    return Ouvre_aide<T>(page.get(), QString::fromUtf8(titre));
+  };
+  const QPointer<Fenetre_aide> aides[] = {
+      ouvre(Form_info_SNMP, "Informations sur les fonctionnalités SNMP"),
+      ouvre(Form_info_Syslog, "Informations sur les fonctionnalités SYSLOG"),
+      ouvre(Form_Info_IV, Titre_info_IV),
+      ouvre(Form_Info_EmE, Titre_info_EmE),
+      ouvre(Form_Info_RE, Titre_info_RE),
+  };
   for (const auto& a : aides) {
     ASSERT_TRUE(a);
+    EXPECT_FALSE(a->windowTitle().isEmpty());
+    EXPECT_GT(a->Texte()->toPlainText().size(), 40) << qPrintable(a->windowTitle());
     EXPECT_FALSE(a->isVisible());
   }
-
-  // A page's help window of the same kind is the page's: the start-up
-  // window stays in its global and is freed at exit, the page's with it.
-  auto page = std::make_unique<QWidget>();
-  Dialogues().dialogue([](QDialog&) { return int(QDialog::Accepted); });
-  QPointer<TForm_info_SNMP> propre = Ouvre_aide<TForm_info_SNMP>(
-      page.get(), QStringLiteral("Informations sur les fonctionnalités SNMP"));
-  EXPECT_NE(propre.data(), Form_info_SNMP);
-  EXPECT_EQ(Form_info_SNMP, aides[0].data());
+  EXPECT_FALSE(Form_info_SNMP) << "a page's window stays the page's";
 
   Detruit_fenetres_depart();
   EXPECT_EQ(MainForm, nullptr);
-  for (const auto& a : aides) EXPECT_FALSE(a);
-  EXPECT_EQ(Form_info_SNMP, nullptr);
-  ASSERT_TRUE(propre);
+  for (const auto& a : aides) EXPECT_TRUE(a);
   page.reset();
-  EXPECT_FALSE(propre);
+  for (const auto& a : aides) EXPECT_FALSE(a);
+}
+
+// The live poll changes the connection picture and the text of panel 2 at
+// every request: the window is repainted there, never laid out again, and
+// panel 2 still fills the status bar whatever its text.
+TEST(Barre_etat, LaScrutationNeRemetPasLaFenetreEnPage) {
+  TMainForm f;
+  f.resize(1000, 700);
+  struct Compte : QObject {
+    int mises_en_page = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::LayoutRequest) ++mises_en_page;
+      return false;
+    }
+  } compte;
+  f.installEventFilter(&compte);
+  f.show();
+  // Showing lays the window out over a few turns of the loop.
+  for (int calmes = 0, tours = 0; calmes < 5 && tours < 500; ++tours) {
+    const int avant = compte.mises_en_page;
+    QCoreApplication::processEvents();
+    calmes = compte.mises_en_page == avant ? calmes + 1 : 0;
+  }
+  compte.mises_en_page = 0;
+  QLabel* panneau = f.Panneaux[2];
+  const int largeur = panneau->width();
+  const char* images[] = {"IMG_COMM_PC_OXLO", "IMG_COMM_OXLO_PC"};
+  for (int k = 0; k < 8; ++k) {
+    Charge_image(f.Connexion, images[k % 2]);
+    f.Ecrit_statut(2, QStringLiteral("Exploitation en cours ") + QString(k + 1, u'|'));
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(compte.mises_en_page, 0);
+  EXPECT_EQ(f.Texte_statut(2), QStringLiteral("Exploitation en cours ||||||||"));
+  EXPECT_EQ(Image_de(f.Connexion), QStringLiteral("IMG_COMM_OXLO_PC"));
+  EXPECT_EQ(panneau->width(), largeur);
+  EXPECT_GT(largeur, 1000 - 135 - 520 - 40);
+  f.resize(1200, 700);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(panneau->width(), largeur + 200) << "panel 2 follows the status bar";
+  f.removeEventFilter(&compte);
 }
 
 TEST(Titre, VersionDeLaCentrale) {

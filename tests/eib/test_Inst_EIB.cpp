@@ -337,10 +337,9 @@ TEST_F(EIB, BoutonsDAideOuvrentUneFenetreModaleParClic) {
     EXPECT_FALSE(ouverts[i].isNull());
     EXPECT_NE(ouverts[i], ouverts[i + 1]);  // a new window at each click
   }
-  // The page's windows go with it; start-up's stay.
+  // The page's windows go with it; none went to the start-up globals.
   Ferme_page_active();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   for (const QPointer<QDialog>& d : ouverts) EXPECT_TRUE(d.isNull());
-  EXPECT_NE(Form_Info_IV, nullptr);
-  EXPECT_TRUE(Form_Info_IV->Texte()->toPlainText().startsWith("Toute"));
+  EXPECT_EQ(Form_Info_IV, nullptr);
 }

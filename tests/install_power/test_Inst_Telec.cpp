@@ -208,7 +208,7 @@ TEST_F(Telec, LesAidesAppartiennentALaPage) {
   EXPECT_FALSE(premiere);
   EXPECT_FALSE(seconde);
   EXPECT_FALSE(snmp);
-  EXPECT_TRUE(depart[0]);
+  EXPECT_FALSE(Form_info_SNMP || Form_info_Syslog) << "a page's windows stay the page's";
 }
 
 TEST_F(Telec, UneImageQuelconqueOuverteNeChangeAucunOctet) {

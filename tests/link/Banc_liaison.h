@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QStringList>
 #include <QTest>
+#include <QTime>
 #include <QTimer>
 
 #include <optional>
@@ -165,6 +166,13 @@ class Banc_liaison : public ::testing::Test {
     return n;
   }
 };
+
+// What status panel 1 keeps of the last link action: the time, then `texte`.
+inline bool Issue_gardee(const QString& texte) {
+  const QString m = Issue_liaison();
+  return m.size() == 9 + texte.size() && m.endsWith(texte) && m[8] == u' ' &&
+         QTime::fromString(m.left(8), QStringLiteral("HH:mm:ss")).isValid();
+}
 
 // Fills the image with a pattern that differs from byte to byte.
 inline void Image_motif(uint32_t graine) {

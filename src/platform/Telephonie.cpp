@@ -397,9 +397,11 @@ void Telephonie::Erreur_port(int erreur) {
     default:
       return Fin_fermeture(false);
   }
+  // A call under way ends with the cause; otherwise the line says it.
   if (mode_ == Mode::Numerotation || mode_ == Mode::Donnees)
     Signale(Etat_appel::Deconnecte, Cause::Peripherique_perdu);
-  Signale_ligne(Etat_ligne::Retiree);
+  else
+    Signale_ligne(Etat_ligne::Retiree);
   delai_appel_->setEnabled(false);
   mode_ = Mode::Commande;
   if (port_) port_->close();

@@ -98,16 +98,19 @@ class Banc_liaison : public ::testing::Test {
 
   // The program's settings point at the fake: Com 3 is its pty, or the host
   // and port are its TCP listener.
-  void Branche(Voie v) {
+  void Branche(Voie v) { Branche(centrale, v); }
+  // The same for the fake `f`, its pty as "Com `com`".
+  static void Branche(Fausse_centrale& f, Voie v, int com = 3) {
     if (v == Voie::Tcp) {
-      ASSERT_TRUE(centrale.Ecoute_tcp());
+      ASSERT_TRUE(f.Ecoute_tcp());
       Param_logiciel.Type_connexion = 2;
       Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
-      Ecrit_port_tcp(centrale.Port());
+      Ecrit_port_tcp(f.Port());
     } else {
-      ASSERT_TRUE(centrale.Ouvre_pty());
-      qputenv("BRIVANE_COM3", centrale.Chemin_pty().toLocal8Bit());
-      Param_logiciel.Port_com = 3;
+      ASSERT_TRUE(f.Ouvre_pty());
+      qputenv(QByteArray("BRIVANE_COM" + QByteArray::number(com)).constData(),
+              f.Chemin_pty().toLocal8Bit());
+      Param_logiciel.Port_com = uint8_t(com);
       Param_logiciel.Type_connexion = 0;
     }
   }

@@ -100,17 +100,7 @@ TEST_F(Banc_liaison, UneCoupureEnCoursDAcquisitionLibereLaLiaisonEtGardeLImage) 
     Fausse_centrale c;
     c.Regle_code(QStringLiteral("31415"));
     vue = Vue_test{};
-    if (v == Voie::Tcp) {
-      ASSERT_TRUE(c.Ecoute_tcp());
-      Param_logiciel.Type_connexion = 2;
-      Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
-      Ecrit_port_tcp(c.Port());
-    } else {
-      ASSERT_TRUE(c.Ouvre_pty());
-      qputenv("BRIVANE_COM4", c.Chemin_pty().toLocal8Bit());
-      Param_logiciel.Port_com = 4;
-      Param_logiciel.Type_connexion = 0;
-    }
+    Branche(c, v, 4);
     Image_motif(11);
     const QByteArray avant = Config_octets();
     Enregistrement_radio = 1;
@@ -402,17 +392,7 @@ TEST_F(Banc_liaison, LIssueDUnTransfertResteAfficheeAvecSonHeure) {
       SCOPED_TRACE(testing::Message() << Nom_voie(v) << " " << c.nom);
       Fausse_centrale f;
       f.Regle_code(c.code.isEmpty() ? QStringLiteral("31415") : c.code);
-      if (v == Voie::Tcp) {
-        ASSERT_TRUE(f.Ecoute_tcp());
-        Param_logiciel.Type_connexion = 2;
-        Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
-        Ecrit_port_tcp(f.Port());
-      } else {
-        ASSERT_TRUE(f.Ouvre_pty());
-        qputenv("BRIVANE_COM5", f.Chemin_pty().toLocal8Bit());
-        Param_logiciel.Port_com = 5;
-        Param_logiciel.Type_connexion = 0;
-      }
+      Branche(f, v, 5);
       if (c.trame > 0) f.Ajoute_defaut(Cible::Trame(c.phase, c.trame), c.defaut, c.fois);
       vue = Vue_test{};
       Oublie_issue_liaison();

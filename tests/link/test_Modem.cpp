@@ -496,14 +496,14 @@ TEST_F(Banc_modem, LesTouchesArriventAussitotPendantLEchappement) {
   fenetre.show();
   saisie->setFocus();
   ASSERT_NE(fenetre.windowHandle(), nullptr);
-  // A key goes at each tick: a pass of the event loop that takes input
-  // delivers it before the next tick can come, so a key still missing at a
-  // tick was held back.
+  // A key goes at each tick: an event loop that takes input delivers it in
+  // the pass after the one that posted it at the latest, so a key still
+  // missing two ticks later was held back.
   int envoyees = 0, retenues = 0;
   QTimer clavier;
   QObject::connect(&clavier, &QTimer::timeout, [&] {
     if (!Modem().Raccrochage_en_cours()) return;
-    if (saisie->text().size() != envoyees) ++retenues;
+    if (saisie->text().size() < envoyees - 1) ++retenues;
     for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease})
       QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
           fenetre.windowHandle(), t, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));

@@ -584,7 +584,8 @@ TEST_F(Banc_modem, LaFenetrePrincipaleGardeLeDialogueDuModem) {
   EXPECT_TRUE(Attend([this] { return centrale.Nb_fins() == 1; }, 5000));
   EXPECT_TRUE(Attend([this] { return !modem.En_ligne(); }, 5000));
   EXPECT_EQ(Transport_courant(), nullptr);
-  EXPECT_FALSE(Modem().Ligne().Ligne_ouverte());
+  // Closed once the modem's answer to "ATH" is read.
+  EXPECT_TRUE(Attend([] { return !Modem().Ligne().Ligne_ouverte(); }, 5000));
   Enregistre_moteur_exploitation(nullptr);
   f.reset();
 }

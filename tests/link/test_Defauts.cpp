@@ -136,6 +136,8 @@ TEST_F(Banc_liaison, SansReponseLaTrameEstRenvoyeeToutesLes2sPuisTimeout) {
   EXPECT_TRUE(
       vue.info.startsWith(QStringLiteral("Impossible de communiquer avec le système (timeout)")))
       << vue.info.toStdString();
+  EXPECT_TRUE(Issue_gardee(QStringLiteral("Impossible de communiquer avec le système (timeout)")))
+      << Issue_liaison().toStdString();
   // Each resend said so: the central is silent, and which attempt it is.
   for (int essai = 2; essai <= 32; ++essai)
     EXPECT_TRUE(vue.infos.contains(
@@ -306,94 +308,48 @@ TEST_F(Banc_liaison, ReponsesALEngagement) {
 
 // What each outcome of a transfer leaves on screen, over TCP and a serial
 // line: the dialog's last text, and the same with its time in status panel
-// 1, where it stays once the dialog is gone.
+// 1, where it stays once the dialog is gone. (A central that stops
+// answering: SansReponseLaTrameEstRenvoyeeToutesLes2sPuisTimeout.)
 TEST_F(Banc_liaison, LIssueDUnTransfertResteAfficheeAvecSonHeure) {
-  // The resend every 100 ms, the time-out after 250 ms of silence.
-  Minuterie::Regle_echelle(0.05);
   struct Cas {
     const char* nom;
     Choix choix;
-    Phase phase;
-    int trame;  // faulty frame, 0 none
+    int trame;  // faulty frame of the transfer, 0 none
     Defaut defaut;
-    int fois;
     QString code;  // of the central, when not the one typed
     QString texte;
     int resultat;
+    bool tcp_seul;  // ends on the time-out after 31 resends: once is enough
   };
   const QString illisibles = QStringLiteral(" (données illisibles)");
+  const QString aucun;
+  const Defaut sans_defaut;
   const Cas cas[] = {
-      {"fermée par la centrale",
-       Choix::Transmission,
-       Phase::Transmission,
-       300,
-       Defaut::Coupure(),
-       1,
-       {},
-       QStringLiteral("Liaison perdue à la trame 300 sur 448"),
-       Resultat_abandon},
-      {"la centrale ne répond plus",
-       Choix::Acquisition,
-       Phase::Acquisition,
-       194,
-       Defaut::Silence(),
-       1000,
-       {},
-       QStringLiteral("Impossible de communiquer avec le système (timeout)"),
-       Resultat_abandon},
-      {"code faux",
-       Choix::Acquisition,
-       Phase::Acquisition,
-       0,
-       {},
-       0,
-       QStringLiteral("27182"),
-       QStringLiteral("Code d'accès erroné, veuillez le modifier"),
-       Resultat_annule},
-      {"données illisibles en acquisition",
-       Choix::Acquisition,
-       Phase::Acquisition,
-       10,
-       Defaut::Parasites(200),
-       1000,
-       {},
-       QStringLiteral("Impossible de communiquer avec le système") + illisibles,
-       Resultat_abandon},
-      {"données illisibles en transmission",
-       Choix::Transmission,
-       Phase::Transmission,
-       10,
-       Defaut::Parasites(200),
-       1000,
-       {},
+      {"fermée par la centrale", Choix::Transmission, 300, Defaut::Coupure(), aucun,
+       QStringLiteral("Liaison perdue à la trame 300 sur 448"), Resultat_abandon, false},
+      {"code faux", Choix::Acquisition, 0, sans_defaut, QStringLiteral("27182"),
+       QStringLiteral("Code d'accès erroné, veuillez le modifier"), Resultat_annule, false},
+      {"données illisibles en acquisition", Choix::Acquisition, 10, Defaut::Parasites(200), aucun,
+       QStringLiteral("Impossible de communiquer avec le système") + illisibles, Resultat_abandon,
+       true},
+      {"données illisibles en transmission", Choix::Transmission, 10, Defaut::Parasites(200), aucun,
        QStringLiteral("Erreur de communication avec le système Oxlo") + illisibles,
-       Resultat_abandon},
-      {"transmission",
-       Choix::Transmission,
-       Phase::Transmission,
-       0,
-       {},
-       0,
-       {},
-       QStringLiteral("Téléchargement terminé"),
-       Resultat_annule},
-      {"acquisition",
-       Choix::Acquisition,
-       Phase::Acquisition,
-       0,
-       {},
-       0,
-       {},
-       QStringLiteral("Acquisition terminée"),
-       Resultat_annule},
+       Resultat_abandon, false},
+      {"transmission", Choix::Transmission, 0, sans_defaut, aucun,
+       QStringLiteral("Téléchargement terminé"), Resultat_annule, false},
+      {"acquisition", Choix::Acquisition, 0, sans_defaut, aucun,
+       QStringLiteral("Acquisition terminée"), Resultat_annule, false},
   };
   for (Voie v : {Voie::Tcp, Voie::Pty}) {
     for (const Cas& c : cas) {
+      if (c.tcp_seul && v != Voie::Tcp) continue;
       SCOPED_TRACE(testing::Message() << Nom_voie(v) << " " << c.nom);
       Fausse_centrale f;
       f.Regle_code(c.code.isEmpty() ? QStringLiteral("31415") : c.code);
       Branche(f, v, 5);
-      if (c.trame > 0) f.Ajoute_defaut(Cible::Trame(c.phase, c.trame), c.defaut, c.fois);
+      const Phase phase = c.choix == Choix::Transmission ? Phase::Transmission : Phase::Acquisition;
+      // Every try of the faulty frame gets the fault.
+      if (c.trame > 0) f.Ajoute_defaut(Cible::Trame(phase, c.trame), c.defaut, 1000);
       vue = Vue_test{};
       Oublie_issue_liaison();
       Lance(c.choix);

@@ -435,7 +435,7 @@ void TForm_Lance_Comm::Fin_recherche() {
   if (Info_comm->text() == Texte_recherche) Info_comm->clear();
 }
 
-void TForm_Lance_Comm::Button1Click() { Session_comm::Instance().Libere_liaison(); }
+void TForm_Lance_Comm::Button1Click() { Session_comm::Instance().Annule(); }
 
 void TForm_Lance_Comm::LMDButton1Click() {
   auto& e = Etat_liaison;

@@ -35,6 +35,7 @@
 #include "kit/Pages.h"
 #include "kit/Saisie_en_cours.h"
 #include "link/Etat_liaison.h"
+#include "link/Liaison.h"
 #include "platform/Bulles.h"
 #include "platform/Dialogues.h"
 #include "platform/Version.h"
@@ -108,9 +109,15 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
                                    "paramètrage logiciel correcte"));
     Regle_bulles(Param_logiciel.Delai_bulle * 1000, Param_logiciel.Duree_bulle * 1000);
   } else {
+    // Which it is: another copy here, or a folder that takes no writing.
     Ecrit_statut(1, QStringLiteral("Bienvenue dans le logiciel Brivane, défaut de lecture fichier "
-                                   "de paramètrage logiciel"));
+                                   "de paramètrage logiciel : ") +
+                        Raison_defaut_param_logiciel());
   }
+  // What the link leaves on screen goes to the same panel.
+  Regle_message_liaison([p = QPointer<TMainForm>(this)](const QString& t) {
+    if (p) p->Ecrit_statut(1, t);
+  });
 
   // 7. Link state.
   Etat_liaison.Type_liaison = 0;
@@ -129,6 +136,7 @@ TMainForm::~TMainForm() {
   if (MainForm == this) {
     MainForm = nullptr;
     Installe_principale({});
+    Regle_message_liaison({});
   }
 }
 

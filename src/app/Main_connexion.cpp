@@ -40,6 +40,15 @@ void Arret_communication(const QString& texte) {
   Fin_liaison_directe();
 }
 
+// What the last link action left in status panel 1 goes with the user's next
+// connection or disconnection.
+void Oublie_issue(TMainForm& f) {
+  const QString gardee = Issue_liaison();
+  if (!gardee.isEmpty() && f.Texte_statut(1) == gardee) f.Ecrit_statut(1, QString());
+  Oublie_issue_liaison();
+  if (Form_Exploitation) Form_Exploitation->Cause_arret.clear();
+}
+
 void Installe_affichage(TMainForm* f) {
   QPointer<TMainForm> p(f);
   Regle_affichage_liaison(
@@ -74,12 +83,9 @@ void TMainForm::ConnexionClick() {
 
   auto& e = Etat_liaison;
   if (Tag_connexion(Connexion) == 0) {
-    // The cause of the last stop the user did not ask for goes with the
-    // new connection.
-    if (Form_Exploitation && !Form_Exploitation->Cause_arret.isEmpty()) {
-      if (Texte_statut(1) == Form_Exploitation->Cause_arret) Ecrit_statut(1, QString());
-      Form_Exploitation->Cause_arret.clear();
-    }
+    // What the last link action left on screen goes with the new
+    // connection.
+    Oublie_issue(*this);
     // A modem dialog kept from an earlier connection has nothing left to do.
     delete Form_Lance_Comm;
     auto* dialogue = new TForm_Lance_Comm(this);
@@ -133,6 +139,7 @@ void TMainForm::ConnexionClick() {
                           QStringLiteral("Etes-vous sûr de vouloir vous déconnecter ?"),
                           dialogues::Oui | dialogues::Non) != dialogues::Oui)
     return;
+  Oublie_issue(*this);
   e.Requete_en_attente = 0x10;
   Arret_communication(QStringLiteral("Arrêt manuel de la communication"));
   Ecrit_statut(2, QStringLiteral("Arrêt manuel de la communication"));

@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "core/Octets.h"
@@ -13,6 +14,35 @@ Param_logiciel_t Param_logiciel;
 
 namespace {
 int Handle_param_logiciel = -1;
+QString Raison_defaut;
+
+bool Echec_ouverture(bool verrou, int erreur) {
+  Raison_defaut =
+      Texte_defaut_param_logiciel(verrou, erreur, ::access(Nom_fichier_param, F_OK) == 0);
+  return false;
+}
+}  // namespace
+
+QString Raison_defaut_param_logiciel() { return Raison_defaut; }
+
+QString Texte_defaut_param_logiciel(bool verrou, int erreur, bool fichier_present) {
+  const QString suite = QStringLiteral(", les réglages ne seront pas enregistrés");
+  if (verrou)
+    return QStringLiteral(
+               "\"soft.log\" est déjà ouvert par une autre copie du programme dans ce "
+               "dossier") +
+           suite;
+  switch (erreur) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return (fichier_present ? QStringLiteral("\"soft.log\" est en lecture seule")
+                              : QStringLiteral("le dossier de démarrage est en lecture seule")) +
+             suite;
+    default:
+      return QStringLiteral("erreur du système (") + QString::fromLocal8Bit(std::strerror(erreur)) +
+             u')' + suite;
+  }
 }
 
 bool Param_logiciel_ouvert() { return Handle_param_logiciel >= 0; }
@@ -30,10 +60,11 @@ void Corrige_param_logiciel() {
 bool Ouvre_param_logiciel() {
   if (Handle_param_logiciel >= 0) return true;
   int fd = ::open(Nom_fichier_param, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+  if (fd < 0) return Echec_ouverture(false, errno);
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int erreur = errno;
     ::close(fd);
-    return false;
+    return Echec_ouverture(erreur == EWOULDBLOCK, erreur);
   }
   Param_logiciel_t lu{};
   std::size_t total = 0;
@@ -41,13 +72,15 @@ bool Ouvre_param_logiciel() {
   while (total < sizeof lu) {
     ssize_t n = ::pread(fd, dst + total, sizeof lu - total, off_t(total));
     if (n < 0) {
+      const int erreur = errno;
       ::close(fd);
-      return false;
+      return Echec_ouverture(false, erreur);
     }
     if (n == 0) break;
     total += std::size_t(n);
   }
   Handle_param_logiciel = fd;
+  Raison_defaut.clear();
   Param_logiciel = lu;
   Corrige_param_logiciel();
   Ecrit_param_logiciel();
@@ -59,8 +92,8 @@ bool Ecrit_param_logiciel() {
   const auto* src = reinterpret_cast<const char*>(&Param_logiciel);
   std::size_t total = 0;
   while (total < sizeof Param_logiciel) {
-    ssize_t n = ::pwrite(Handle_param_logiciel, src + total, sizeof Param_logiciel - total,
-                         off_t(total));
+    ssize_t n =
+        ::pwrite(Handle_param_logiciel, src + total, sizeof Param_logiciel - total, off_t(total));
     if (n <= 0) return false;
     total += std::size_t(n);
   }
@@ -80,5 +113,6 @@ bool Ecrit_nom_hote(const QString& nom) {
 void Reinitialise_param_logiciel() {
   if (Handle_param_logiciel >= 0) ::close(Handle_param_logiciel);
   Handle_param_logiciel = -1;
+  Raison_defaut.clear();
   std::memset(&Param_logiciel, 0, sizeof Param_logiciel);
 }

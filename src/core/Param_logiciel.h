@@ -40,6 +40,15 @@ constexpr const char* Nom_fichier_param = "soft.log";
 // all zero and nothing is written for the rest of the run.
 bool Ouvre_param_logiciel();
 
+// Why the last Ouvre_param_logiciel failed, in the user's words, ending
+// with what it means (the settings will not be saved); empty when the file
+// is open.
+QString Raison_defaut_param_logiciel();
+// The same text for a failure: `verrou` another copy of the program holds
+// the file; otherwise the system's error of the opening (errno) and whether
+// the file was there.
+QString Texte_defaut_param_logiciel(bool verrou, int erreur, bool fichier_present);
+
 // Writes the record back whole at offset 0; false when the file is not open or
 // the write fails.
 bool Ecrit_param_logiciel();

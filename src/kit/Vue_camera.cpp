@@ -89,8 +89,30 @@ void Vue_camera::Recoit(const Reponse_camera& r) {
   image_->clear();
   if (r.Echec()) {
     Camera_active[element_] = 0;
+    message_ = Message_echec_camera(r, element_);
     emit Echec();
   }
+}
+
+QString Message_echec_camera(const Reponse_camera& r, int numero) {
+  const QString camera =
+      numero > 0 ? QStringLiteral("La caméra %1").arg(numero) : QStringLiteral("La caméra");
+  switch (r.genre) {
+    case Reponse_camera::Identifiants_refuses:
+      return Message_authentification_camera(numero);
+    case Reponse_camera::Delai_depasse:
+    case Reponse_camera::Injoignable:
+    case Reponse_camera::Coupure:
+      return camera + QStringLiteral(" ne répond pas");
+    case Reponse_camera::Statut_http:
+      if (r.statut >= 300 && r.statut < 400)
+        return camera + QStringLiteral(" renvoie vers une autre adresse : redirection refusée");
+      return camera + QStringLiteral(" a envoyé une réponse invalide (HTTP %1)").arg(r.statut);
+    case Reponse_camera::Trop_gros:
+    case Reponse_camera::Corps:
+      break;
+  }
+  return camera + QStringLiteral(" a envoyé une réponse invalide");
 }
 
 void Envoie_commande_camera(const Hote_port& a, int camera, const QString& chemin,
@@ -98,8 +120,7 @@ void Envoie_commande_camera(const Hote_port& a, int camera, const QString& chemi
   Client_camera::Envoie_sans_suite(Requete(a, camera, chemin), parent);
 }
 
-void Signale_echec_camera(QWidget* fenetre, int numero) {
-  const QString texte = Message_authentification_camera(numero);
+void Signale_echec_camera(QWidget* fenetre, const QString& texte) {
   QMetaObject::invokeMethod(
       fenetre,
       [fenetre, texte] {

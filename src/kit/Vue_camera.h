@@ -39,8 +39,13 @@ class Vue_camera : public QObject {
 
  signals:
   // An HTTP error status, refused credentials or no answer: the element is
-  // 0 and the picture cleared; the owner tells the user.
+  // 0 and the picture cleared; the owner tells the user Message_echec().
   void Echec();
+
+ public:
+  // What the last failure was, in the user's words (Message_echec_camera,
+  // numbered with the element: 0 the camera of the view).
+  QString Message_echec() const { return message_; }
 
  private:
   void Recoit(const Reponse_camera& r);
@@ -50,14 +55,21 @@ class Vue_camera : public QObject {
   int element_;
   Client_camera* client_;
   Hote_port adresse_;
+  QString message_;
   // Shared with the decodings in progress; they apply their picture only
   // while it lives and they are the last one asked.
   std::shared_ptr<Decodage> decodage_;
 };
 
-// Tells the user that camera `numero` (0: the camera of the view) refused or
-// did not answer, once the network code that reported it is left.
-void Signale_echec_camera(QWidget* fenetre, int numero = 0);
+// What the user is told of a failed still of camera `numero` (0: the camera
+// of the view): refused credentials ask for them; otherwise the camera does
+// not answer, sent an answer that is no still, or sends elsewhere (never
+// followed).
+QString Message_echec_camera(const Reponse_camera& r, int numero = 0);
+
+// Shows `message` in a box once the network code that reported the failure
+// is left.
+void Signale_echec_camera(QWidget* fenetre, const QString& message);
 
 // One command to camera i at `a` with its credentials, answer not read
 // (pan, tilt and zoom).

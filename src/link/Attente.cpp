@@ -33,10 +33,6 @@ bool Attente_locale(int ms, const std::function<bool()>& fini) {
   return Attente(std::max<qint64>(0, std::llround(ms * Minuterie::Echelle())), fini);
 }
 
-void Pause_locale(int ms) {
-  Attente(std::max<qint64>(0, std::llround(ms * Minuterie::Echelle_pauses())), {});
-}
-
 bool Attente_interactive(int ms, const std::function<bool()>& fini) {
   return Attente(std::max<qint64>(0, std::llround(ms * Minuterie::Echelle())), fini, true);
 }

@@ -12,8 +12,6 @@ bool Attente_locale(int ms, const std::function<bool()>& fini = {});
 // The same wait, taking user input: the caller guards what a click may start
 // and ends the wait through `fini`.
 bool Attente_interactive(int ms, const std::function<bool()>& fini);
-// A plain pause of `ms` milliseconds, the same way (scaled by
-// Minuterie::Echelle_pauses).
-void Pause_locale(int ms);
-// The same pause, taking user input, ended early when `fini` returns true.
+// A pause of `ms` milliseconds (scaled by Minuterie::Echelle_pauses), taking
+// user input, ended early when `fini` returns true.
 bool Pause_interactive(int ms, const std::function<bool()>& fini);

@@ -117,5 +117,6 @@ inline int Dernier_badge_bloc_5() { return Etat_liaison.Bloc_etat_5[22]; }
 // refuses a transmission until an acquisition or live connection succeeded.
 extern uint8_t Enregistrement_radio;
 
-// Start state of the record (all zero).
+// Start state of the record (all zero), of the link counters and of the
+// outcome kept for the status bar.
 void Reinitialise_etat_liaison();

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QTcpSocket>
+#include <QTime>
 
 #include "link/Session_comm.h"
 #include "link/Transport.h"
@@ -20,6 +21,8 @@ Moteur_exploitation* Moteur = nullptr;
 std::function<void(const QString&)> Statut;
 std::function<void()> Titre;
 std::function<void(const QString&)> Info;
+std::function<void(const QString&)> Message;
+QString Issue_gardee;
 
 }  // namespace
 
@@ -90,3 +93,28 @@ void Affiche_titre_liaison() {
 
 void Libere_liaison() { Session_comm::Instance().Libere_liaison(); }
 void Arret_liaison() { Session_comm::Instance().Arret_liaison(); }
+
+void Regle_message_liaison(std::function<void(const QString&)> ecrit) {
+  Message = std::move(ecrit);
+}
+
+namespace {
+QString Garde_issue(const QString& texte) {
+  Issue_gardee = texte;
+  if (Message) Message(texte);
+  return texte;
+}
+}  // namespace
+
+QString Note_issue_liaison(const QString& texte) {
+  return Garde_issue(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + u' ' +
+                     texte.trimmed());
+}
+
+QString Complete_issue_liaison(const QString& texte) {
+  if (Issue_gardee.isEmpty()) return Note_issue_liaison(texte);
+  return Garde_issue(Issue_gardee + QStringLiteral(" ; ") + texte.trimmed());
+}
+
+QString Issue_liaison() { return Issue_gardee; }
+void Oublie_issue_liaison() { Issue_gardee.clear(); }

@@ -72,6 +72,22 @@ void Ecrit_statut_liaison(const QString& texte);
 void Affiche_titre_liaison();
 void Ecrit_info_liaison(const QString& texte);
 
+// What stays on screen of the last link action once its window is gone: a
+// transfer's result, the cause of a failure or of a stop nobody asked for,
+// a call's outcome. It goes to panel 1 of the status bar with the time it
+// happened and stays until the user's next connection or disconnection.
+// The main window installs the writer; without it nothing is shown.
+void Regle_message_liaison(std::function<void(const QString&)> ecrit);
+// Writes "HH:mm:ss texte" (texte without its outer blanks) and keeps it;
+// returns what was written.
+QString Note_issue_liaison(const QString& texte);
+// Trouble that followed: appended to what is kept ("... ; texte"), or
+// noted alone when nothing is.
+QString Complete_issue_liaison(const QString& texte);
+// What is kept, as written; empty when none.
+QString Issue_liaison();
+void Oublie_issue_liaison();
+
 // Frees the connection dialog that a modem link keeps after it closes (the
 // call is ended through it); the dialog installs this when it is created.
 void Regle_liberation_dialogue(std::function<void()> liberation);

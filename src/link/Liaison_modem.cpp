@@ -5,10 +5,13 @@
 #include <QGroupBox>
 #include <QTimer>
 #include <functional>
+#include <utility>
 
 #include "core/Codecs.h"
 #include "core/Param_logiciel.h"
+#include "link/Attente.h"
 #include "link/Etat_liaison.h"
+#include "link/Journal_liaison.h"
 #include "link/Liaison.h"
 #include "link/Trame.h"
 #include "link/Transport.h"
@@ -79,6 +82,17 @@ Liaison_modem_at::Liaison_modem_at() {
   connect(&tel_, &Telephonie::Etat_ligne_change, this,
           &Liaison_modem_at::Rappel_ligne_peripherique);
   connect(&tel_, &Telephonie::Reponse, this, [this] { Reponse_ligne = 1; });
+  connect(&tel_, &Telephonie::Ligne_fermee, this, &Liaison_modem_at::Ligne_fermee);
+  // The time the dial has waited, each second, in the scale of the dial's
+  // own delay.
+  compte_appel_ = new Minuterie(this, 1000);
+  connect(compte_appel_, &Minuterie::timeout, this, [this] {
+    if (!attente_appel_ || Appel_actif != 1 || Port_modem_pret == 1) return;
+    ++secondes_appel_;
+    Session_comm::Instance().Info(QStringLiteral(" Appel en cours (%1 s sur %2 s)")
+                                      .arg(secondes_appel_)
+                                      .arg(Telephonie::Delai_appel_ms / 1000));
+  });
 }
 
 Liaison_modem_at::~Liaison_modem_at() {
@@ -103,15 +117,44 @@ bool Liaison_modem_at::Ouvre_modem(Session_comm& s) {
     s.Info(QStringLiteral("Le port modem est déjà ouvert en communication"));
     return false;
   }
+  // The call of an earlier connection may still be hanging up.
+  if (raccrochage_) {
+    s.Info(QStringLiteral("Raccrochage du modem en cours, veuillez patienter"));
+    while (raccrochage_ && !s.Ouverture_abandonnee())
+      Attente_interactive(1000, [&] { return !raccrochage_ || s.Ouverture_abandonnee(); });
+    if (s.Ouverture_abandonnee()) return false;
+  }
   if (!tel_.Initialise()) {
     s.Info(QStringLiteral("erreur à l'initialisation de la ligne"));
     s.Info(QStringLiteral("vérifiez les branchements et votre matériel"));
+    s.Raison_ouverture(QStringLiteral("aucun modem disponible"));
+    s.Modem_inutilisable();
     tel_.Arrete();
     return false;
   }
   // The connection sequence releases the link after a failed opening.
   if (!tel_.Ouvre_ligne(Num_modem())) {
-    tel_.Arrete();
+    s.Raison_ouverture(tel_.Raison_echec());
+    s.Modem_inutilisable();
+    return false;
+  }
+  // The modem's "OK" to "AT" (its own delay bounds the wait), while the
+  // window takes input: Annuler ends the wait.
+  bool fini = false, pret = false;
+  const auto c = connect(&tel_, &Telephonie::Ligne_prete, this, [&](bool ok) {
+    fini = true;
+    pret = ok;
+  });
+  const auto termine = [&] { return fini || s.Ouverture_abandonnee() || !tel_.Ligne_ouverte(); };
+  while (!termine()) Attente_interactive(1000, termine);
+  disconnect(c);
+  if (!pret) {
+    if (s.Ouverture_abandonnee()) {
+      tel_.Coupe();
+      return false;
+    }
+    s.Raison_ouverture(tel_.Raison_echec());
+    s.Modem_inutilisable();
     return false;
   }
   if (s.Vue()) s.Vue()->Active_connexion(false);
@@ -125,11 +168,24 @@ int Liaison_modem_at::Appel_modem(Session_comm& s) {
   Texte_vers_tel(Tel_vers_texte(Param_logiciel.Tel_distant), e.Tel_appel);
   if (!tel_.Appelle(Tel_vers_texte(e.Tel_appel))) {
     if (Vue_liaison* v = s.Vue()) v->Ecrit_titre_mode(QStringLiteral("makecall pas cool"));
+    s.Modem_inutilisable();
     return 0;
   }
   Port_modem_pret = 0;
   // The dialog closed, or a release: the wait ends.
   auto fin = [&s, this] { return Appel_actif == 0 || s.Liberation_en_cours == 1 || !s.Vue(); };
+  struct Attente_appel {
+    Liaison_modem_at* m;
+    explicit Attente_appel(Liaison_modem_at* l) : m(l) {
+      m->attente_appel_ = true;
+      m->secondes_appel_ = 0;
+      m->compte_appel_->setEnabled(true);
+    }
+    ~Attente_appel() {
+      m->attente_appel_ = false;
+      m->compte_appel_->setEnabled(false);
+    }
+  } attente(this);
   QTimer reveil;
   reveil.start(10);
   for (;;) {
@@ -147,7 +203,7 @@ int Liaison_modem_at::Appel_modem(Session_comm& s) {
     Traite_messages();
   }
   if (Port_modem_pret != 1 || !tel_.Connecte()) return 0;
-  auto t = std::make_unique<Transport_modem>(tel_, [this] { Libere_ligne(); });
+  auto t = std::make_unique<Transport_modem>(tel_, [this] { Libere_ligne(true); });
   donnees_ = t.get();
   Installe_transport(std::move(t));
   return 1;
@@ -160,12 +216,48 @@ void Liaison_modem_at::Startup() {
     Appel_actif = 0;
 }
 
-void Liaison_modem_at::Rappel_ligne(Telephonie::Etat_appel etat) {
+QString Liaison_modem_at::Texte_fin_appel(Telephonie::Cause c) {
+  using C = Telephonie::Cause;
+  switch (c) {
+    case C::Occupe:
+      return QStringLiteral(" Ligne occupée");
+    case C::Pas_de_reponse:
+      return QStringLiteral("Pas de réponse");
+    case C::Pas_de_tonalite:
+      return QStringLiteral("Pas de tonalité");
+    case C::Pas_de_porteuse:
+      return QStringLiteral("Porteuse perdue");
+    case C::Erreur:
+      return QStringLiteral("Appel refusé par le modem");
+    case C::Delai:
+      return QStringLiteral("Pas de réponse au bout de %1 s")
+          .arg(Telephonie::Delai_appel_ms / 1000);
+    case C::Peripherique_perdu:
+      return QStringLiteral("Modem débranché");
+    case C::Aucune:
+      break;
+  }
+  return QString();
+}
+
+void Liaison_modem_at::Issue_appel(Telephonie::Cause cause) {
+  auto& s = Session_comm::Instance();
+  if (cause == Telephonie::Cause::Peripherique_perdu) s.Modem_inutilisable();
+  s.Issue(Texte_fin_appel(cause));
+}
+
+void Liaison_modem_at::Rappel_ligne(Telephonie::Etat_appel etat, Telephonie::Cause cause) {
   auto& s = Session_comm::Instance();
   using E = Telephonie::Etat_appel;
+  // The end of the dial, named; a connected call that ends is a lost link,
+  // which the exchange names.
+  const bool issue = attente_appel_ && cause != Telephonie::Cause::Aucune && !donnees_;
   switch (etat) {
     case E::Repos:
-      s.Info(QStringLiteral(" Défaut de Communication"));
+      if (issue)
+        Issue_appel(cause);
+      else
+        s.Info(QStringLiteral(" Défaut de Communication"));
       Port_modem_pret = 0;
       Appel_actif = 0;
       break;
@@ -185,7 +277,10 @@ void Liaison_modem_at::Rappel_ligne(Telephonie::Etat_appel etat) {
       s.Info(QStringLiteral("Sonne chez vous"));
       break;
     case E::Occupe:
-      s.Info(QStringLiteral(" Ligne occupée"));
+      if (issue)
+        Issue_appel(cause);
+      else
+        s.Info(QStringLiteral(" Ligne occupée"));
       Appel_actif = 0;
       break;
     case E::Info_speciale:
@@ -212,6 +307,7 @@ void Liaison_modem_at::Rappel_ligne(Telephonie::Etat_appel etat) {
       s.Info(QStringLiteral("LINECALLSTATE_ONHOLDPENDTRANSFER"));
       break;
     case E::Deconnecte:
+      if (issue) Issue_appel(cause);
       Appel_actif = 0;
       if (donnees_) donnees_->Perdu();
       break;
@@ -268,20 +364,39 @@ void Liaison_modem_at::Ecrit_modem(int n) {
   tel_.Ecrit_donnees(Etat_liaison.Tampon_emission, n);
 }
 
-void Liaison_modem_at::Libere_ligne() {
-  if (liberation_ligne_) return;
-  liberation_ligne_ = true;
+void Liaison_modem_at::Libere_ligne(bool signale) {
   // The frame layer loses the data port before the call is dropped.
   if (Transport_modem* t = donnees_.data()) {
+    donnees_ = nullptr;
     t->Detache();
     if (Transport_courant() == t) Ferme_transport();
   }
-  donnees_ = nullptr;
   Port_modem_pret = 0;
-  tel_.Raccroche();
+  if (raccrochage_) {
+    signale_ = signale_ || signale;
+    return;
+  }
+  if (!tel_.Ligne_ouverte()) return;
+  raccrochage_ = true;
+  signale_ = signale;
+  interrompu_ = false;
   tel_.Ferme_ligne();
-  tel_.Arrete();
-  liberation_ligne_ = false;
+}
+
+void Liaison_modem_at::Ligne_fermee(bool raccroche) {
+  if (!raccrochage_) return;
+  raccrochage_ = false;
+  const bool signale = std::exchange(signale_, false);
+  // Cut short by the user: nothing to report.
+  if (std::exchange(interrompu_, false)) raccroche = true;
+  if (signale) Session_comm::Instance().Fin_raccrochage(raccroche);
+}
+
+void Liaison_modem_at::Interrompt_raccrochage() {
+  if (!raccrochage_) return;
+  qCDebug(Journal_liaison, "raccrochage du modem interrompu");
+  interrompu_ = true;
+  tel_.Coupe();
 }
 
 void Liaison_modem_at::Raccroche(Session_comm& s) {
@@ -291,7 +406,7 @@ void Liaison_modem_at::Raccroche(Session_comm& s) {
     Etat_liaison.Tampon_emission[0] = Octet_fin;
     Ecrit_modem(1);
   }
-  Libere_ligne();
+  Libere_ligne(true);
   Relance(s.Timer_fin_comm, Session_comm::Delai_fin_comm_ms);
   Etat_liaison.Type_liaison = 0;
 }
@@ -303,7 +418,7 @@ void Liaison_modem_at::Liberation_exploitation(Session_comm& s) {
     e.Tampon_emission[0] = Octet_fin;
     Ecrit_modem(1);
   }
-  Libere_ligne();
+  Libere_ligne(true);
   // With the dialog hidden, the live side's end timer finishes the stop.
   if (s.Vue() && s.Vue()->Est_visible()) {
     s.Vue()->Ajoute_info_comm(QStringLiteral(", Libération du Modem"));
@@ -323,7 +438,7 @@ void Liaison_modem_at::Double_appel(Session_comm& s) {
       s.Info(
           QStringLiteral("Raccrochage pour procédure de double appel, veuillez patienter 1 "
                          "minute"));
-      Libere_ligne();
+      Libere_ligne(false);
       e.Num_trame = 0;
       e.Mode_distant = 0;
       Reinitialise();

@@ -3,7 +3,9 @@
 // port handed to the frame layer, the double call (call, hang up, wait, call
 // again) and the hang-up. It runs over the telephony layer of
 // platform/Telephonie.h and is installed in the exchange with
-// Installe_modem_telephonique().
+// Installe_modem_telephonique(). The opening and the dial wait taking user
+// input (Annuler ends them); the hang-up goes on by itself and tells the
+// exchange when it is over, so nothing waits for it.
 #pragma once
 
 #include <QObject>
@@ -13,6 +15,7 @@
 #include "link/Session_comm.h"
 #include "platform/Telephonie.h"
 
+class Minuterie;
 class Transport_modem;
 
 class Liaison_modem_at : public QObject, public Liaison_modem {
@@ -30,6 +33,12 @@ class Liaison_modem_at : public QObject, public Liaison_modem {
   void Raccroche(Session_comm& s) override;
   void Double_appel(Session_comm& s) override;
   void Reinitialise() override;
+  bool Appel_en_cours() const override { return attente_appel_; }
+  bool Raccrochage_en_cours() const override { return raccrochage_ && signale_; }
+  void Interrompt_raccrochage() override;
+
+  // Texts of a call's end while it is dialled; empty for none.
+  static QString Texte_fin_appel(Telephonie::Cause c);
 
   // Drains the input, then writes n bytes of Tampon_emission on the data
   // port and waits for them to leave.
@@ -46,16 +55,26 @@ class Liaison_modem_at : public QObject, public Liaison_modem {
  private:
   Liaison_modem_at();
   // Line callback: texts of the call and line states, and the flags.
-  void Rappel_ligne(Telephonie::Etat_appel etat);
+  void Rappel_ligne(Telephonie::Etat_appel etat, Telephonie::Cause cause);
+  // The dial's outcome, named in the dialog and kept in the status bar.
+  void Issue_appel(Telephonie::Cause cause);
   void Rappel_ligne_peripherique(Telephonie::Etat_ligne etat);
   // On connection: the data port.
   void Startup();
-  // Drops the call, closes the line and the data port, shuts the layer down.
-  void Libere_ligne();
+  // The frame layer loses the data port; the call is dropped and the line
+  // closed in the background. `signale`: the exchange hears of its end
+  // (Session_comm::Fin_raccrochage); not for the double call's first call.
+  void Libere_ligne(bool signale);
+  void Ligne_fermee(bool raccroche);
 
   Telephonie tel_;
   QPointer<Transport_modem> donnees_;
-  bool liberation_ligne_ = false;
+  Minuterie* compte_appel_;
+  int secondes_appel_ = 0;
+  bool attente_appel_ = false;
+  bool raccrochage_ = false;
+  bool signale_ = false;
+  bool interrompu_ = false;
 };
 
 // Makes the telephone choice of the connection dialog use the modem.

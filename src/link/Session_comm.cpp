@@ -3,11 +3,14 @@
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QHostInfo>
+#include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <utility>
 
+#include "core/Codecs.h"
 #include "core/Config_centrale.h"
 #include "core/Droits.h"
 #include "core/Fichier_config.h"
@@ -21,6 +24,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Minuterie.h"
 #include "platform/Ports_serie.h"
+#include "platform/Telephonie.h"
 
 namespace {
 
@@ -57,6 +61,16 @@ QHostAddress Resout_ipv4(const QString& hote, const std::function<bool()>& aband
 
 const uint8_t* Recu() { return Etat_liaison.Tampon_reception; }
 
+// Where a lost link left the exchange.
+QString Texte_liaison_perdue(int action, int trame) {
+  if (trame > 0)
+    return QStringLiteral("Liaison perdue à la trame %1 sur %2")
+        .arg(trame)
+        .arg(Session_comm::Nb_trames);
+  if (action == 3) return QStringLiteral("Liaison perdue pendant l'engagement en exploitation");
+  return QStringLiteral("Liaison perdue pendant la connexion au système");
+}
+
 }  // namespace
 
 void Installe_liaison_modem(Liaison_modem* m) { Modem = m; }
@@ -80,6 +94,9 @@ Session_comm::Session_comm() {
   cree(Timer_fin_comm, "Timer_fin_comm", &Session_comm::Timer_fin_commTimer);
   cree(Timer_double_appel, "Timer_double_appel", &Session_comm::Timer_double_appelTimer);
   cree(Timer_compteurs, "Timer_compteurs", &Session_comm::Timer_compteursTimer);
+  pause_fin_ = new QTimer(this);
+  pause_fin_->setSingleShot(true);
+  connect(pause_fin_, &QTimer::timeout, this, [this] { Termine_vue(resultat_fin_); });
 }
 
 void Session_comm::Attache_vue(Vue_liaison* v) {
@@ -90,6 +107,7 @@ void Session_comm::Attache_vue(Vue_liaison* v) {
     // close the link.
     Arrete_timers_echange();
     Arrete(Timer_double_appel);
+    pause_fin_->stop();
     if (Recepteur_courant() == this) Abonne_reception(nullptr);
   }
 }
@@ -151,6 +169,21 @@ void Session_comm::Info_et_statut(const QString& texte) {
   Ecrit_statut_liaison(texte);
 }
 
+void Session_comm::Issue(const QString& texte) {
+  Info(texte);
+  Note_issue_liaison(texte);
+}
+
+void Session_comm::Fixe_issue() {
+  issue_fixee_ = true;
+  Arrete_timers_echange();
+}
+
+QString Session_comm::Texte_echec(const QString& debut, const QString& cause) const {
+  return debut + QStringLiteral(" (") +
+         (illisible_ ? QStringLiteral("données illisibles") : cause) + u')';
+}
+
 void Session_comm::Progression(int valeur) {
   progression_ = std::clamp(valeur, 0, Progression_max);
   if (progression_ == 0 || progression_ == Progression_max) {
@@ -168,6 +201,9 @@ void Session_comm::Initialise() {
   Etat_liaison.Etat_double_appel = 0;
   if (Modem) Modem->Reinitialise();
   Liberation_en_cours = 0;
+  // An earlier dialog's end no longer waits for anything.
+  fin_attend_raccrochage_ = false;
+  pause_fin_->stop();
 }
 
 // --- Opening ---
@@ -178,11 +214,26 @@ void Session_comm::Sequence_connexion() {
   auto& e = Etat_liaison;
   if (ouverture_en_cours_) return;
   e.Nb_erreurs = 0;
-  if (Timer_fin_comm->enMarche()) {
+  if (Deconnexion_en_cours()) {
     Info(QStringLiteral("Veuillez patienter, déconnexion en cours"));
     return;
   }
+  const int choix = Param_logiciel.Type_connexion;
+  // A number without a digit calls nobody: refused before the modem is
+  // opened, the dialog stays for the number to be typed.
+  if (choix == 1 &&
+      Telephonie::Chaine_numerotation(Tel_vers_texte(Param_logiciel.Tel_distant)).isEmpty()) {
+    Issue(QStringLiteral("Numéro de téléphone vide"));
+    e.Action_liaison = 0;
+    if (vue_) vue_->Active_connexion(true);
+    return;
+  }
   echec_ = false;
+  issue_fixee_ = false;
+  trame_en_cours_ = 0;
+  illisible_ = false;
+  raison_ouverture_.clear();
+  modem_inutilisable_ = false;
   renvois_sur_silence_ = 0;
   renvoi_sur_erreur_ = false;
   e.Num_trame = 0;
@@ -194,7 +245,6 @@ void Session_comm::Sequence_connexion() {
   acquis_.fill(0);
   Progression(0);
 
-  const int choix = Param_logiciel.Type_connexion;
   bool ouvert = false;
   // The window keeps answering while the link opens; only Annuler acts.
   ouverture_en_cours_ = true;
@@ -206,6 +256,7 @@ void Session_comm::Sequence_connexion() {
     } else {
       Info(QStringLiteral("erreur à l'initialisation de la ligne"));
       Info(QStringLiteral("vérifiez les branchements et votre matériel"));
+      Modem_inutilisable();
     }
   } else if (choix == 2) {
     ouvert = Ouvre_tcp();
@@ -220,8 +271,13 @@ void Session_comm::Sequence_connexion() {
   if (ouverture_abandonnee_) return;
 
   if (!ouvert) {
-    Info(QStringLiteral("Impossibilité d'ouvrir une connexion"));
+    // The reason stays in view with the general text.
+    issue_fixee_ = true;
+    Issue(raison_ouverture_.isEmpty()
+              ? QStringLiteral("Impossibilité d'ouvrir une connexion")
+              : QStringLiteral("Impossibilité d'ouvrir une connexion : ") + raison_ouverture_);
     Libere_liaison();
+    if (modem_inutilisable_) Boite_modem();
     return;
   }
   Total_octets_recus = Total_octets_envoyes = 0;
@@ -241,13 +297,18 @@ void Session_comm::Sequence_connexion() {
         Relance(Timer_double_appel, 14000);
         break;
       default:
+        // The call's outcome is named already (busy, no answer, cancelled,
+        // ...); only a modem that could not be used gets the wiring box.
+        issue_fixee_ = true;
         Libere_liaison();
         if (e.Avec_exploitation == 1) {
           e.Type_liaison = 2;
+          if (modem_inutilisable_) Boite_modem();
           Termine_vue(Resultat_annule);
           return;
         }
-        break;
+        if (modem_inutilisable_) Boite_modem();
+        return;
     }
   } else if (choix == 2) {
     Info_et_statut(QStringLiteral("Connexion distante via ethernet en cours"));
@@ -257,12 +318,14 @@ void Session_comm::Sequence_connexion() {
     Envoi_connexion(Code_config_1);
   }
 
-  if (e.Type_liaison == 0) {
-    dialogues::Avertissement(nullptr, QStringLiteral("Oxlo Control"),
-                             QStringLiteral("\t Communication impossible !\n Vérifiez les "
-                                            "branchements et la configuration de votre modem . "));
-    Termine_vue(Resultat_annule);
-  }
+  // The first send found the link lost: its release says why.
+}
+
+void Session_comm::Boite_modem() {
+  dialogues::Avertissement(nullptr, QStringLiteral("Oxlo Control"),
+                           QStringLiteral("\t Communication impossible !\n Vérifiez les "
+                                          "branchements et la configuration de votre modem . "));
+  Termine_vue(Resultat_annule);
 }
 
 bool Session_comm::Ouvre_port_serie() {
@@ -271,11 +334,15 @@ bool Session_comm::Ouvre_port_serie() {
   if (e.Type_liaison != 0) {
     if (vue_) vue_->Active_connexion(false);
     Info(QStringLiteral("Le port : ") + nom + QStringLiteral(" est déjà ouvert en communication"));
+    Raison_ouverture(QStringLiteral("le port ") + nom + QStringLiteral(" est déjà ouvert"));
     return false;
   }
   auto t = std::make_unique<Transport_serie>(1);
-  if (!t->Ouvre(Peripherique_port(Param_logiciel.Port_com))) {
+  const QString chemin = Peripherique_port(Param_logiciel.Port_com);
+  if (!t->Ouvre(chemin)) {
     Info(QStringLiteral("Défaut d'ouverture du port : ") + nom);
+    Raison_ouverture(QStringLiteral("Défaut d'ouverture du port : ") + nom + u' ' + chemin +
+                     QStringLiteral(" (") + t->Raison_echec() + u')');
     return false;
   }
   if (vue_) vue_->Active_connexion(false);
@@ -294,6 +361,7 @@ bool Session_comm::Ouvre_tcp() {
   if (ouverture_abandonnee_) return false;
   if (adresse.isNull()) {
     Info(QStringLiteral("Impossible de résoudre l'URL. Veuillez la vérifier"));
+    Raison_ouverture(QStringLiteral("Impossible de résoudre l'URL. Veuillez la vérifier"));
     return false;
   }
   const quint32 v4 = adresse.toIPv4Address();
@@ -307,6 +375,7 @@ bool Session_comm::Ouvre_tcp() {
   if (ouverture_abandonnee_) return false;
   if (!connecte) {
     Info(QStringLiteral("Défaut d'ouverture de la communication"));
+    Raison_ouverture(QStringLiteral("Défaut d'ouverture de la communication"));
     return false;
   }
   if (vue_) vue_->Active_connexion(false);
@@ -323,6 +392,8 @@ void Session_comm::Libere_liaison() {
   if (ouverture_en_cours_) ouverture_abandonnee_ = true;
   if (Liberation_en_cours == 1 && e.Avec_exploitation != 1) return;
   if (e.Avec_exploitation == 1 && e.Type_liaison == 2) {
+    // Nothing more goes over the call being dropped.
+    Arrete_timers_echange();
     if (Modem) Modem->Liberation_exploitation(*this);
   } else {
     Liberation_en_cours = 1;
@@ -340,6 +411,36 @@ void Session_comm::Libere_liaison() {
     e.Type_liaison = 0;
   }
   e.Action_liaison = 0;
+}
+
+void Session_comm::Annule() {
+  if (Modem && Modem->Raccrochage_en_cours()) {
+    // Nothing left to wait for but the modem's confirmation.
+    Modem->Interrompt_raccrochage();
+    return;
+  }
+  if (Modem && Modem->Appel_en_cours() && Liberation_en_cours != 1) {
+    issue_fixee_ = true;
+    Issue(QStringLiteral("Appel annulé"));
+  }
+  Libere_liaison();
+}
+
+bool Session_comm::Deconnexion_en_cours() const {
+  return Timer_fin_comm->enMarche() || fin_attend_raccrochage_ || pause_fin_->isActive();
+}
+
+void Session_comm::Fin_raccrochage(bool ok) {
+  if (!ok) {
+    const QString t = QStringLiteral("Raccrochage du modem : pas de réponse");
+    qCDebug(Journal_liaison, "le modem n'a pas confirmé le raccrochage");
+    if (vue_ && vue_->Est_visible()) {
+      Vide_affichage();
+      vue_->Ajoute_info_comm(QStringLiteral("  ") + t);
+    }
+    Complete_issue_liaison(t);
+  }
+  if (fin_attend_raccrochage_) Timer_fin_commTimer();
 }
 
 void Session_comm::Arret_liaison() {
@@ -375,25 +476,28 @@ void Session_comm::Timer_lectTimer() { Lecture(); }
 
 void Session_comm::Timer_erreurTimer() {
   Arrete(Timer_erreur);
+  if (issue_fixee_) return;
   qCDebug(Journal_liaison, "délai de réponse dépassé");
   Echec(Etat_liaison.Mode_distant == 0x20
-            ? QStringLiteral("Défaut de communication (occupation)")
-            : QStringLiteral("Impossible de communiquer avec le système (timeout)"));
+            ? Texte_echec(QStringLiteral("Défaut de communication"), QStringLiteral("occupation"))
+            : Texte_echec(QStringLiteral("Impossible de communiquer avec le système"),
+                          QStringLiteral("timeout")));
 }
 
 void Session_comm::Echec(const QString& texte) {
   echec_ = true;
-  Info(texte);
+  Fixe_issue();
+  Issue(texte);
   Libere_liaison();
 }
 
 void Session_comm::Liaison_coupee() {
-  if (Recepteur_courant() != this || Liberation_en_cours == 1) return;
+  if (Recepteur_courant() != this || Liberation_en_cours == 1 || issue_fixee_) return;
   qCDebug(Journal_liaison, "liaison perdue pendant l'échange");
   Arrete_timers_echange();
   // Nothing more can go over a lost port or socket, not even the end byte.
   if (Etat_liaison.Type_liaison != 2) Ferme_transport();
-  Timer_erreurTimer();
+  Echec(Texte_liaison_perdue(Etat_liaison.Action_liaison, trame_en_cours_));
 }
 
 void Session_comm::Affiche_erreurs() {
@@ -402,12 +506,21 @@ void Session_comm::Affiche_erreurs() {
 
 void Session_comm::Timer_erreur_bisTimer() {
   Arrete(Timer_erreur_bis);
+  if (issue_fixee_) return;
   ++Nb_renvois;
   qCDebug(Journal_liaison, "renvoi %d de la trame", Nb_renvois);
-  if (renvoi_sur_erreur_)
+  if (renvoi_sur_erreur_) {
     renvoi_sur_erreur_ = false;
-  else
+  } else {
     ++renvois_sur_silence_;
+    // The frame goes again at the same pace; when nothing at all came, the
+    // user sees that the central is silent, and which attempt this is.
+    if (Etat_liaison.Nb_recus == 0)
+      Info(QStringLiteral("La centrale ne répond pas (") +
+           (trame_en_cours_ > 0 ? QStringLiteral("trame %1").arg(trame_en_cours_)
+                                : QStringLiteral("connexion au système")) +
+           QStringLiteral("), essai %1").arg(Nb_renvois + 1));
+  }
   Affiche_erreurs();
   if (Etat_liaison.Type_liaison == 2) Vide_reception();
   Renvoi_trame();
@@ -415,6 +528,10 @@ void Session_comm::Timer_erreur_bisTimer() {
 
 void Session_comm::Timer_fin_commTimer() {
   auto& e = Etat_liaison;
+  Arrete(Timer_fin_comm);
+  // The end waits for the modem to hang up (Fin_raccrochage).
+  fin_attend_raccrochage_ = Modem && Modem->Raccrochage_en_cours();
+  if (fin_attend_raccrochage_) return;
   if (e.Type_liaison == 1 || e.Type_liaison == 3) e.Type_liaison = 0;
   Ferme_transport();
   Arrete_timers_echange();
@@ -425,11 +542,14 @@ void Session_comm::Timer_fin_commTimer() {
   Liberation_en_cours = 0;
   if (Recepteur_courant() == this) Abonne_reception(nullptr);
   if (!compteurs_affiches_) Affiche_compteurs();
+  resultat_fin_ = echec_ ? Resultat_abandon : Resultat_annule;
   if (vue_ && vue_->Est_visible()) {
+    // A short pause to read the last text; the window keeps answering.
     vue_->Ajoute_info_comm(QStringLiteral(" Déconnexion du système terminée"));
-    Pause_locale(Pause_fin_ms);
+    pause_fin_->start(int(std::lround(Pause_fin_ms * Minuterie::Echelle_pauses())));
+    return;
   }
-  Termine_vue(echec_ ? Resultat_abandon : Resultat_annule);
+  Termine_vue(resultat_fin_);
 }
 
 void Session_comm::Timer_double_appelTimer() {
@@ -474,6 +594,7 @@ void Session_comm::Lecture() {
 void Session_comm::Reponse_acceptee() {
   Nb_renvois = 0;
   renvoi_sur_erreur_ = false;
+  illisible_ = false;
 }
 
 void Session_comm::Erreur_reponse() {
@@ -482,7 +603,9 @@ void Session_comm::Erreur_reponse() {
   if (e.Nb_erreurs > 4) {
     ++e.Nb_erreurs;
     Affiche_erreurs();
-    Echec(QStringLiteral("Erreur de communication avec le système Oxlo"));
+    Echec(illisible_
+              ? Texte_echec(QStringLiteral("Erreur de communication avec le système Oxlo"), {})
+              : QStringLiteral("Erreur de communication avec le système Oxlo"));
     if (vue_) vue_->Active_connexion(true);
     return;
   }
@@ -494,13 +617,15 @@ void Session_comm::Erreur_reponse() {
 }
 
 void Session_comm::Code_errone() {
-  Info(QStringLiteral("Code d'accès erroné, veuillez le modifié"));
+  Fixe_issue();
+  Issue(QStringLiteral("Code d'accès erroné, veuillez le modifier"));
   Libere_liaison();
   if (vue_) vue_->Active_connexion(true);
 }
 
 void Session_comm::Centrale_bloquee() {
-  Info(QStringLiteral("Central bloquée, trop de faux codes, patienter"));
+  Fixe_issue();
+  Issue(QStringLiteral("Central bloquée, trop de faux codes, patienter"));
   Libere_liaison();
   if (vue_) vue_->Active_connexion(true);
 }
@@ -527,19 +652,24 @@ void Session_comm::Reponse_transmission() {
         Centrale_bloquee();
         break;
       default:
+        if (b != Reponse_repetition) Illisible();
         Erreur_reponse();
         break;
     }
     return;
   }
   if (b != Reponse_ok) {
+    if (b != Reponse_repetition) Illisible();
     Erreur_reponse();
     return;
   }
   Reponse_acceptee();
   Progression(progression_ + 1);
   if (e.Derniere_trame == 1) {
-    Info(QStringLiteral("Téléchargement terminé"));
+    // Every frame is taken: the end byte goes with the release, and nothing
+    // after it (hanging up included) changes this outcome.
+    Fixe_issue();
+    Issue(QStringLiteral("Téléchargement terminé"));
     Progression(Progression_max);
     Libere_liaison();
   } else {
@@ -572,6 +702,7 @@ void Session_comm::Envoi_trame_config() {
     offset = 8192 + 32 * n;
     numero = n + 257;
   }
+  trame_en_cours_ = numero;
   Info_trame(QStringLiteral("Transmission du paramètrage, trame : ") + QString::number(numero),
              false);
   if (offset >= Position_derniere_trame) e.Derniere_trame = 1;
@@ -590,6 +721,7 @@ bool Session_comm::Demande_trame(uint8_t code) {
   e.Num_trame = n + 1;
   if (n > 256) return false;
   const int numero = code == Code_config_1 ? n + 1 : n + 257;
+  trame_en_cours_ = numero;
   Info_trame(QStringLiteral("Acquisition du paramètrage, trame : ") + QString::number(numero),
              true);
   Envoi_requete(code, uint8_t(n));
@@ -620,7 +752,9 @@ void Session_comm::Reponse_acquisition() {
         Centrale_bloquee();
         break;
       default:
-        break;  // ignored: the resend and time-out go on
+        // Ignored: the resend and time-out go on.
+        if (b != Reponse_repetition) Illisible();
+        break;
     }
     return;
   }
@@ -628,6 +762,7 @@ void Session_comm::Reponse_acquisition() {
   // ignored and the request goes again.
   if (b != uint8_t(e.Code_renvoi | Bit_reponse)) {
     reponse_decidee_ = true;
+    if (b != Reponse_repetition) Illisible();
     return;
   }
   switch (Verifie_trame(Recu(), e.Nb_recus, Longueur_max_trame)) {
@@ -635,6 +770,7 @@ void Session_comm::Reponse_acquisition() {
       return;
     case Etat_reponse::Erronee:
       reponse_decidee_ = true;
+      Illisible();
       Erreur_reponse();
       return;
     case Etat_reponse::Valide:
@@ -694,7 +830,10 @@ void Session_comm::Recoit_acquisition(bool seconde) {
 
 void Session_comm::Fin_acquisition() {
   auto& e = Etat_liaison;
-  Info_et_statut(QStringLiteral("Acquisition terminée"));
+  // Without live supervision the last answer fixes the outcome.
+  if (e.Avec_exploitation != 1) Fixe_issue();
+  Issue(QStringLiteral("Acquisition terminée"));
+  Ecrit_statut_liaison(QStringLiteral("Acquisition terminée"));
   Progression(Progression_max);
   Acquisition_faite = 1;
   Enregistrement_radio = 0;
@@ -717,9 +856,12 @@ void Session_comm::Reponse_engagement() {
     Erreur_reponse();
   } else if (b == Reponse_arret) {
     reponse_decidee_ = true;
+    Fixe_issue();
+    Issue(QStringLiteral("Le système a stoppé la communication"));
     Libere_liaison();
   } else if (b != uint8_t(Code_exploitation | Bit_reponse)) {
     reponse_decidee_ = true;
+    Illisible();
     Erreur_reponse();
   } else {
     Verifie_engagement();
@@ -736,7 +878,13 @@ void Session_comm::Verifie_engagement() {
   bonne = bonne && nb == l && Somme_trame(Recu(), l - 1) == Recu()[l - 1];
   reponse_decidee_ = true;
   if (!bonne) {
+    Illisible();
     Erreur_reponse();
+    if (!issue_fixee_) {
+      Fixe_issue();
+      Note_issue_liaison(
+          Texte_echec(QStringLiteral("Erreur de communication avec le système Oxlo"), {}));
+    }
     Termine_vue(Resultat_abandon);
     return;
   }

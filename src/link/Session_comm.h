@@ -13,6 +13,7 @@
 #include "link/Liaison.h"
 
 class Minuterie;
+class QTimer;
 class Session_comm;
 
 // Results the dialog closes with.
@@ -66,6 +67,13 @@ class Liaison_modem {
   virtual void Double_appel(Session_comm& s) = 0;
   // Reset of the modem flags (creation of the dialog, end timer).
   virtual void Reinitialise() = 0;
+  // Appel_modem waits for the call.
+  virtual bool Appel_en_cours() const = 0;
+  // The call of a release is being dropped and the line closed;
+  // Session_comm::Fin_raccrochage follows.
+  virtual bool Raccrochage_en_cours() const = 0;
+  // Ends that hang-up now: the device is closed.
+  virtual void Interrompt_raccrochage() = 0;
 };
 void Installe_liaison_modem(Liaison_modem* m);
 Liaison_modem* Liaison_modem_installee();
@@ -87,6 +95,7 @@ class Session_comm : public QObject, public Recepteur_liaison {
   static constexpr int Delai_timeout_ms = 5000;
   static constexpr int Delai_fin_comm_ms = 1000;
   static constexpr int Max_renvois_relances = 30;
+  static constexpr int Nb_trames = 448;
   // The byte counters are shown at most this often, and once at the end:
   // over a serial line bytes arrive one by one.
   static constexpr int Periode_compteurs_ms = 50;
@@ -105,6 +114,15 @@ class Session_comm : public QObject, public Recepteur_liaison {
   bool Ouvre_tcp();
   void Libere_liaison();
   void Arret_liaison();
+  // The dialog's Annuler: names a call the user ends, cuts a hang-up short,
+  // then releases the link.
+  void Annule();
+  // A release is being finished: the end timer, the modem hanging up, the
+  // short pause before the dialog closes. No connection starts meanwhile.
+  bool Deconnexion_en_cours() const;
+  // The modem has hung up after a release (ok: it confirmed); trouble is
+  // reported as such, and the end of the release goes on.
+  void Fin_raccrochage(bool ok);
 
   // Called by Fin_trame for each frame sent while the dialog is shown.
   void Trame_envoyee();
@@ -120,6 +138,12 @@ class Session_comm : public QObject, public Recepteur_liaison {
   // the opening take user input; a release meanwhile (Annuler) ends them
   // and the opening goes no further.
   bool Ouverture_en_cours() const { return ouverture_en_cours_; }
+  // A release (Annuler) came during the opening: its waits end.
+  bool Ouverture_abandonnee() const { return ouverture_abandonnee_; }
+  // Why the link could not be opened, named in the final text.
+  void Raison_ouverture(const QString& texte) { raison_ouverture_ = texte; }
+  // The modem could not be used at all: the wiring box is shown at the end.
+  void Modem_inutilisable() { modem_inutilisable_ = true; }
 
   // Timers of the dialog.
   Minuterie* Timer_lect;
@@ -136,6 +160,9 @@ class Session_comm : public QObject, public Recepteur_liaison {
   // Shown texts (also recorded for the dialog's tests).
   void Info(const QString& texte);
   void Info_et_statut(const QString& texte);
+  // The outcome of this connection: in Info_comm, and kept with its time in
+  // status panel 1 once the dialog is gone (Note_issue_liaison).
+  void Issue(const QString& texte);
   void Progression(int valeur);
   int Valeur_progression() const { return progression_; }
 
@@ -176,6 +203,13 @@ class Session_comm : public QObject, public Recepteur_liaison {
   void Timer_compteursTimer();
   // Closes the view with `resultat`, its counters shown as they are.
   void Termine_vue(int resultat);
+  // The exchange's outcome is decided: its timers stop, and nothing that
+  // comes later (a late time-out, a lost link while hanging up) changes it.
+  void Fixe_issue();
+  // A transfer answer that is no answer of the protocol at all.
+  void Illisible() { illisible_ = true; }
+  // "... (cause)" of a failure, naming unreadable answers when they came.
+  QString Texte_echec(const QString& debut, const QString& cause) const;
 
   Vue_liaison* vue_ = nullptr;
   int progression_ = 0;
@@ -190,6 +224,18 @@ class Session_comm : public QObject, public Recepteur_liaison {
   bool ouverture_abandonnee_ = false;
   // The transfer under way failed; the dialog closes with Resultat_abandon.
   bool echec_ = false;
+  bool issue_fixee_ = false;
+  // Frame 1 to 448 last sent or asked; 0 before the first.
+  int trame_en_cours_ = 0;
+  // Unreadable bytes came since the last answer taken.
+  bool illisible_ = false;
+  QString raison_ouverture_;
+  bool modem_inutilisable_ = false;
+  // The end timer ticked while the modem was still hanging up.
+  bool fin_attend_raccrochage_ = false;
+  // The short pause after " Déconnexion du système terminée".
+  QTimer* pause_fin_ = nullptr;
+  int resultat_fin_ = Resultat_annule;
   // Resends on silence in this transfer; a resend after a refused answer is
   // not counted twice.
   int renvois_sur_silence_ = 0;
@@ -197,6 +243,9 @@ class Session_comm : public QObject, public Recepteur_liaison {
   void Affiche_erreurs();
   // Ends the exchange after a failure: `texte` in Info_comm, release.
   void Echec(const QString& texte);
+  // "Communication impossible" (the modem could not be used), then the
+  // dialog closes.
+  void Boite_modem();
   // The configuration being acquired; it replaces Config_centrale only once
   // whole.
   std::array<uint8_t, 448 * 32> acquis_{};

@@ -6,6 +6,7 @@
 #include <termios.h>
 
 #include "link/Journal_liaison.h"
+#include "platform/Ports_serie.h"
 
 Transport_serie::Transport_serie(int type, QObject* parent)
     : Transport(parent), port_(new QSerialPort(this)), type_(type) {
@@ -26,6 +27,7 @@ Transport_serie::Transport_serie(int type, QObject* parent)
 Transport_serie::~Transport_serie() { Ferme(); }
 
 bool Transport_serie::Ouvre(const QString& chemin) {
+  chemin_ = chemin;
   port_->setPortName(chemin);
   perdu_ = false;
   seuil_ = 0;
@@ -34,6 +36,8 @@ bool Transport_serie::Ouvre(const QString& chemin) {
           qPrintable(port_->errorString()));
   return false;
 }
+
+QString Transport_serie::Raison_echec() const { return Raison_echec_ouverture(*port_, chemin_); }
 
 bool Transport_serie::Configure() {
   bool ok = port_->setBaudRate(QSerialPort::Baud19200) && port_->setDataBits(QSerialPort::Data8) &&

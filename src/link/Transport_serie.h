@@ -14,8 +14,10 @@ class Transport_serie : public Transport {
   explicit Transport_serie(int type = 1, QObject* parent = nullptr);
   ~Transport_serie() override;
 
-  // Opens the device read/write and exclusive. False when it cannot.
+  // Opens the device read/write and exclusive. False when it cannot;
+  // Raison_echec then says why in the user's words.
   bool Ouvre(const QString& chemin);
+  QString Raison_echec() const;
   // 19200 baud, 8 data bits, no parity, one stop bit, no flow control, DTR
   // on. A device without modem lines (a pseudo-terminal) keeps DTR as it is.
   // False when the line settings are refused.
@@ -37,6 +39,7 @@ class Transport_serie : public Transport {
  private:
   QSerialPort* port_;
   int type_;
+  QString chemin_;
   bool perdu_ = false;
   int seuil_ = 0;  // VMIN set on the open device, 0 unknown
 };

@@ -5,7 +5,14 @@
 
 #include <QString>
 
+class QSerialPort;
+
 constexpr int Nb_ports_com = 18;
 
 QString Peripherique_port(int numero);
 QString Nom_port(int numero);  // "Com n"
+
+// Why `port` could not open the device `chemin`, in the user's words: the
+// device does not exist, permission is refused, another program holds it,
+// or the system's own text.
+QString Raison_echec_ouverture(const QSerialPort& port, const QString& chemin);

@@ -1,14 +1,12 @@
 #include "platform/Telephonie.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QSerialPort>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 
 #include "platform/Minuterie.h"
+#include "platform/Ports_serie.h"
 
 namespace {
 
@@ -25,10 +23,13 @@ int Echelonne(int ms) { return int(std::max<long>(0, std::lround(ms * Minuterie:
 Telephonie::Telephonie(QObject* parent) : QObject(parent) {
   delai_appel_ = new Minuterie(this, 0);
   connect(delai_appel_, &Minuterie::timeout, this, &Telephonie::Fin_delai_appel);
+  delai_etape_ = new QTimer(this);
+  delai_etape_->setSingleShot(true);
+  delai_etape_->setTimerType(Qt::PreciseTimer);
+  connect(delai_etape_, &QTimer::timeout, this, [this] { Suite({}); });
 }
 
 Telephonie::~Telephonie() {
-  // No wait here: the object may go with the application.
   if (port_) port_->close();
 }
 
@@ -38,7 +39,7 @@ bool Telephonie::Initialise() {
 }
 
 void Telephonie::Arrete() {
-  Ferme_ligne();
+  Coupe();
   peripheriques_.clear();
 }
 
@@ -63,14 +64,23 @@ QByteArray Telephonie::Chaine_numerotation(const QString& numero) {
 // --- Line ---
 
 bool Telephonie::Ouvre_ligne(int id) {
-  if (occupe_) return false;
-  Ferme_ligne();
+  raison_.clear();
+  if (Fermeture_en_cours()) {
+    raison_ = QStringLiteral("le modem raccroche encore");
+    return false;
+  }
+  Coupe();
   const auto it = std::find_if(peripheriques_.begin(), peripheriques_.end(),
                                [id](const Ligne_modem& l) { return l.id == id; });
-  if (it == peripheriques_.end() || it->chemin.isEmpty()) return false;
+  if (it == peripheriques_.end() || it->chemin.isEmpty()) {
+    raison_ = QStringLiteral("le modem choisi est absent");
+    return false;
+  }
+  chemin_ = it->chemin;
   port_ = new QSerialPort(this);
-  port_->setPortName(it->chemin);
+  port_->setPortName(chemin_);
   if (!port_->open(QIODevice::ReadWrite)) {
+    raison_ = chemin_ + QStringLiteral(" : ") + Raison_echec_ouverture(*port_, chemin_);
     delete port_;
     port_ = nullptr;
     return false;
@@ -90,24 +100,76 @@ bool Telephonie::Ouvre_ligne(int id) {
   ++ouverture_;
   mode_ = Mode::Commande;
   ligne_.clear();
-  resultats_.clear();
   donnees_.clear();
-  if (!Ordre("AT")) {
-    Ferme_ligne();
+  if (!Ecrit("AT\r")) {
+    raison_ = QStringLiteral("le modem ne répond pas (") + chemin_ + u')';
+    Ferme_peripherique();
     return false;
   }
-  // Results in words, no echo; busy and dial-tone results when the modem
-  // has them (a refusal changes nothing).
-  Ordre("ATE0V1Q0X4");
+  Passe(Etape::Attente_ok, Delai_reponse_ms);
   return true;
 }
 
+void Telephonie::Fin_ouverture(bool ok) {
+  etape_ = Etape::Aucune;
+  delai_etape_->stop();
+  if (!ok) Ferme_peripherique();
+  QTimer::singleShot(0, this, [this, ok] { emit Ligne_prete(ok); });
+}
+
 void Telephonie::Ferme_ligne() {
-  if (mode_ == Mode::Fermee || occupe_) return;
-  Raccroche();
+  if (Fermeture_en_cours()) return;
+  delai_appel_->setEnabled(false);
+  // States of the call being dropped are of no interest any more.
+  ++appel_;
+  switch (etape_ == Etape::Aucune ? mode_ : Mode::Commande) {
+    case Mode::Numerotation:
+      // Any character ends the dial; the modem then answers.
+      mode_ = Mode::Commande;
+      ligne_.clear();
+      if (!Ecrit("\r")) return Fin_fermeture(false);
+      return Passe(Etape::Fin_numerotation, Delai_reponse_ms);
+    case Mode::Donnees:
+      // Silence, "+++", silence: the modem is back in command mode; what
+      // comes from it is read as results from now on.
+      mode_ = Mode::Commande;
+      ligne_.clear();
+      donnees_.clear();
+      essais_echappement_ = 0;
+      return Passe(Etape::Silence_avant, Echelonne(Garde_echappement_ms));
+    default:
+      // No call (or an opening left half-way): only the device to close.
+      return Fin_fermeture(true);
+  }
+}
+
+void Telephonie::Echappe() {
+  if (!Ecrit("+++")) return Fin_fermeture(false);
+  Passe(Etape::Echappement, Echelonne(Garde_echappement_ms) + Delai_reponse_ms);
+}
+
+void Telephonie::Envoie_ath() {
+  if (!Ecrit("ATH\r")) return Fin_fermeture(false);
+  Passe(Etape::Raccrochage, Delai_reponse_ms);
+}
+
+void Telephonie::Fin_fermeture(bool raccroche) {
+  Ferme_peripherique();
+  QTimer::singleShot(0, this, [this, raccroche] { emit Ligne_fermee(raccroche); });
+}
+
+void Telephonie::Coupe() {
+  const bool fermeture = Fermeture_en_cours();
+  Ferme_peripherique();
+  if (fermeture) QTimer::singleShot(0, this, [this] { emit Ligne_fermee(false); });
+}
+
+void Telephonie::Ferme_peripherique() {
   ++ouverture_;
   ++appel_;
   mode_ = Mode::Fermee;
+  etape_ = Etape::Aucune;
+  delai_etape_->stop();
   delai_appel_->setEnabled(false);
   if (port_) {
     disconnect(port_, nullptr, this, nullptr);
@@ -117,19 +179,68 @@ void Telephonie::Ferme_ligne() {
     port_ = nullptr;
   }
   ligne_.clear();
-  resultats_.clear();
   donnees_.clear();
   queue_.clear();
+  saute_lf_ = false;
+}
+
+// --- Steps ---
+
+void Telephonie::Passe(Etape e, int delai_ms) {
+  etape_ = e;
+  delai_etape_->start(std::max(0, delai_ms));
+}
+
+void Telephonie::Suite(const QByteArray& r) {
+  const bool ok = r == "OK";
+  const bool fin_appel = r == Pas_de_porteuse;
+  const bool muet = r.isEmpty();  // the step's time ran out
+  switch (etape_) {
+    case Etape::Aucune:
+      return;
+    case Etape::Attente_ok:
+      if (ok) {
+        if (!Ecrit("ATE0V1Q0X4\r")) return Fin_ouverture(true);
+        return Passe(Etape::Reglages, Delai_reponse_ms);
+      }
+      if (muet || r == "ERROR") {
+        raison_ = QStringLiteral("le modem ne répond pas (") + chemin_ + u')';
+        return Fin_ouverture(false);
+      }
+      return;
+    case Etape::Reglages:
+      // Results in words, no echo; busy and dial-tone results when the
+      // modem has them (a refusal changes nothing).
+      if (ok || muet || r == "ERROR") Fin_ouverture(true);
+      return;
+    case Etape::Fin_numerotation:
+      return Envoie_ath();
+    case Etape::Silence_avant:
+      if (fin_appel) return Fin_fermeture(true);
+      if (muet) Echappe();
+      return;
+    case Etape::Echappement:
+      if (fin_appel) return Fin_fermeture(true);
+      if (ok) return Envoie_ath();
+      if (!muet) return;
+      // A second escape when the modem did not say it took the first.
+      if (++essais_echappement_ < 2)
+        return Passe(Etape::Silence_avant, Echelonne(Garde_echappement_ms));
+      return Envoie_ath();
+    case Etape::Raccrochage:
+      if (ok || fin_appel) return Fin_fermeture(true);
+      if (muet || r == "ERROR") Fin_fermeture(false);
+      return;
+  }
 }
 
 // --- Call ---
 
 bool Telephonie::Appelle(const QString& numero) {
-  if (mode_ != Mode::Commande || occupe_) return false;
+  if (mode_ != Mode::Commande || etape_ != Etape::Aucune) return false;
   const QByteArray chaine = Chaine_numerotation(numero);
   if (chaine.isEmpty()) return false;
   Lit_port();
-  resultats_.clear();
   ligne_.clear();
   ++appel_;
   if (!Ecrit("ATD" + chaine + "\r")) return false;
@@ -148,46 +259,7 @@ void Telephonie::Fin_delai_appel() {
   // Any character ends the dial.
   Ecrit("\r");
   mode_ = Mode::Commande;
-  Signale(Etat_appel::Repos);
-}
-
-void Telephonie::Raccroche() {
-  if (occupe_ || !port_) return;
-  occupe_ = true;
-  ++appel_;
-  delai_appel_->setEnabled(false);
-  switch (mode_) {
-    case Mode::Numerotation:
-      // Any character ends the dial; the modem then answers.
-      resultats_.clear();
-      mode_ = Mode::Commande;
-      if (Ecrit("\r")) Attend(Delai_reponse_ms, [this] { return !resultats_.isEmpty(); });
-      Ordre("ATH");
-      break;
-    case Mode::Donnees: {
-      // Silence, "+++", silence: the modem is back in command mode. A
-      // second try when it did not say so.
-      mode_ = Mode::Commande;
-      ligne_.clear();
-      donnees_.clear();
-      const int garde = Echelonne(Garde_echappement_ms);
-      for (int essai = 0; essai < 2; ++essai) {
-        Attend(garde, {});
-        resultats_.clear();
-        if (!Ecrit("+++")) break;
-        if (Attend(garde + Delai_reponse_ms,
-                   [this] { return resultats_.contains(QByteArrayLiteral("OK")); }))
-          break;
-      }
-      Ordre("ATH");
-      break;
-    }
-    default:
-      break;
-  }
-  donnees_.clear();
-  queue_.clear();
-  occupe_ = false;
+  Signale(Etat_appel::Repos, Cause::Delai);
 }
 
 // --- Data port ---
@@ -226,7 +298,8 @@ void Telephonie::Lit_port() {
 
 void Telephonie::Traite(const QByteArray& recu) {
   qsizetype i = 0;
-  while (i < recu.size()) {
+  const int ouverture = ouverture_;
+  while (i < recu.size() && ouverture == ouverture_) {
     if (mode_ == Mode::Donnees) {
       Traite_donnees(recu.mid(i));
       return;
@@ -268,7 +341,7 @@ void Telephonie::Traite_donnees(QByteArray recu) {
     queue_.clear();
     ligne_.clear();
     mode_ = Mode::Commande;
-    Signale(Etat_appel::Deconnecte);
+    Signale(Etat_appel::Deconnecte, Cause::Pas_de_porteuse);
     if (!avant.isEmpty()) emit Donnees_recues();
     return;
   }
@@ -279,9 +352,10 @@ void Telephonie::Traite_donnees(QByteArray recu) {
 
 void Telephonie::Traite_resultat(const QByteArray& ligne) {
   if (Commence(ligne, "AT") || Commence(ligne, "at")) return;  // echo
-  resultats_.append(ligne);
+  if (etape_ != Etape::Aucune) return Suite(ligne);
   if (mode_ != Mode::Numerotation) return;
-  Etat_appel etat;
+  Etat_appel etat = Etat_appel::Deconnecte;
+  Cause cause = Cause::Aucune;
   if (Commence(ligne, "CONNECT")) {
     mode_ = Mode::Donnees;
     donnees_.clear();
@@ -289,80 +363,66 @@ void Telephonie::Traite_resultat(const QByteArray& ligne) {
     etat = Etat_appel::Connecte;
   } else if (ligne == "BUSY") {
     etat = Etat_appel::Occupe;
-  } else if (ligne == Pas_de_porteuse || ligne == "NO ANSWER" || ligne == "NO DIALTONE" ||
-             ligne == "NO DIAL TONE") {
-    etat = Etat_appel::Deconnecte;
+    cause = Cause::Occupe;
+  } else if (ligne == Pas_de_porteuse) {
+    cause = Cause::Pas_de_porteuse;
+  } else if (ligne == "NO ANSWER") {
+    cause = Cause::Pas_de_reponse;
+  } else if (ligne == "NO DIALTONE" || ligne == "NO DIAL TONE") {
+    cause = Cause::Pas_de_tonalite;
   } else if (ligne == "ERROR") {
     etat = Etat_appel::Repos;
+    cause = Cause::Erreur;
   } else {
     return;  // RING, OK and the like
   }
   delai_appel_->setEnabled(false);
   if (etat != Etat_appel::Connecte) mode_ = Mode::Commande;
-  Signale(etat);
+  Signale(etat, cause);
 }
 
 void Telephonie::Erreur_port(int erreur) {
-  if (erreur != QSerialPort::ResourceError || mode_ == Mode::Fermee) return;
+  // Reads that fail on a line said to have data: a hung-up device too.
+  if ((erreur != QSerialPort::ResourceError && erreur != QSerialPort::ReadError) ||
+      mode_ == Mode::Fermee)
+    return;
   // The device went away (unplugged, other end closed).
-  if (mode_ == Mode::Numerotation || mode_ == Mode::Donnees) Signale(Etat_appel::Deconnecte);
-  Signale_ligne(Etat_ligne::Retiree);
+  switch (etape_) {
+    case Etape::Attente_ok:
+    case Etape::Reglages:
+      raison_ = chemin_ + QStringLiteral(" : périphérique perdu");
+      return Fin_ouverture(false);
+    case Etape::Aucune:
+      break;
+    default:
+      return Fin_fermeture(false);
+  }
+  // A call under way ends with the cause; otherwise the line says it.
+  if (mode_ == Mode::Numerotation || mode_ == Mode::Donnees)
+    Signale(Etat_appel::Deconnecte, Cause::Peripherique_perdu);
+  else
+    Signale_ligne(Etat_ligne::Retiree);
   delai_appel_->setEnabled(false);
   mode_ = Mode::Commande;
   if (port_) port_->close();
 }
 
-// --- Output and waits ---
+// --- Output ---
 
 bool Telephonie::Ecrit(const QByteArray& octets) {
   if (!port_ || !port_->isOpen()) return false;
   if (port_->write(octets) != octets.size()) return false;
+  // Handed to the system now; nothing waits for the line to drain.
   port_->flush();
-  if (port_->bytesToWrite() > 0) port_->waitForBytesWritten(Delai_reponse_ms);
   return true;
-}
-
-bool Telephonie::Ordre(const QByteArray& commande) {
-  Lit_port();
-  resultats_.clear();
-  if (!Ecrit(commande + "\r")) return false;
-  bool ok = false;
-  Attend(Delai_reponse_ms, [this, &ok] {
-    for (const QByteArray& r : std::as_const(resultats_)) {
-      if (r == "OK") {
-        ok = true;
-        return true;
-      }
-      if (r == "ERROR") return true;
-    }
-    return false;
-  });
-  resultats_.clear();
-  return ok;
-}
-
-bool Telephonie::Attend(int ms, const std::function<bool()>& fini) {
-  QDeadlineTimer limite(std::max(0, ms), Qt::PreciseTimer);
-  // Input is also looked for at each turn: a wait inside one of the port's
-  // signals gets no new signal.
-  QTimer reveil;
-  reveil.setTimerType(Qt::PreciseTimer);
-  reveil.start(5);
-  for (;;) {
-    Lit_port();
-    if (fini && fini()) return true;
-    if (limite.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
-                                    QEventLoop::WaitForMoreEvents);
-  }
 }
 
 // --- Events, delivered from the event loop ---
 
-void Telephonie::Signale(Etat_appel e) {
+void Telephonie::Signale(Etat_appel e, Cause c) {
   const int g = appel_;
-  QTimer::singleShot(0, this, [this, g, e] {
-    if (g == appel_) emit Etat_appel_change(e);
+  QTimer::singleShot(0, this, [this, g, e, c] {
+    if (g == appel_) emit Etat_appel_change(e, c);
   });
 }
 

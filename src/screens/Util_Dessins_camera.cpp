@@ -104,7 +104,7 @@ void TForm_Util_Dessins::Rafraichit_vue_camera() {
 
 void TForm_Util_Dessins::Nmhttp_1Failure() {
   // The element is 0 and the picture cleared already.
-  Signale_echec_camera(this);
+  Signale_echec_camera(this, Nmhttp_1->Message_echec());
 }
 
 void TForm_Util_Dessins::btn_FermerCameraClick() {

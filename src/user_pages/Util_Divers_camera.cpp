@@ -269,14 +269,17 @@ void TForm_Util_Divers::Rafraichit_apercu_camera() {
   // A still that cannot even be asked fails as an unreachable camera does.
   if (!Adresse_apercu || !Apercu->Demande(*Adresse_apercu, Camera_choisie - 1)) {
     Camera_active[0] = 0;
-    Nmhttp_1Failure();
+    Arrete_apercu();
+    Reponse_camera injoignable;
+    injoignable.genre = Reponse_camera::Injoignable;
+    Signale_echec_camera(this, Message_echec_camera(injoignable));
   }
 }
 
 void TForm_Util_Divers::Nmhttp_1Failure() {
   // Camera_active[0] is 0: nothing more is asked until "Démarrer".
   Arrete_apercu();
-  Signale_echec_camera(this);
+  Signale_echec_camera(this, Apercu->Message_echec());
 }
 
 void TForm_Util_Divers::Info_OregonClick() {

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "app/Lance_Comm.h"
+#include "app/Main.h"
 #include "core/Droits.h"
 #include "link/Banc_liaison.h"
 #include "support/Dialogues_scriptes.h"
@@ -158,8 +159,10 @@ TEST(Lance_Comm, AnnulerPendantLOuverture) {
   EXPECT_TRUE(d.Connexion->isEnabled());
 }
 
-// Failures to open the link: the reason, then the general text; the dialog
-// closes about a second later and nothing was written on any link.
+// Failures to open the link: the reason, then the general text that keeps
+// it (for a serial port, the device and the system's reason), also in status
+// panel 1 with the time; the dialog closes about a second later and nothing
+// was written on any link.
 TEST(Lance_Comm, EchecsDOuverture) {
   Minuterie::Regle_echelle(0.05);
   Fausse_centrale pty;
@@ -179,12 +182,25 @@ TEST(Lance_Comm, EchecsDOuverture) {
     int type, port_com;
     QString hote;
     QString raison;
+    QString cause;  // what the final text keeps
   };
+  const QString port = QStringLiteral("Défaut d'ouverture du port : ");
   const Cas cas[] = {
-      {0, 3, {}, QStringLiteral("Défaut d'ouverture du port : COM3:")},
-      {0, 5, {}, QStringLiteral("Défaut d'ouverture du port : COM5:")},
-      {2, 1, QString(), QStringLiteral("Impossible de résoudre l'URL. Veuillez la vérifier")},
-      {2, 1, QStringLiteral("127.0.0.1"), QStringLiteral("Défaut d'ouverture de la communication")},
+      {0,
+       3,
+       {},
+       port + QStringLiteral("COM3:"),
+       port + QStringLiteral("COM3: ") + pty.Chemin_pty() +
+           QStringLiteral(" (déjà utilisé par un autre programme)")},
+      {0,
+       5,
+       {},
+       port + QStringLiteral("COM5:"),
+       port + QStringLiteral("COM5: /nonexistent/brivane-tty (le périphérique n'existe pas)")},
+      {2, 1, QString(), QStringLiteral("Impossible de résoudre l'URL. Veuillez la vérifier"),
+       QStringLiteral("Impossible de résoudre l'URL. Veuillez la vérifier")},
+      {2, 1, QStringLiteral("127.0.0.1"), QStringLiteral("Défaut d'ouverture de la communication"),
+       QStringLiteral("Défaut d'ouverture de la communication")},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.raison.toStdString());
@@ -200,7 +216,9 @@ TEST(Lance_Comm, EchecsDOuverture) {
     Session_comm::Instance().Sequence_connexion();
     ASSERT_GE(vue.infos.size(), 2);
     EXPECT_EQ(vue.infos[vue.infos.size() - 2], c.raison);
-    EXPECT_TRUE(vue.info.startsWith(QStringLiteral("Impossibilité d'ouvrir une connexion")));
+    const QString texte = QStringLiteral("Impossibilité d'ouvrir une connexion : ") + c.cause;
+    EXPECT_TRUE(vue.info.startsWith(texte)) << vue.info.toStdString();
+    EXPECT_TRUE(Issue_gardee(texte)) << Issue_liaison().toStdString();
     EXPECT_TRUE(Attend([&vue] { return vue.resultat.has_value(); }, 5000));
     EXPECT_EQ(Transport_courant(), nullptr);
     EXPECT_EQ(Etat_liaison.Type_liaison, 0);
@@ -286,4 +304,38 @@ TEST(Lance_Comm, PendantUneDeconnexionLaConnexionAttend) {
   EXPECT_EQ(d.Info_comm->text(), QStringLiteral("Veuillez patienter, déconnexion en cours"));
   EXPECT_EQ(Transport_courant(), nullptr);
   Session_comm::Instance().Timer_fin_comm->setEnabled(false);
+}
+
+// From the main window: what the exchange said stays in status panel 1 with
+// its time once the dialog is gone, until the next connection.
+TEST(Lance_Comm, LaCauseResteDansLaBarreDEtatJusquALaConnexionSuivante) {
+  Minuterie::Regle_echelle(0.25);
+  Minuterie::Regle_echelle_pauses(0.02);
+  TMainForm f;
+  Fausse_centrale centrale;
+  centrale.Regle_code(QStringLiteral("27182"));
+  ASSERT_TRUE(centrale.Ecoute_tcp());
+  Regle_tcp(centrale);
+  Param_logiciel.Type_connexion = 0;  // no search in the way
+  Dialogues().dialogue([](QDialog& dlg) {
+    auto& d = static_cast<TForm_Lance_Comm&>(dlg);
+    d.open();
+    d.Connex_ip->click();
+    QTest::keyClicks(d.Connex_code, QStringLiteral("31415"));
+    d.acqu->click();
+    d.Connexion->click();
+    Attend([&d] { return !d.isVisible(); });
+    return d.result();
+  });
+  f.ConnexionClick();
+  const QString texte = QStringLiteral("Code d'accès erroné, veuillez le modifier");
+  EXPECT_TRUE(Issue_gardee(texte)) << Issue_liaison().toStdString();
+  EXPECT_EQ(f.Texte_statut(1), Issue_liaison());
+  EXPECT_EQ(f.Texte_statut(2), QStringLiteral("Pas connecté au système"));
+
+  // The next connection starts without it.
+  Dialogues().dialogue([](QDialog&) { return int(Resultat_annule); });
+  f.ConnexionClick();
+  EXPECT_TRUE(f.Texte_statut(1).isEmpty()) << f.Texte_statut(1).toStdString();
+  EXPECT_TRUE(Issue_liaison().isEmpty());
 }

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QToolButton>
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 
@@ -104,12 +105,44 @@ TEST(Demarrage, SoftLogVerrouilleParUnAutreProgramme) {
   ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
   {
     TMainForm f;
-    EXPECT_EQ(f.Texte_statut(1), Bienvenue_echec);
+    // Another copy of the program here, named as such.
+    EXPECT_EQ(f.Texte_statut(1),
+              Bienvenue_echec + QStringLiteral(" : \"soft.log\" est déjà ouvert par une autre "
+                                               "copie du programme dans ce dossier, les réglages "
+                                               "ne seront pas enregistrés"));
     EXPECT_FALSE(Param_logiciel_ouvert());
     EXPECT_FALSE(Ecrit_param_logiciel());
   }
   ::close(fd);
   EXPECT_EQ(Lit("soft.log"), avant);  // nothing written
+}
+
+// A folder or a file that takes no writing is named apart from a copy that
+// holds the file (the tests run with rights that no permission stops, so
+// the system's answer is given here).
+TEST(Demarrage, CauseDuDefautDeSoftLog) {
+  const QString perdus = QStringLiteral(", les réglages ne seront pas enregistrés");
+  struct Cas {
+    bool verrou;
+    int erreur;
+    bool present;
+    QString texte;
+  };
+  const Cas cas[] = {
+      {false, EACCES, false, QStringLiteral("le dossier de démarrage est en lecture seule")},
+      {false, EROFS, false, QStringLiteral("le dossier de démarrage est en lecture seule")},
+      {false, EACCES, true, QStringLiteral("\"soft.log\" est en lecture seule")},
+      {true, EWOULDBLOCK, true,
+       QStringLiteral("\"soft.log\" est déjà ouvert par une autre copie du programme dans ce "
+                      "dossier")},
+      {false, ENOSPC, false,
+       QStringLiteral("erreur du système (") + QString::fromLocal8Bit(std::strerror(ENOSPC)) +
+           u')'},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte.toStdString());
+    EXPECT_EQ(Texte_defaut_param_logiciel(c.verrou, c.erreur, c.present), c.texte + perdus);
+  }
 }
 
 TEST(Demarrage, RefusQuandLaFenetreDeLAutreVersionExiste) {

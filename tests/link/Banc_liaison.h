@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QStringList>
 #include <QTest>
+#include <QTime>
 #include <QTimer>
 
 #include <optional>
@@ -97,16 +98,19 @@ class Banc_liaison : public ::testing::Test {
 
   // The program's settings point at the fake: Com 3 is its pty, or the host
   // and port are its TCP listener.
-  void Branche(Voie v) {
+  void Branche(Voie v) { Branche(centrale, v); }
+  // The same for the fake `f`, its pty as "Com `com`".
+  static void Branche(Fausse_centrale& f, Voie v, int com = 3) {
     if (v == Voie::Tcp) {
-      ASSERT_TRUE(centrale.Ecoute_tcp());
+      ASSERT_TRUE(f.Ecoute_tcp());
       Param_logiciel.Type_connexion = 2;
       Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
-      Ecrit_port_tcp(centrale.Port());
+      Ecrit_port_tcp(f.Port());
     } else {
-      ASSERT_TRUE(centrale.Ouvre_pty());
-      qputenv("BRIVANE_COM3", centrale.Chemin_pty().toLocal8Bit());
-      Param_logiciel.Port_com = 3;
+      ASSERT_TRUE(f.Ouvre_pty());
+      qputenv(QByteArray("BRIVANE_COM" + QByteArray::number(com)).constData(),
+              f.Chemin_pty().toLocal8Bit());
+      Param_logiciel.Port_com = uint8_t(com);
       Param_logiciel.Type_connexion = 0;
     }
   }
@@ -165,6 +169,13 @@ class Banc_liaison : public ::testing::Test {
     return n;
   }
 };
+
+// What status panel 1 keeps of the last link action: the time, then `texte`.
+inline bool Issue_gardee(const QString& texte) {
+  const QString m = Issue_liaison();
+  return m.size() == 9 + texte.size() && m.endsWith(texte) && m[8] == u' ' &&
+         QTime::fromString(m.left(8), QStringLiteral("HH:mm:ss")).isValid();
+}
 
 // Fills the image with a pattern that differs from byte to byte.
 inline void Image_motif(uint32_t graine) {

@@ -100,27 +100,17 @@ TEST_F(Banc_liaison, UneCoupureEnCoursDAcquisitionLibereLaLiaisonEtGardeLImage) 
     Fausse_centrale c;
     c.Regle_code(QStringLiteral("31415"));
     vue = Vue_test{};
-    if (v == Voie::Tcp) {
-      ASSERT_TRUE(c.Ecoute_tcp());
-      Param_logiciel.Type_connexion = 2;
-      Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
-      Ecrit_port_tcp(c.Port());
-    } else {
-      ASSERT_TRUE(c.Ouvre_pty());
-      qputenv("BRIVANE_COM4", c.Chemin_pty().toLocal8Bit());
-      Param_logiciel.Port_com = 4;
-      Param_logiciel.Type_connexion = 0;
-    }
+    Branche(c, v, 4);
     Image_motif(11);
     const QByteArray avant = Config_octets();
     Enregistrement_radio = 1;
     c.Ajoute_defaut(Cible::Trame(Phase::Acquisition, 400), Defaut::Coupure());
     Lance(Choix::Acquisition);
     ASSERT_TRUE(Attend_fin());
-    // A failure, named as on a time-out, seen at once: no resend was made.
+    // A failure, named as a lost link with its frame, seen at once: no
+    // resend was made.
     EXPECT_EQ(*vue.resultat, Resultat_abandon);
-    EXPECT_TRUE(
-        vue.info.startsWith(QStringLiteral("Impossible de communiquer avec le système (timeout)")))
+    EXPECT_TRUE(vue.info.startsWith(QStringLiteral("Liaison perdue à la trame 400 sur 448")))
         << vue.info.toStdString();
     EXPECT_TRUE(vue.info.endsWith(QStringLiteral(" Déconnexion du système terminée")));
     EXPECT_EQ(Nb_renvois, 0);
@@ -146,6 +136,13 @@ TEST_F(Banc_liaison, SansReponseLaTrameEstRenvoyeeToutesLes2sPuisTimeout) {
   EXPECT_TRUE(
       vue.info.startsWith(QStringLiteral("Impossible de communiquer avec le système (timeout)")))
       << vue.info.toStdString();
+  EXPECT_TRUE(Issue_gardee(QStringLiteral("Impossible de communiquer avec le système (timeout)")))
+      << Issue_liaison().toStdString();
+  // Each resend said so: the central is silent, and which attempt it is.
+  for (int essai = 2; essai <= 32; ++essai)
+    EXPECT_TRUE(vue.infos.contains(
+        QStringLiteral("La centrale ne répond pas (trame 2), essai %1").arg(essai)))
+        << essai;
   EXPECT_EQ(Nb_renvois, 31);
   EXPECT_EQ(vue.erreurs, 31);
   EXPECT_EQ(Nb_recus(0x01, 1, 4), 32);
@@ -177,8 +174,7 @@ TEST_F(Banc_liaison, TransmissionArreteeParSixRefusOuUneCoupure) {
   };
   for (const Cas& cas :
        {Cas{Defaut::Octet(0x04), 6, QStringLiteral("Erreur de communication avec le système Oxlo")},
-        Cas{Defaut::Coupure(), 1,
-            QStringLiteral("Impossible de communiquer avec le système (timeout)")}}) {
+        Cas{Defaut::Coupure(), 1, QStringLiteral("Liaison perdue à la trame 50 sur 448")}}) {
     Fausse_centrale c;
     Branche_tcp(c);
     c.Ajoute_defaut(Cible::Trame(Phase::Transmission, 50), cas.defaut, cas.fois);
@@ -203,7 +199,7 @@ TEST_F(Banc_liaison, ReponsesALaConnexion) {
   };
   const Cas cas[] = {
       {"CodeFaux", Choix::Acquisition, QStringLiteral("27182"), -1,
-       QStringLiteral("Code d'accès erroné, veuillez le modifié")},
+       QStringLiteral("Code d'accès erroné, veuillez le modifier")},
       {"Bloquee", Choix::Transmission, QStringLiteral("31415"), 0x06,
        QStringLiteral("Central bloquée, trop de faux codes, patienter")},
   };
@@ -307,5 +303,64 @@ TEST_F(Banc_liaison, ReponsesALEngagement) {
     Etat_liaison.Type_liaison = 0;
     Session_comm::Instance().Attache_vue(&vue);
     Session_comm::Instance().Initialise();
+  }
+}
+
+// What each outcome of a transfer leaves on screen, over TCP and a serial
+// line: the dialog's last text, and the same with its time in status panel
+// 1, where it stays once the dialog is gone. (A central that stops
+// answering: SansReponseLaTrameEstRenvoyeeToutesLes2sPuisTimeout.)
+TEST_F(Banc_liaison, LIssueDUnTransfertResteAfficheeAvecSonHeure) {
+  struct Cas {
+    const char* nom;
+    Choix choix;
+    int trame;  // faulty frame of the transfer, 0 none
+    Defaut defaut;
+    QString code;  // of the central, when not the one typed
+    QString texte;
+    int resultat;
+    bool tcp_seul;  // ends on the time-out after 31 resends: once is enough
+  };
+  const QString illisibles = QStringLiteral(" (données illisibles)");
+  const QString aucun;
+  const Defaut sans_defaut;
+  const Cas cas[] = {
+      {"fermée par la centrale", Choix::Transmission, 300, Defaut::Coupure(), aucun,
+       QStringLiteral("Liaison perdue à la trame 300 sur 448"), Resultat_abandon, false},
+      {"code faux", Choix::Acquisition, 0, sans_defaut, QStringLiteral("27182"),
+       QStringLiteral("Code d'accès erroné, veuillez le modifier"), Resultat_annule, false},
+      {"données illisibles en acquisition", Choix::Acquisition, 10, Defaut::Parasites(200), aucun,
+       QStringLiteral("Impossible de communiquer avec le système") + illisibles, Resultat_abandon,
+       true},
+      {"données illisibles en transmission", Choix::Transmission, 10, Defaut::Parasites(200), aucun,
+       QStringLiteral("Erreur de communication avec le système Oxlo") + illisibles,
+       Resultat_abandon, false},
+      {"transmission", Choix::Transmission, 0, sans_defaut, aucun,
+       QStringLiteral("Téléchargement terminé"), Resultat_annule, false},
+      {"acquisition", Choix::Acquisition, 0, sans_defaut, aucun,
+       QStringLiteral("Acquisition terminée"), Resultat_annule, false},
+  };
+  for (Voie v : {Voie::Tcp, Voie::Pty}) {
+    for (const Cas& c : cas) {
+      if (c.tcp_seul && v != Voie::Tcp) continue;
+      SCOPED_TRACE(testing::Message() << Nom_voie(v) << " " << c.nom);
+      Fausse_centrale f;
+      f.Regle_code(c.code.isEmpty() ? QStringLiteral("31415") : c.code);
+      Branche(f, v, 5);
+      const Phase phase = c.choix == Choix::Transmission ? Phase::Transmission : Phase::Acquisition;
+      // Every try of the faulty frame gets the fault.
+      if (c.trame > 0) f.Ajoute_defaut(Cible::Trame(phase, c.trame), c.defaut, 1000);
+      vue = Vue_test{};
+      Oublie_issue_liaison();
+      Lance(c.choix);
+      ASSERT_TRUE(Attend_fin());
+      EXPECT_EQ(*vue.resultat, c.resultat);
+      EXPECT_TRUE(
+          vue.info.startsWith(c.texte + QStringLiteral("  Déconnexion du système en cours")))
+          << vue.info.toStdString();
+      EXPECT_TRUE(vue.info.endsWith(QStringLiteral(" Déconnexion du système terminée")));
+      EXPECT_TRUE(Issue_gardee(c.texte)) << Issue_liaison().toStdString();
+      Verifie_liberee();
+    }
   }
 }

@@ -1,5 +1,6 @@
 // The telephone modem link against the fake modem and the fake central
-// unit: transfers over the call, the double call, failed calls and drops,
+// unit: transfers over the call and the hang-up after them, the double call,
+// the outcomes of a call and the drops, input taken while the modem talks,
 // the connection dialog and the modem list of the settings.
 #include <QGroupBox>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QWindow>
 
 #include "Banc_liaison.h"
 #include "app/Lance_Comm.h"
@@ -33,10 +35,27 @@ const QString Communication_impossible = QStringLiteral(
     "modem . ");
 const QString Fin_liberation = QStringLiteral(
     ", Libération du Modem  Déconnexion du système en cours Déconnexion du système terminée");
+const QString Pas_de_raccrochage = QStringLiteral("Raccrochage du modem : pas de réponse");
 
 void Attend_boite_communication_impossible() {
   Dialogues().message(Communication_impossible, dialogues::Ok, QStringLiteral("Oxlo Control"));
 }
+
+}  // namespace
+
+// Qt's entry for input from the window system: the queue a real keyboard
+// fills, which a nested event loop that excludes user input leaves waiting.
+// Qt installs no header of it here; this is its declaration.
+class QWindowSystemInterface {
+ public:
+  struct AsynchronousDelivery {};
+  template <typename Delivery>
+  static bool handleKeyEvent(QWindow* window, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                             const QString& text = QString(), bool autorep = false,
+                             ushort count = 1);
+};
+
+namespace {
 
 // The fake modem is modem 0 of the declared list and dials the fake central
 // unit; the number kept in the settings is 04 77 88 99 00.
@@ -66,34 +85,90 @@ class Banc_modem : public Banc_liaison {
   // Nothing left open: the link, the line, the call.
   void Verifie_raccroche() {
     Verifie_liberee();
-    EXPECT_FALSE(Modem().Ligne().Ligne_ouverte());
+    EXPECT_TRUE(Attend([] { return !Modem().Ligne().Ligne_ouverte(); }, 15000));
     EXPECT_TRUE(Attend([this] { return !modem.En_ligne(); }, 5000));
     EXPECT_TRUE(Attend([this] { return !centrale.Client_connecte(); }, 5000));
   }
-  // The dialog's end timer has finished.
+  // The release is over: the end timer, the hang-up, the last pause.
   bool Attend_fin_comm() {
-    return Attend([] { return !Session_comm::Instance().Timer_fin_comm->enMarche(); }, 10000);
+    return Attend(
+        [] {
+          return !Session_comm::Instance().Deconnexion_en_cours() &&
+                 !Modem().Ligne().Fermeture_en_cours();
+        },
+        15000);
   }
 };
 
 }  // namespace
 
+// Once the end byte is sent the transmission's outcome is fixed: however
+// the modem hangs up afterwards (late, on the second escape, or never
+// saying so), the transfer stays a success with no error counted, and only
+// the hang-up's own trouble is named.
+TEST_F(Banc_modem, LeRaccrochageNeChangeJamaisLIssueDeLaTransmission) {
+  struct Cas {
+    const char* nom;
+    int retard_ms;
+    int echappements_ignores;
+    bool confirme;
+  };
+  const Cas cas[] = {
+      {"aussitôt", 0, 0, true},
+      {"OK en retard", 300, 0, true},
+      {"premier +++ ignoré", 0, 1, true},
+      {"jamais de OK", 0, 2, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Faux_modem m;
+    ASSERT_TRUE(m.Ouvre());
+    Fausse_centrale f;
+    f.Regle_code(QStringLiteral("31415"));
+    m.Relie(&f);
+    m.Regle_retard(c.retard_ms);
+    m.Ignore_echappements(c.echappements_ignores);
+    qputenv("BRIVANE_MODEMS", ("Faux modem=" + m.Chemin()).toLocal8Bit());
+    vue = Vue_test{};
+    Oublie_issue_liaison();
+    Image_motif(77);
+    const QByteArray image = Config_octets();
+    Lance(Choix::Transmission);
+    ASSERT_TRUE(Attend_fin());
+
+    EXPECT_EQ(*vue.resultat, Resultat_annule);
+    EXPECT_EQ(vue.erreurs, 0);
+    EXPECT_EQ(Nb_renvois, 0);
+    EXPECT_EQ(f.Image().left(Taille_config), image);
+    EXPECT_EQ(f.Nb_fins(), 1);
+    EXPECT_TRUE(vue.infos.contains(QStringLiteral("Transmission du paramètrage, trame : 448")));
+    EXPECT_EQ(vue.info,
+              QStringLiteral("Téléchargement terminé, Libération du Modem  Déconnexion du "
+                             "système en cours") +
+                  (c.confirme ? QString() : QStringLiteral("  ") + Pas_de_raccrochage) +
+                  QStringLiteral(" Déconnexion du système terminée"));
+    EXPECT_TRUE(
+        Issue_gardee(c.confirme ? QStringLiteral("Téléchargement terminé")
+                                : QStringLiteral("Téléchargement terminé ; ") + Pas_de_raccrochage))
+        << Issue_liaison().toStdString();
+    EXPECT_EQ(m.Nb(QStringLiteral("+++ ignoré")), c.echappements_ignores);
+    EXPECT_EQ(m.Nb(QStringLiteral("ATH")), c.confirme ? 1 : 0);
+    EXPECT_FALSE(Modem().Ligne().Ligne_ouverte());
+    Verifie_liberee();
+  }
+}
+
+// The data port, the line and the call of a normal transmission.
 TEST_F(Banc_modem, TransmissionParLeModemPuisRaccrochage) {
   Image_motif(77);
-  const QByteArray image = Config_octets();
   Lance(Choix::Transmission);
   ASSERT_TRUE(Attend_fin());
-
-  EXPECT_EQ(*vue.resultat, Resultat_annule);
-  EXPECT_EQ(centrale.Image().left(Taille_config), image);
   // The number kept in the settings, never typed in this run.
   EXPECT_EQ(modem.Numeros(), QStringList{QStringLiteral("0477889900")});
   EXPECT_EQ(Tel_vers_texte(Etat_liaison.Tel_appel), QStringLiteral("......0477889900"));
   for (const char* t :
-       {"Numérotation en cours", " Appel en cours ", "Connexion distante via MODEM en cours",
-        "Transmission du paramètrage, trame : 448"})
+       {"Numérotation en cours", " Appel en cours ", "Connexion distante via MODEM en cours"})
     EXPECT_TRUE(vue.infos.contains(QString::fromUtf8(t))) << t;
-  EXPECT_EQ(vue.info, QStringLiteral("Téléchargement terminé") + Fin_liberation);
   // The stop byte once, then the escape and ATH.
   EXPECT_TRUE(Attend([this] { return centrale.Nb_fins() >= 1; }, 5000));
   EXPECT_EQ(centrale.Nb_fins(), 1);
@@ -123,7 +198,9 @@ TEST_F(Banc_modem, AcquisitionEtEngagementPuisLiberationParLExploitation) {
   EXPECT_EQ(Etat_liaison.Action_liaison, 0);
   // Cleared by the live side's end timer.
   EXPECT_EQ(Etat_liaison.Type_liaison, 2);
-  EXPECT_FALSE(Modem().Ligne().Ligne_ouverte());
+  // The call is dropped in the background.
+  EXPECT_TRUE(Modem().Ligne().Fermeture_en_cours());
+  EXPECT_TRUE(Attend([] { return !Modem().Ligne().Ligne_ouverte(); }, 10000));
   EXPECT_TRUE(Attend([this] { return centrale.Nb_fins() == 1; }, 5000));
   EXPECT_TRUE(Attend([this] { return !modem.En_ligne(); }, 5000));
   // Its time-out releasing again drops nothing more.
@@ -132,7 +209,10 @@ TEST_F(Banc_modem, AcquisitionEtEngagementPuisLiberationParLExploitation) {
   EXPECT_EQ(centrale.Nb_fins(), 1);
 }
 
-TEST_F(Banc_modem, UnAppelQuiEchoueMontreLEtatDeLAppelEtLibereLaLigne) {
+// Each way a call can end without a connection is named in the dialog and
+// kept with its time in status panel 1; the line is released and no wiring
+// box is shown, since the modem itself worked.
+TEST_F(Banc_modem, ChaqueIssueDUnAppelEstNommee) {
   // The dial time-out (90 s) becomes 1.8 s.
   Minuterie::Regle_echelle(0.02);
   struct Cas {
@@ -143,44 +223,60 @@ TEST_F(Banc_modem, UnAppelQuiEchoueMontreLEtatDeLAppelEtLibereLaLigne) {
   const Cas cas[] = {
       {Issue::Occupe, " Ligne occupée", Choix::Acquisition},
       {Issue::Occupe, " Ligne occupée", Choix::Exploitation},
-      {Issue::Pas_de_porteuse, " Appel en cours ", Choix::Transmission},
-      {Issue::Erreur, " Défaut de Communication", Choix::Acquisition},
+      {Issue::Pas_de_porteuse, "Porteuse perdue", Choix::Transmission},
+      {Issue::Pas_de_reponse, "Pas de réponse", Choix::Acquisition},
+      {Issue::Pas_de_tonalite, "Pas de tonalité", Choix::Acquisition},
+      {Issue::Erreur, "Appel refusé par le modem", Choix::Acquisition},
       // A modem that never gives a result.
-      {Issue::Sans_reponse, " Défaut de Communication", Choix::Acquisition},
+      {Issue::Sans_reponse, "Pas de réponse au bout de 90 s", Choix::Acquisition},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.texte);
     vue = Vue_test{};
+    Oublie_issue_liaison();
     modem.Ajoute_appel(c.issue, 10);
     const bool exploitation = c.choix == Choix::Exploitation;
-    // Live supervision keeps the dialog for the main window instead.
-    if (!exploitation) Attend_boite_communication_impossible();
     Lance(c.choix);
     ASSERT_TRUE(Attend_fin());
     ASSERT_TRUE(Attend_fin_comm());
     EXPECT_EQ(*vue.resultat, Resultat_annule);
-    EXPECT_TRUE(
-        vue.info.startsWith(QString::fromUtf8(c.texte) + QStringLiteral(", Libération du Modem")))
+    const QString texte = QString::fromUtf8(c.texte);
+    EXPECT_TRUE(vue.info.startsWith(texte + QStringLiteral(", Libération du Modem")))
         << vue.info.toStdString();
-    EXPECT_TRUE(vue.info.endsWith(QStringLiteral(" Déconnexion du système terminée")));
+    // Live supervision keeps the dialog for the main window: it closes at
+    // once instead.
+    if (!exploitation)
+      EXPECT_TRUE(vue.info.endsWith(QStringLiteral(" Déconnexion du système terminée")));
+    EXPECT_TRUE(Issue_gardee(texte.trimmed())) << Issue_liaison().toStdString();
     EXPECT_EQ(Etat_liaison.Type_liaison, exploitation ? 2 : 0);
     Etat_liaison.Type_liaison = 0;
     Verifie_raccroche();
   }
-  EXPECT_EQ(modem.Numeros().size(), 5);
+  // The wait for a result showed the time waited.
+  EXPECT_TRUE(vue.infos.contains(QStringLiteral(" Appel en cours (1 s sur 90 s)")));
+  EXPECT_EQ(modem.Numeros().size(), 7);
   EXPECT_EQ(centrale.Nb_connexions(), 0);
+  // No box: the scripted service fails on any.
+  EXPECT_TRUE(Dialogues().vus.isEmpty());
 }
 
+// A modem that cannot be used: the reason is named with the general text,
+// kept in status panel 1, and the wiring box says what to check.
 TEST_F(Banc_modem, SansModemUtilisableLaLigneNeSOuvrePas) {
   struct Cas {
     const char* nom;
     std::function<void(Faux_modem&)> prepare;
     bool initialisation;  // the layer finds no device at all
+    QString raison;
   };
+  const QString chemin = modem.Chemin();
   const Cas cas[] = {
-      {"aucun modem déclaré", [](Faux_modem&) { qunsetenv("BRIVANE_MODEMS"); }, true},
-      {"modem muet", [](Faux_modem& m) { m.Regle_muet(true); }, false},
-      {"modem choisi absent", [](Faux_modem&) { Ecrit_num_modem(3); }, false},
+      {"aucun modem déclaré", [](Faux_modem&) { qunsetenv("BRIVANE_MODEMS"); }, true,
+       QStringLiteral("aucun modem disponible")},
+      {"modem muet", [](Faux_modem& m) { m.Regle_muet(true); }, false,
+       QStringLiteral("le modem ne répond pas (") + chemin + u')'},
+      {"modem choisi absent", [](Faux_modem&) { Ecrit_num_modem(3); }, false,
+       QStringLiteral("le modem choisi est absent")},
   };
   const QByteArray declaration = qgetenv("BRIVANE_MODEMS");
   for (const Cas& c : cas) {
@@ -188,34 +284,65 @@ TEST_F(Banc_modem, SansModemUtilisableLaLigneNeSOuvrePas) {
     vue = Vue_test{};
     qputenv("BRIVANE_MODEMS", declaration);
     c.prepare(modem);
+    Attend_boite_communication_impossible();
     Lance(Choix::Acquisition);
     ASSERT_TRUE(Attend_fin());
     ASSERT_TRUE(Attend_fin_comm());
+    EXPECT_TRUE(Dialogues().tout_consomme());
     EXPECT_EQ(*vue.resultat, Resultat_annule);
     EXPECT_EQ(vue.infos.contains(QStringLiteral("erreur à l'initialisation de la ligne")),
               c.initialisation);
     EXPECT_EQ(vue.infos.contains(QStringLiteral("vérifiez les branchements et votre matériel")),
               c.initialisation);
-    EXPECT_EQ(vue.info, QStringLiteral("Impossibilité d'ouvrir une connexion  Déconnexion du "
-                                       "système en cours Déconnexion du système terminée"));
+    const QString texte = QStringLiteral("Impossibilité d'ouvrir une connexion : ") + c.raison;
+    EXPECT_TRUE(vue.info.startsWith(texte + QStringLiteral("  Déconnexion du système en cours")))
+        << vue.info.toStdString();
+    EXPECT_TRUE(Issue_gardee(texte)) << Issue_liaison().toStdString();
     Verifie_raccroche();
   }
   EXPECT_TRUE(modem.Numeros().isEmpty());
 }
 
-TEST_F(Banc_modem, LaCentraleQuiRaccrocheEnCoursDAcquisitionLibereTout) {
-  Image_motif(11);
-  const QByteArray avant = Config_octets();
-  centrale.Ajoute_defaut(Cible::Trame(Phase::Acquisition, 200), Defaut::Coupure());
-  Lance(Choix::Acquisition);
-  ASSERT_TRUE(Attend_fin());
-  // A failure, named as a time-out over the modem is.
-  EXPECT_EQ(*vue.resultat, Resultat_abandon);
-  EXPECT_EQ(Config_octets(), avant);
-  EXPECT_EQ(Acquisition_faite, 0);
-  EXPECT_EQ(modem.Nb(QStringLiteral("NO CARRIER")), 1);
-  EXPECT_EQ(vue.info, QStringLiteral("Défaut de communication (occupation)") + Fin_liberation);
-  Verifie_raccroche();
+// A call that ends under a transfer, at the far end or because the modem is
+// unplugged, is a lost link, named with the frame it stopped at.
+TEST_F(Banc_modem, UnAppelPerduEnCoursDAcquisitionDitOuIlSArrete) {
+  for (bool debranche : {false, true}) {
+    SCOPED_TRACE(debranche ? "modem débranché" : "la centrale raccroche");
+    Faux_modem m;
+    ASSERT_TRUE(m.Ouvre());
+    Fausse_centrale f;
+    f.Regle_code(QStringLiteral("31415"));
+    f.Remplit_image(4);
+    m.Relie(&f);
+    qputenv("BRIVANE_MODEMS", ("Faux modem=" + m.Chemin()).toLocal8Bit());
+    vue = Vue_test{};
+    Image_motif(11);
+    const QByteArray avant = Config_octets();
+    const auto trame_200 = Cible::Trame(Phase::Acquisition, 200);
+    if (debranche)
+      f.Ajoute_defaut(trame_200, Defaut::Silence(), 100);
+    else
+      f.Ajoute_defaut(trame_200, Defaut::Coupure());
+    Lance(Choix::Acquisition);
+    if (debranche) {
+      ASSERT_TRUE(Attend([this] {
+        return vue.infos.contains(QStringLiteral("Acquisition du paramètrage, trame : 200"));
+      }));
+      m.Debranche();
+    }
+    ASSERT_TRUE(Attend_fin());
+    ASSERT_TRUE(Attend_fin_comm());
+    EXPECT_EQ(*vue.resultat, Resultat_abandon);
+    EXPECT_EQ(Config_octets(), avant);
+    EXPECT_EQ(Acquisition_faite, 0);
+    const QString perdue = QStringLiteral("Liaison perdue à la trame 200 sur 448");
+    EXPECT_TRUE(vue.info.startsWith(perdue + QStringLiteral(", Libération du Modem")))
+        << vue.info.toStdString();
+    EXPECT_TRUE(Issue_gardee(perdue)) << Issue_liaison().toStdString();
+    if (!debranche) EXPECT_EQ(m.Nb(QStringLiteral("NO CARRIER")), 1);
+    Verifie_liberee();
+    EXPECT_FALSE(Modem().Ligne().Ligne_ouverte());
+  }
 }
 
 // First call dropped 14 s after it proceeds, second placed 20 s later (at the
@@ -250,7 +377,7 @@ TEST_F(Banc_modem, DoubleAppelRaccrocheAuBoutDe14sEtRappelle20sPlusTard) {
   EXPECT_EQ(s.Timer_double_appel->interval(), 20000);
   EXPECT_TRUE(v.infos.contains(
       QStringLiteral("Raccrochage pour procédure de double appel, veuillez patienter 1 minute")));
-  EXPECT_FALSE(Modem().Ligne().Ligne_ouverte());
+  EXPECT_TRUE(Attend([] { return !Modem().Ligne().Ligne_ouverte(); }, 10000));
   EXPECT_FALSE(modem.En_ligne());
 
   ASSERT_TRUE(Attend([&v] { return v.resultat.has_value(); }));
@@ -304,6 +431,8 @@ TEST_F(Banc_modem, DepuisLeDialogueLeNumeroTapeEstAppele) {
   Verifie_raccroche();
 }
 
+// The user's own Annuler while the call is dialled names it, with no
+// wiring box.
 TEST_F(Banc_modem, AnnulerPendantLaNumerotationRaccroche) {
   Session_comm::Instance().Attache_vue(nullptr);
   modem.Ajoute_appel(Issue::Sans_reponse);
@@ -317,32 +446,101 @@ TEST_F(Banc_modem, AnnulerPendantLaNumerotationRaccroche) {
     d.Annuler->click();
   });
   annuler.start(5);
-  Attend_boite_communication_impossible();
   d.Connexion->click();
   ASSERT_TRUE(Attend([&d] { return !d.isVisible(); }));
   EXPECT_EQ(d.result(), Resultat_annule);
   EXPECT_EQ(modem.Nb(QStringLiteral("abandon")), 1);
-  // The dialog closed on the warning, before the end timer.
-  EXPECT_EQ(d.Info_comm->text(), QStringLiteral(" Appel en cours , Libération du Modem  "
-                                                "Déconnexion du système en cours"));
+  EXPECT_EQ(d.Info_comm->text(), QStringLiteral("Appel annulé") + Fin_liberation);
+  EXPECT_TRUE(Issue_gardee(QStringLiteral("Appel annulé"))) << Issue_liaison().toStdString();
+  EXPECT_TRUE(Dialogues().vus.isEmpty());
   ASSERT_TRUE(Attend_fin_comm());
   Verifie_raccroche();
   EXPECT_EQ(centrale.Nb_connexions(), 0);
 }
 
-TEST_F(Banc_modem, SansNumeroLAppelEstRefuseAussitot) {
+// A number without a digit is refused before the modem is even opened; the
+// dialog stays for the number to be typed.
+TEST_F(Banc_modem, SansNumeroLAppelEstRefuseAvantDOuvrirLeModem) {
   Session_comm::Instance().Attache_vue(nullptr);
-  Texte_vers_tel(QString(16, u' '), Param_logiciel.Tel_distant);
-  TForm_Lance_Comm d;
-  d.open();
-  d.acqu->click();
-  Attend_boite_communication_impossible();
-  d.Connexion->click();
-  ASSERT_TRUE(Attend([&d] { return !d.isVisible(); }));
-  EXPECT_EQ(d.Mode->title(), QStringLiteral("makecall pas cool"));
-  EXPECT_TRUE(modem.Numeros().isEmpty());
-  ASSERT_TRUE(Attend_fin_comm());
-  Verifie_raccroche();
+  for (const char* numero : {"                ", "-+"}) {
+    SCOPED_TRACE(numero);
+    Texte_vers_tel(QString::fromLatin1(numero), Param_logiciel.Tel_distant);
+    TForm_Lance_Comm d;
+    d.open();
+    d.acqu->click();
+    d.Connexion->click();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(d.Connexion->isEnabled());
+    EXPECT_EQ(d.Info_comm->text(), QStringLiteral("Numéro de téléphone vide"));
+    EXPECT_TRUE(Issue_gardee(QStringLiteral("Numéro de téléphone vide")));
+    EXPECT_EQ(Etat_liaison.Type_liaison, 0);
+    EXPECT_EQ(Etat_liaison.Action_liaison, 0);
+    EXPECT_FALSE(Modem().Ligne().Ligne_ouverte());
+  }
+  // The modem was never written to.
+  EXPECT_TRUE(modem.Journal().empty());
+  EXPECT_TRUE(Dialogues().vus.isEmpty());
+}
+
+// Input is taken while the modem is dropped: keys typed all through the
+// escape reach a line edit at once, through the queue a real keyboard
+// fills; and Annuler ends a hang-up there and then, the transfer's outcome
+// unchanged.
+TEST_F(Banc_modem, LesTouchesArriventAussitotPendantLEchappement) {
+  // The modem takes neither escape: the hang-up lasts seconds (two
+  // silences, two waits for "OK", the wait for the answer to "ATH").
+  modem.Ignore_echappements(2);
+  QWidget fenetre;
+  auto* saisie = new QLineEdit(&fenetre);
+  saisie->setMaxLength(100000);
+  fenetre.show();
+  saisie->setFocus();
+  ASSERT_NE(fenetre.windowHandle(), nullptr);
+  // A key goes at each tick: an event loop that takes input delivers it in
+  // the pass after the one that posted it at the latest, so a key still
+  // missing two ticks later was held back.
+  int envoyees = 0, retenues = 0;
+  QTimer clavier;
+  QObject::connect(&clavier, &QTimer::timeout, [&] {
+    if (!Modem().Raccrochage_en_cours()) return;
+    if (saisie->text().size() < envoyees - 1) ++retenues;
+    for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease})
+      QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+          fenetre.windowHandle(), t, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+    ++envoyees;
+  });
+  clavier.start(20);
+  Image_motif(5);
+  Lance(Choix::Transmission);
+  ASSERT_TRUE(Attend([] { return Modem().Raccrochage_en_cours(); }));
+  ASSERT_TRUE(Attend([] { return !Modem().Raccrochage_en_cours(); }));
+  ASSERT_TRUE(Attend_fin());
+  EXPECT_EQ(retenues, 0);
+  EXPECT_GT(envoyees, 10);
+  EXPECT_EQ(modem.Nb(QStringLiteral("+++ ignoré")), 2);
+  EXPECT_TRUE(vue.info.contains(Pas_de_raccrochage));
+
+  // Annuler during the escape: the line is closed at once, nothing is
+  // reported against the hang-up, the transmission stays done. (A fresh
+  // modem: the first one never left its call, having no DTR to drop.)
+  Faux_modem m;
+  ASSERT_TRUE(m.Ouvre());
+  Fausse_centrale f;
+  f.Regle_code(QStringLiteral("31415"));
+  m.Relie(&f);
+  m.Ignore_echappements(2);
+  qputenv("BRIVANE_MODEMS", ("Faux modem=" + m.Chemin()).toLocal8Bit());
+  vue = Vue_test{};
+  Lance(Choix::Transmission);
+  ASSERT_TRUE(Attend([] { return Modem().Raccrochage_en_cours(); }));
+  Session_comm::Instance().Annule();
+  EXPECT_FALSE(Modem().Ligne().Ligne_ouverte());
+  ASSERT_TRUE(Attend_fin());
+  EXPECT_EQ(*vue.resultat, Resultat_annule);
+  EXPECT_EQ(vue.erreurs, 0);
+  EXPECT_TRUE(Issue_gardee(QStringLiteral("Téléchargement terminé")))
+      << Issue_liaison().toStdString();
+  EXPECT_FALSE(vue.info.contains(Pas_de_raccrochage));
 }
 
 // The main window keeps the dialog of a modem connection; the live side's
@@ -386,7 +584,8 @@ TEST_F(Banc_modem, LaFenetrePrincipaleGardeLeDialogueDuModem) {
   EXPECT_TRUE(Attend([this] { return centrale.Nb_fins() == 1; }, 5000));
   EXPECT_TRUE(Attend([this] { return !modem.En_ligne(); }, 5000));
   EXPECT_EQ(Transport_courant(), nullptr);
-  EXPECT_FALSE(Modem().Ligne().Ligne_ouverte());
+  // Closed once the modem's answer to "ATH" is read.
+  EXPECT_TRUE(Attend([] { return !Modem().Ligne().Ligne_ouverte(); }, 5000));
   Enregistre_moteur_exploitation(nullptr);
   f.reset();
 }

@@ -15,6 +15,8 @@ class Trame_brute : public ::testing::Test {
  protected:
   Fausse_centrale centrale;
   void SetUp() override {
+    // No release left half-way by an earlier test in this program.
+    Session_comm::Instance().Initialise();
     ASSERT_TRUE(centrale.Ecoute_tcp());
     auto t = std::make_unique<Transport_tcp>();
     ASSERT_TRUE(t->Connecte(QHostAddress(QHostAddress::LocalHost), centrale.Port(), 5000));

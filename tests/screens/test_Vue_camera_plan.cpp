@@ -106,9 +106,9 @@ struct Vue_camera_plan : testing::Test {
   }
   int Stills() const { return camera.Nb_requetes(Chemin_image); }
   // Camera 1's view opened, then its failure told: element 0 and no picture.
-  void Ouvre_jusqu_a_l_echec() {
+  void Ouvre_jusqu_a_l_echec(const QString& message = Refus) {
     Ouvre();
-    Dialogues().message(Refus);
+    Dialogues().message(message);
     w->Affiche_vue_camera(1);
     ASSERT_TRUE(Attend([] { return Dialogues().tout_consomme(); }));
     EXPECT_EQ(Camera_active[0], 0);
@@ -226,7 +226,7 @@ TEST_F(Vue_camera_plan, SilenceEchecApresLeDelai) {
   Minuterie::Regle_echelle(0.05);
   camera.Regle_defaut(R::Muette());
   Programme_camera(0, 0, "127.0.0.1", port_lan);
-  ASSERT_NO_FATAL_FAILURE(Ouvre_jusqu_a_l_echec());
+  ASSERT_NO_FATAL_FAILURE(Ouvre_jusqu_a_l_echec(QStringLiteral("La caméra ne répond pas")));
   EXPECT_EQ(Stills(), 1);
 }
 

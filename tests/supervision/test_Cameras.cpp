@@ -169,10 +169,13 @@ TEST_F(Cameras_test, echec_annonce_une_fois_puis_camera_arretee) {
     R reponse;
     bool identifiants;
     double echelle;
+    const char* message;
   } cas[] = {
-      {"identifiants refusés", R::Image({}), true, 1.0},
-      {"statut d'erreur", R::Statut(404), false, 1.0},
-      {"sans réponse", R::Muette(), false, 0.05},
+      {"identifiants refusés", R::Image({}), true, 1.0,
+       "Veuillez renseigner les paramètres d'authentification de la caméra 3"},
+      {"statut d'erreur", R::Statut(404), false, 1.0,
+       "La caméra 3 a envoyé une réponse invalide (HTTP 404)"},
+      {"sans réponse", R::Muette(), false, 0.05, "La caméra 3 ne répond pas"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -183,8 +186,7 @@ TEST_F(Cameras_test, echec_annonce_une_fois_puis_camera_arretee) {
     Cam(2).Exige(c.identifiants ? Fausse_camera::Schema::Basic : Fausse_camera::Schema::Aucun,
                  QStringLiteral("root"), QStringLiteral("secret"));
     Programme_camera(2, 0, "127.0.0.1", ports[2], 0, 0, "root", "faux");
-    Dialogues().message(
-        QStringLiteral("Veuillez renseigner les paramètres d'authentification de la caméra 3"));
+    Dialogues().message(QString::fromUtf8(c.message));
     Ouvre();
     f->img_Camera[2]->setPixmap(Temoin());
     ASSERT_TRUE(Attend([] { return Dialogues().tout_consomme(); }));
@@ -293,8 +295,7 @@ TEST_F(Cameras_test, zoom_refuse_annonce_sans_numero) {
   Ouvre();
   ASSERT_TRUE(Attend([&] { return A_une_image(f->img_Camera[0]); }));
   Cam(0).Regle_defaut(R::Statut(403));
-  Dialogues().message(
-      QStringLiteral("Veuillez renseigner les paramètres d'authentification de la caméra"));
+  Dialogues().message(QStringLiteral("La caméra a envoyé une réponse invalide (HTTP 403)"));
   f->img_Camera4Click(0);
   ASSERT_TRUE(Attend([] { return Dialogues().tout_consomme(); }));
   EXPECT_EQ(Camera_active[0], 0);

@@ -427,9 +427,11 @@ TEST_F(Banc_moteur, DeconnexionManuelleParLeBouton) {
   ASSERT_TRUE(Attend_fermeture());
   EXPECT_TRUE(Attend_fins(1));
   EXPECT_EQ(Statut(), QStringLiteral("Déconnexion du système terminée"));
-  // A stop the user asked for names no cause.
-  EXPECT_EQ(Messages(), messages);
+  // A stop the user asked for names no cause, and the last values are not
+  // marked: the user knows why they no longer move.
+  EXPECT_TRUE(Messages().isEmpty()) << messages.toStdString();
   EXPECT_TRUE(f->Cause_arret.isEmpty());
+  EXPECT_FALSE(f->Hors_direct->isVisibleTo(f));
 }
 
 TEST_F(Banc_moteur, ArretManuelPosteDansLaBoiteServiAuTop) {
@@ -444,8 +446,9 @@ TEST_F(Banc_moteur, ArretManuelPosteDansLaBoiteServiAuTop) {
 
 // The central closes its TCP connection, or the far end of the pty goes
 // away: the stop runs at once (the time-out would take 5 s), the link is
-// released, the cause stays in the message panel once the end has run, and
-// a new connection works.
+// released, the cause stays in the message panel once the end has run, the
+// tabs say they are no longer live and since when, and a new connection
+// works.
 class Liaison_perdue : public Banc_moteur, public testing::WithParamInterface<Voie> {};
 
 TEST_P(Liaison_perdue, ArretAussitotAvecSaCauseQuiResteAffichee) {
@@ -458,6 +461,14 @@ TEST_P(Liaison_perdue, ArretAussitotAvecSaCauseQuiResteAffichee) {
   EXPECT_FALSE(f->Timer_erreur->enMarche());
   EXPECT_TRUE(f->Deconnexion_en_cours());
   EXPECT_TRUE(Cause_affichee(perdue)) << Messages().toStdString();
+  const QString hors_direct = f->Hors_direct->text();
+  const QString debut =
+      QStringLiteral("Plus en direct : valeurs de la dernière réponse de la centrale, à ");
+  EXPECT_TRUE(f->Hors_direct->isVisibleTo(f));
+  EXPECT_TRUE(hors_direct.startsWith(debut)) << hors_direct.toStdString();
+  EXPECT_TRUE(
+      QTime::fromString(hors_direct.mid(debut.size()), QStringLiteral("HH:mm:ss")).isValid())
+      << hors_direct.toStdString();
 
   ASSERT_TRUE(Attend_fermeture());
   ASSERT_TRUE(Attend_statut(QStringLiteral("Déconnexion du système terminée")));
@@ -478,7 +489,9 @@ TEST_P(Liaison_perdue, ArretAussitotAvecSaCauseQuiResteAffichee) {
   ASSERT_TRUE(Connecte(GetParam(), 0.2));
   ASSERT_TRUE(Attend_requetes(3));
   EXPECT_EQ(Etat_liaison.Action_liaison, 3);
-  EXPECT_TRUE(Messages().isEmpty());
+  // Only the acquisition's result, with its time.
+  EXPECT_TRUE(Cause_affichee(QStringLiteral("Acquisition terminée"))) << Messages().toStdString();
+  EXPECT_FALSE(f->Hors_direct->isVisibleTo(f));
 }
 
 INSTANTIATE_TEST_SUITE_P(Moteur, Liaison_perdue, testing::Values(Voie::Tcp, Voie::Pty),

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include "support/Ecriture_fd.h"
 #include "support/Fausse_centrale.h"
@@ -73,6 +74,28 @@ void Faux_modem::Regle_garde(int ms) {
   garde_ = std::chrono::milliseconds(ms);
 }
 
+void Faux_modem::Regle_retard(int ms) {
+  std::lock_guard l(verrou_);
+  retard_ = std::chrono::milliseconds(ms);
+}
+
+void Faux_modem::Ignore_echappements(int n) {
+  std::lock_guard l(verrou_);
+  echappements_ignores_ = n;
+}
+
+void Faux_modem::Debranche() {
+  std::lock_guard l(verrou_);
+  // Both ends go: the program's side reads an error.
+  Fin_appel(Horloge::now(), nullptr);
+  for (int* fd : {&fd_maitre_, &fd_esclave_}) {
+    if (*fd >= 0) ::close(*fd);
+    *fd = -1;
+  }
+  dues_.clear();
+  Reveille();
+}
+
 std::vector<Faux_modem::Evenement> Faux_modem::Journal() const {
   std::lock_guard l(verrou_);
   return journal_;
@@ -127,6 +150,7 @@ void Faux_modem::Boucle() {
       auto prochain = maintenant + std::chrono::seconds(1);
       if (echeance_armee_) prochain = std::min(prochain, echeance_);
       if (plus_.size() == 3) prochain = std::min(prochain, t_plus_ + garde_);
+      if (!dues_.empty()) prochain = std::min(prochain, dues_.front().first);
       attente_ms = int(std::max<int64_t>(
           0, std::chrono::duration_cast<std::chrono::milliseconds>(prochain - maintenant).count() +
                  1));
@@ -160,12 +184,27 @@ void Faux_modem::Boucle() {
     const auto t = Horloge::now();
     if (echeance_armee_ && t >= echeance_) Resultat(t);
     if (mode_ == Mode::Donnees && plus_.size() == 3 && t - t_plus_ >= garde_) {
-      // "+++" then silence: command mode, the call still up.
-      plus_.clear();
-      mode_ = Mode::Commande_en_ligne;
-      Note(t, QStringLiteral("+++"));
-      Repond("OK");
+      if (echappements_ignores_ > 0) {
+        // Not taken: the three characters were data after all.
+        --echappements_ignores_;
+        Note(t, QStringLiteral("+++ ignoré"));
+        Relaie(std::exchange(plus_, QByteArray()));
+      } else {
+        // "+++" then silence: command mode, the call still up.
+        plus_.clear();
+        mode_ = Mode::Commande_en_ligne;
+        Note(t, QStringLiteral("+++"));
+        Repond("OK");
+      }
     }
+    Ecrit_dues(Horloge::now());
+  }
+}
+
+void Faux_modem::Ecrit_dues(Horloge::time_point t) {
+  while (!dues_.empty() && dues_.front().first <= t) {
+    if (fd_maitre_ >= 0) Ecrit_tout(fd_maitre_, dues_.front().second);
+    dues_.pop_front();
   }
 }
 
@@ -275,6 +314,14 @@ void Faux_modem::Resultat(Horloge::time_point t) {
       Fin_appel(t, "ERROR");
       Repond("ERROR");
       return;
+    case Issue::Pas_de_reponse:
+      Fin_appel(t, "NO ANSWER");
+      Repond("NO ANSWER");
+      return;
+    case Issue::Pas_de_tonalite:
+      Fin_appel(t, "NO DIALTONE");
+      Repond("NO DIALTONE");
+      return;
     case Issue::Sans_reponse:
       return;
   }
@@ -296,7 +343,13 @@ void Faux_modem::Relaie(const QByteArray& octets) {
 }
 
 void Faux_modem::Repond(const QByteArray& resultat) {
-  if (fd_maitre_ >= 0) Ecrit_tout(fd_maitre_, "\r\n" + resultat + "\r\n");
+  const QByteArray octets = "\r\n" + resultat + "\r\n";
+  if (retard_.count() > 0 || !dues_.empty()) {
+    dues_.emplace_back(Horloge::now() + retard_, octets);
+    Reveille();
+    return;
+  }
+  if (fd_maitre_ >= 0) Ecrit_tout(fd_maitre_, octets);
 }
 
 void Faux_modem::Note(Horloge::time_point t, const QString& texte) {

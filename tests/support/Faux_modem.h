@@ -4,8 +4,8 @@
 // connected relays the bytes both ways to a fake central unit. The call ends
 // on the escape "+++" (between two silences) followed by "ATH", on any
 // character while dialling, or when the central unit drops the connection
-// ("NO CARRIER"). It runs on its own thread and logs what happens with the
-// time.
+// ("NO CARRIER"). Faults: answers late, escapes ignored, silence, the device
+// unplugged. It runs on its own thread and logs what happens with the time.
 #pragma once
 
 #include <QByteArray>
@@ -29,12 +29,15 @@ class Faux_modem {
     Occupe,           // "BUSY"
     Pas_de_porteuse,  // "NO CARRIER"
     Erreur,           // "ERROR"
+    Pas_de_reponse,   // "NO ANSWER"
+    Pas_de_tonalite,  // "NO DIALTONE"
     Sans_reponse,     // nothing: it rings until the call is dropped
   };
 
   // One entry of the log: "ATD<number>", "ATH", "AT..." (every command line),
-  // "+++" (escape taken), "abandon" (dial ended by a character), "CONNECT",
-  // "BUSY", "NO CARRIER", "ERROR", "raccroche" (the call ended).
+  // "+++" (escape taken), "+++ ignoré", "abandon" (dial ended by a
+  // character), "CONNECT", "BUSY", "NO CARRIER", "NO ANSWER", "NO DIALTONE",
+  // "ERROR", "raccroche" (the call ended).
   struct Evenement {
     int64_t t_ns = 0;
     QString texte;
@@ -56,6 +59,12 @@ class Faux_modem {
   void Regle_muet(bool muet);
   // Silence needed before and after "+++" (20 ms unless set).
   void Regle_garde(int ms);
+  // Every answer ("OK", results) comes this late.
+  void Regle_retard(int ms);
+  // The next `n` escapes are not taken: "+++" goes on as data.
+  void Ignore_echappements(int n);
+  // The device goes away, as an unplugged modem: the program's reads fail.
+  void Debranche();
 
   std::vector<Evenement> Journal() const;
   // Time of the n-th (from 0) log entry starting with `debut`; -1 if none.
@@ -79,6 +88,7 @@ class Faux_modem {
   void Fin_appel(Horloge::time_point t, const char* texte);
   void Relaie(const QByteArray& octets);
   void Repond(const QByteArray& resultat);
+  void Ecrit_dues(Horloge::time_point t);
   void Note(Horloge::time_point t, const QString& texte);
 
   struct Script {
@@ -99,6 +109,10 @@ class Faux_modem {
   bool muet_ = false;
   bool echo_ = true;
   std::chrono::milliseconds garde_{20};
+  std::chrono::milliseconds retard_{0};
+  int echappements_ignores_ = 0;
+  // Answers waiting for their time.
+  std::deque<std::pair<Horloge::time_point, QByteArray>> dues_;
 
   Mode mode_ = Mode::Repos;
   QByteArray ligne_;

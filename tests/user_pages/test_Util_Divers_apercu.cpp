@@ -209,7 +209,8 @@ TEST_F(Apercu, RedirectionNonSuivie) {
   Programme("127.0.0.1", port, 0, "root", "secret");
   camera.Regle_defaut(R::Redirection(
       QStringLiteral("http://127.0.0.2:%1/jpg/image.jpg").arg(port_cible).toLatin1()));
-  Dialogues().message(Refus);
+  Dialogues().message(
+      QStringLiteral("La caméra renvoie vers une autre adresse : redirection refusée"));
   Demarre();
   ASSERT_TRUE(Attend([] { return Dialogues().tout_consomme(); }));
   Verifie_arrete();

@@ -1,0 +1,93 @@
+// What a camera view tells the user of a failed still, against the fake
+// camera: credentials are asked for only when they were refused; every other
+// failure names its own cause, and a cut connection says nothing.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QLabel>
+
+#include "kit/Pages.h"
+#include "kit/Vue_camera.h"
+#include "platform/Minuterie.h"
+#include "support/Attente.h"
+#include "support/Cameras_config.h"
+#include "support/Fausse_camera.h"
+#include "support/Images_jpeg.h"
+
+namespace {
+
+using R = Fausse_camera::Reponse;
+
+// A loopback port bound and never listening: every connection is refused.
+struct Port_ferme {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  uint16_t port = 0;
+  Port_ferme() {
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t la = sizeof a;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &la) == 0)
+      port = ntohs(a.sin_port);
+  }
+  ~Port_ferme() { ::close(fd); }
+};
+
+}  // namespace
+
+TEST(Vue_camera, ChaqueEchecDitSaCause) {
+  // The overall delay of a still (5 s) becomes 250 ms.
+  Minuterie::Regle_echelle(0.05);
+  Fausse_camera camera;
+  const uint16_t port = camera.Ecoute("127.0.0.1");
+  ASSERT_NE(port, 0);
+  Port_ferme ferme;
+  ASSERT_NE(ferme.port, 0);
+  camera.Exige(Fausse_camera::Schema::Aucun, {}, {});
+  struct Cas {
+    const char* nom;
+    R reponse;
+    bool identifiants;  // the camera asks for credentials the view gets wrong
+    bool injoignable;   // nobody listens at its port
+    QString message;    // empty: nothing told
+  };
+  const Cas cas[] = {
+      {"identifiants refusés", R::Image(Image_jpeg(16, 16)), true, false,
+       QStringLiteral("Veuillez renseigner les paramètres d'authentification de la caméra 2")},
+      {"redirection", R::Redirection("http://127.0.0.2/jpg/image.jpg"), false, false,
+       QStringLiteral("La caméra 2 renvoie vers une autre adresse : redirection refusée")},
+      {"erreur du serveur", R::Statut(500), false, false,
+       QStringLiteral("La caméra 2 a envoyé une réponse invalide (HTTP 500)")},
+      {"muette", R::Muette(), false, false, QStringLiteral("La caméra 2 ne répond pas")},
+      // An answer that trickles for far longer than the overall delay.
+      {"corps sans fin", R::Image(Image_jpeg(64, 48)).Lente(0, 1000, 50), false, false,
+       QStringLiteral("La caméra 2 ne répond pas")},
+      {"connexion refusée", R::Image({}), false, true, QStringLiteral("La caméra 2 ne répond pas")},
+      {"connexion coupée", R::Fermee(), false, false, QString()},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    camera.Regle_defaut(c.reponse);
+    camera.Exige(c.identifiants ? Fausse_camera::Schema::Basic : Fausse_camera::Schema::Aucun,
+                 QStringLiteral("root"), QStringLiteral("secret"));
+    const uint16_t p = c.injoignable ? ferme.port : port;
+    Programme_camera(1, 0, "127.0.0.1", p, 0, 0, "root", "faux");
+    Camera_active[2] = 1;
+    QLabel image;
+    Vue_camera vue(&image, 2, nullptr);
+    int echecs = 0;
+    QObject::connect(&vue, &Vue_camera::Echec, [&] { ++echecs; });
+    const auto adresse = Vue_camera::Adresse(1);
+    ASSERT_TRUE(adresse.has_value());
+    ASSERT_TRUE(vue.Demande(*adresse, 1));
+    ASSERT_TRUE(Attend([&] { return !vue.Occupe(); }, 10000));
+    EXPECT_EQ(echecs, c.message.isEmpty() ? 0 : 1);
+    EXPECT_EQ(vue.Message_echec(), c.message);
+    EXPECT_EQ(Camera_active[2], c.message.isEmpty() ? 1 : 0);
+  }
+}

@@ -52,6 +52,7 @@ TForm_Ecran_Perso::TForm_Ecran_Perso(int index, QWidget* parent)
   Colore_fond(this, Couleur_windows(Couleur_fenetre_ecran));
   setAcceptDrops(true);
   Survol_ = new Survol(this);
+  Survol_->Decrit(this, QString());
   Cree_controles();
   Cree_valeurs();
   Cree_menus();

@@ -478,7 +478,8 @@ TEST_F(Ecrans, SauvegardeALaSortieMemeGalerieFermee) {
   EXPECT_EQ(Form_Exploit_Perso, nullptr);
   QFile::remove(QStringLiteral("page_perso.log"));
   Ecrit_nom_ecran(Ecrans_perso[0], QStringLiteral("Cuisine"));
-  Sauve_ecran_perso_courant();
+  Dialogues().message(QStringLiteral("Voulez-vous quitter Brivane ?"), Oui);
+  f->Quitter1Click();
   const QByteArray f = Lit(QStringLiteral("page_perso.log"));
   ASSERT_EQ(f.size(), 46236);
   EXPECT_EQ(f.mid(4, 7), QByteArray("Cuisine"));

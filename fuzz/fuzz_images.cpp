@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
-  const QByteArray octets = QByteArray::fromRawData(reinterpret_cast<const char*>(donnees),
-                                                    qsizetype(taille));
+  const QByteArray octets =
+      QByteArray::fromRawData(reinterpret_cast<const char*>(donnees), qsizetype(taille));
   QString erreur, extension;
   const QImage i = Decode_image(octets, &erreur, &extension);
   if (i.isNull() ? erreur.isEmpty()

@@ -110,26 +110,11 @@ void Charge_octets_ecrans(const QByteArray& octets) {
 }
 
 Lecture_ecrans Lit_fichier_ecrans(QString* erreur) {
-  auto illisible = [erreur](const QString& raison) {
-    if (erreur) *erreur = raison;
-    return Lecture_ecrans::Illisible;
-  };
   const QString chemin = Chemin_depart(QString::fromLatin1(Nom_fichier_ecrans));
-  const QFileInfo info(chemin);
-  if (!info.exists()) return Lecture_ecrans::Absent;
-  // Devices and pipes could block or never end.
-  if (!info.isFile()) return illisible(QStringLiteral("ce n'est pas un fichier"));
-  QFile f(chemin);
-  if (!f.open(QIODevice::ReadOnly)) return illisible(Raison_fichier(f.error()));
-  QByteArray octets(Taille_fichier_ecrans, Qt::Uninitialized);
-  qint64 lus = 0;
-  while (lus < Taille_fichier_ecrans) {
-    const qint64 n = f.read(octets.data() + lus, Taille_fichier_ecrans - lus);
-    if (n < 0) return illisible(Raison_fichier(QFileDevice::ReadError));
-    if (n == 0) break;
-    lus += n;
-  }
-  octets.truncate(lus);
+  if (!QFileInfo::exists(chemin)) return Lecture_ecrans::Absent;
+  QByteArray octets;
+  if (!Lit_debut_fichier(chemin, Taille_fichier_ecrans, &octets, erreur))
+    return Lecture_ecrans::Illisible;
   Charge_octets_ecrans(octets);
   return Lecture_ecrans::Lu;
 }

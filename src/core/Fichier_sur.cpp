@@ -1,5 +1,6 @@
 #include "core/Fichier_sur.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -51,5 +52,34 @@ bool Ecrit_fichier_sur(const QString& chemin, const QByteArray& octets, QString*
     return echec(r);
   }
   if (!f.commit()) return echec(Raison_fichier(f.error()));
+  return true;
+}
+
+bool Lit_debut_fichier(const QString& chemin, qint64 max, QByteArray* octets, QString* erreur,
+                       qint64* taille) {
+  auto echec = [erreur](const QString& raison) {
+    if (erreur) *erreur = raison;
+    return false;
+  };
+  if (taille) *taille = 0;
+  const QFileInfo info(chemin);
+  if (!info.exists()) return echec(QStringLiteral("fichier introuvable"));
+  if (info.isDir()) return echec(QStringLiteral("c'est un dossier"));
+  // Devices and pipes could block or never end.
+  if (!info.isFile()) return echec(QStringLiteral("ce n'est pas un fichier"));
+  if (!info.isReadable()) return echec(QStringLiteral("accès refusé"));
+  QFile f(chemin);
+  if (!f.open(QIODevice::ReadOnly)) return echec(Raison_fichier(f.error()));
+  if (taille) *taille = f.size();
+  QByteArray lu(max, Qt::Uninitialized);
+  qint64 n_lus = 0;
+  while (n_lus < max) {
+    const qint64 n = f.read(lu.data() + n_lus, max - n_lus);
+    if (n < 0) return echec(Raison_fichier(QFileDevice::ReadError));
+    if (n == 0) break;
+    n_lus += n;
+  }
+  lu.truncate(n_lus);
+  *octets = lu;
   return true;
 }

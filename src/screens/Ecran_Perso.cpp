@@ -254,14 +254,19 @@ void TForm_Ecran_Perso::Cree_valeurs() {
   Memo1 = Nomme(new QPlainTextEdit(this), QStringLiteral("Memo1"));
   Memo1->hide();
 
-  Plus_en_direct = Nomme(new QLabel(this), QStringLiteral("Plus_en_direct"));
+  Plus_en_direct = Avis_rouge(QStringLiteral("Plus_en_direct"), QString(), this);
   Plus_en_direct->setGeometry(640, 617, 390, 74);
-  Plus_en_direct->setWordWrap(true);
-  QFont g = Plus_en_direct->font();
-  g.setBold(true);
-  Plus_en_direct->setFont(g);
-  Colore_texte(Plus_en_direct, Qt::red);
-  Plus_en_direct->hide();
+}
+
+QLabel* Avis_rouge(const QString& nom, const QString& texte, QWidget* parent) {
+  auto* l = Nomme(new QLabel(texte, parent), nom);
+  l->setWordWrap(true);
+  QFont gras = l->font();
+  gras.setBold(true);
+  l->setFont(gras);
+  Colore_texte(l, Qt::red);
+  l->hide();
+  return l;
 }
 
 void TForm_Ecran_Perso::Cree_menus() {
@@ -434,10 +439,5 @@ void TForm_Ecran_Perso::closeEvent(QCloseEvent* e) {
     }
   }
   e->accept();
-  if (auto* cadre = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-    cadre->setAttribute(Qt::WA_DeleteOnClose);
-    cadre->close();
-  } else {
-    deleteLater();
-  }
+  Libere_fenetre(this);
 }

@@ -3,6 +3,8 @@
 
 #include <QPoint>
 
+class QLabel;
+class QString;
 class QWidget;
 
 constexpr int Largeur_fenetre_ecran = 1036;
@@ -22,3 +24,6 @@ constexpr const char* Filtre_images = "Images (*.jpg *.jpeg *.bmp);;Tous les fic
 
 // The supervision window, found by its name; nullptr when it does not exist.
 QWidget* Fenetre_supervision();
+
+// A red bold caption that wraps, hidden until needed.
+QLabel* Avis_rouge(const QString& nom, const QString& texte, QWidget* parent);

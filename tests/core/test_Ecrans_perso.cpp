@@ -11,19 +11,14 @@
 #include "core/Chemins_depart.h"
 #include "core/Ecrans_perso.h"
 #include "core/Repertoire.h"
+#include "support/Fichiers_test.h"
 
 namespace {
 
-QByteArray Lit(const QString& chemin) {
-  QFile f(chemin);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray Lit(const QString& chemin) { return Lit_fichier_test(chemin); }
 
 void Ecrit(const QString& chemin, const QByteArray& octets) {
-  QDir().mkpath(QFileInfo(chemin).absolutePath());
-  QFile f(chemin);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(octets);
+  ASSERT_TRUE(Ecrit_fichier_test(chemin, octets));
 }
 
 // Screen i in use, numbered i + 1, its background `fond`.
@@ -37,10 +32,18 @@ void Pose_ecran(int i, const QString& fond) {
   Ecrit_entier(e.Images[0].Relation_entree, 100 + i);
 }
 
+// Files resolve in the test's own directory, whatever a main window of an
+// earlier test noted as start directory.
 class Fichier_ecrans : public testing::Test {
  protected:
-  void SetUp() override { Reinitialise_ecrans_perso(); }
-  void TearDown() override { Reinitialise_ecrans_perso(); }
+  void SetUp() override {
+    Repertoire_depart.clear();
+    Reinitialise_ecrans_perso();
+  }
+  void TearDown() override {
+    Repertoire_depart.clear();
+    Reinitialise_ecrans_perso();
+  }
 };
 
 }  // namespace
@@ -151,10 +154,9 @@ TEST_F(Fichier_ecrans, NomsForgesNeTouchentQueLesCopies) {
     Retire_tous_ecrans();
     for (const QString& t : temoins) EXPECT_EQ(Lit(t), "temoin") << t.toStdString();
   }
-  Repertoire_depart.clear();
 }
 
-TEST(Chemins_depart, NomsRefusesOuResolus) {
+TEST_F(Fichier_ecrans, CheminsRefusesOuResolus) {
   const struct {
     const char* nom;
     const char* chemin;  // nullptr: refused
@@ -183,7 +185,7 @@ TEST(Chemins_depart, NomsRefusesOuResolus) {
   }
 }
 
-TEST(Copies_fonds, SeulsLesNomsDuProgramme) {
+TEST_F(Fichier_ecrans, SeulsLesNomsDesCopiesDuProgramme) {
   const struct {
     const char* nom;
     int numero;  // 0: not a copy of the program

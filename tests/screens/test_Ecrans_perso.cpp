@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QUrl>
 #include <csignal>
 
@@ -29,24 +30,20 @@
 #include "screens/Info_perso.h"
 #include "screens/Information_Image2.h"
 #include "screens/biblio_perso2.h"
+#include "supervision/Exploitation.h"
 #include "support/Banc_pages.h"
 #include "support/Dialogues_scriptes.h"
+#include "support/Fichiers_test.h"
 #include "support/Images_jpeg.h"
 
 using namespace dialogues;
 
 namespace {
 
-QByteArray Lit(const QString& chemin) {
-  QFile f(chemin);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray Lit(const QString& chemin) { return Lit_fichier_test(chemin); }
 
 void Ecrit(const QString& chemin, const QByteArray& octets) {
-  QDir().mkpath(QFileInfo(chemin).absolutePath());
-  QFile f(chemin);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(octets);
+  ASSERT_TRUE(Ecrit_fichier_test(chemin, octets));
 }
 
 class Ecrans : public Banc_pages {
@@ -436,6 +433,31 @@ TEST_F(Ecrans, OrdresDesIcones) {
   EXPECT_EQ(c.Derogations_zones[1], 0x95);
   w->PopupMenu2->actions()[3]->trigger();  // "Confort"
   EXPECT_EQ(c.Derogations_zones[1], 0x84);
+  w->PopupMenu2->close();
+
+  // Shutter codes outside the outputs post nothing.
+  Vide_commandes();
+  Pose_icone(0, 8, Genre_icone::Persienne, 300, 301);
+  w->close();
+  Liberations();
+  w = Ouvre(0);
+  Clic_icone(w, 8);
+  EXPECT_EQ(Etat_liaison.Requete_en_attente, 0);
+  for (uint8_t o : c.Ordres_sorties) EXPECT_EQ(o, 0);
+
+  // Seasons for all zones go through the supervision window's own buttons,
+  // by name; a button already checked posts nothing.
+  auto* s = new TForm_Exploitation;
+  f->Ajoute_fenetre(s);
+  s->Ete_Gen->setChecked(true);
+  Clic_icone(w, 3);
+  QMenu* saisons = w->PopupMenu2->findChild<QMenu*>(QStringLiteral("Ensemble"));
+  EXPECT_TRUE(saisons->actions()[1]->isChecked());  // "Eté"
+  saisons->actions()[1]->trigger();
+  EXPECT_EQ(c.Saison_choisie, 0);
+  saisons->actions()[2]->trigger();  // "Hiver"
+  EXPECT_EQ(c.Saison_choisie, 1);
+  EXPECT_TRUE(s->Hiver_Gen->isChecked());
   w->PopupMenu2->close();
 
   // The scenario list posts only when chosen by the user on a locked screen.

@@ -125,8 +125,7 @@ void TForm_Ecran_Perso::Cree_controles() {
   Survol_->Decrit(Ver,
                   QStringLiteral("Cette case permet de vérouiller les déplacements des images de "
                                  "cet écran"));
-  connect(Ver, &QCheckBox::clicked, this,
-          [this](bool coche) { Verrouille_ecran_perso(coche ? 1 : 0); });
+  connect(Ver, &QCheckBox::clicked, this, &TForm_Ecran_Perso::VerClick);
 
   ImageFont = Nomme(new QLabel(this), QStringLiteral("ImageFont"));
   ImageFont->setGeometry(9, 42, Largeur_fond, Hauteur_fond);
@@ -392,7 +391,7 @@ void TForm_Ecran_Perso::Affiche_image(int j) {
   Charge_image_nommee(l, Nom_etat(i, etat));
   l->move(Entier(i.Gauche), Entier(i.Haut));
   Ecrit_bulle(j);
-  l->setEnabled(!Plus_en_direct->isVisible());
+  l->setEnabled(Plus_en_direct->isHidden());
   l->show();
   l->raise();
 }

@@ -88,6 +88,14 @@ class TForm_Ecran_Perso : public QWidget {
   // Files dropped from the shell (local paths).
   void Fichier_depose(const QStringList& fichiers);
   void Noir1Click(int tag);
+  // Mouse presses: the window or its background (right button: its menu),
+  // an icon (right: its menu; left in edit mode: a drag), a value caption
+  // (right, no link: the colour menu).
+  void FormMouseDown(QMouseEvent* e);
+  void Image1MouseDown(int slot, QMouseEvent* e);
+  void Labelauto1MouseDown(int tag, QMouseEvent* e);
+  // The check box "Verrouiller cet écran :".
+  void VerClick();
   void HomeClick();
   void Mini_Font_1Click(int t);
   // Whether the background, the icons and the colours may change now: the

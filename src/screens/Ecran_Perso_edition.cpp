@@ -355,13 +355,34 @@ void TForm_Ecran_Perso::Mini_Font_1Click(int t) {
 
 // --- Mouse ---
 
-void TForm_Ecran_Perso::mousePressEvent(QMouseEvent* e) {
+void TForm_Ecran_Perso::mousePressEvent(QMouseEvent* e) { FormMouseDown(e); }
+
+void TForm_Ecran_Perso::FormMouseDown(QMouseEvent* e) {
   if (e->button() != Qt::RightButton) return;
   const bool possible = Modifiable() && Etat_liaison.Action_liaison != 3;
   Retirerttes->setEnabled(possible);
   Changerlimagedefond1->setEnabled(possible);
   PopupMenu3->popup(e->globalPosition().toPoint());
 }
+
+void TForm_Ecran_Perso::Image1MouseDown(int slot, QMouseEvent* e) {
+  if (e->button() == Qt::RightButton) {
+    Slot_menu = slot;
+    retirerune->setEnabled(Modifiable());
+    PopupMenu1->popup(e->globalPosition().toPoint());
+  } else if (e->button() == Qt::LeftButton && Fiche().Verrouille == 0 && slot >= 0 &&
+             slot < Nb_images) {
+    Debut_glisse(Image[size_t(slot)], e->position().toPoint());
+  }
+}
+
+void TForm_Ecran_Perso::Labelauto1MouseDown(int tag, QMouseEvent* e) {
+  Tag_legende = tag;
+  if (e->button() == Qt::RightButton && Etat_liaison.Action_liaison == 0 && Modifiable())
+    SelectColor->popup(e->globalPosition().toPoint());
+}
+
+void TForm_Ecran_Perso::VerClick() { Verrouille_ecran_perso(Ver->isChecked() ? 1 : 0); }
 
 bool TForm_Ecran_Perso::eventFilter(QObject* objet, QEvent* ev) {
   const QEvent::Type t = ev->type();
@@ -386,7 +407,7 @@ bool TForm_Ecran_Perso::eventFilter(QObject* objet, QEvent* ev) {
     return false;
   }
   if (objet == ImageFont) {
-    if (t == QEvent::MouseButtonPress) mousePressEvent(e);
+    if (t == QEvent::MouseButtonPress) FormMouseDown(e);
     return false;
   }
   if (objet == CurrentImage) {
@@ -402,24 +423,14 @@ bool TForm_Ecran_Perso::eventFilter(QObject* objet, QEvent* ev) {
   for (QLabel* l : Image)
     if (objet == l) {
       const int j = tag.toInt();
-      if (t == QEvent::MouseButtonPress && e->button() == Qt::RightButton) {
-        Slot_menu = j;
-        retirerune->setEnabled(Modifiable());
-        PopupMenu1->popup(e->globalPosition().toPoint());
-      } else if (t == QEvent::MouseButtonPress && e->button() == Qt::LeftButton &&
-                 Fiche().Verrouille == 0) {
-        Debut_glisse(l, e->position().toPoint());
-      } else if (t == QEvent::MouseButtonRelease && e->button() == Qt::LeftButton &&
-                 Fiche().Verrouille == 1 && l->rect().contains(e->position().toPoint())) {
+      if (t == QEvent::MouseButtonPress)
+        Image1MouseDown(j, e);
+      else if (t == QEvent::MouseButtonRelease && e->button() == Qt::LeftButton &&
+               Fiche().Verrouille == 1 && l->rect().contains(e->position().toPoint()))
         Image1Click(j);
-      }
       return true;
     }
   // Value captions.
-  if (t == QEvent::MouseButtonPress && tag.isValid()) {
-    Tag_legende = tag.toInt();
-    if (e->button() == Qt::RightButton && Etat_liaison.Action_liaison == 0 && Modifiable())
-      SelectColor->popup(e->globalPosition().toPoint());
-  }
+  if (t == QEvent::MouseButtonPress && tag.isValid()) Labelauto1MouseDown(tag.toInt(), e);
   return false;
 }

@@ -23,6 +23,7 @@
 #include "Ecrans_exemple.h"
 #include "core/Droits.h"
 #include "kit/Images.h"
+#include "kit/Vent.h"
 #include "link/Blocs_etat.h"
 #include "link/Commandes.h"
 #include "link/Etat_liaison.h"
@@ -505,4 +506,35 @@ TEST_F(Ecrans, SauvegardeALaSortieMemeGalerieFermee) {
   const QByteArray f = Lit(QStringLiteral("page_perso.log"));
   ASSERT_EQ(f.size(), 46236);
   EXPECT_EQ(f.mid(4, 7), QByteArray("Cuisine"));
+}
+
+TEST_F(Ecrans, AnemometreEtUvMontrentLeursValeursEnModeExploitation) {
+  Pose_ecran(0);
+  Pose_icone(0, 0, Genre_icone::Anemometre, 191, -1);
+  Pose_icone(0, 1, Genre_icone::Uv, 190, -1);
+  TForm_Ecran_Perso* w = Ouvre(0);
+  EXPECT_FALSE(w->Image[0]->isHidden());
+  EXPECT_TRUE(w->Boussole->isHidden());
+  EXPECT_EQ(w->Vit_Vent->pos(), QPoint(40, 170));  // 70 below the icon once reopened
+  w->Ver->click();
+  EXPECT_TRUE(w->Image[0]->isHidden());
+  EXPECT_TRUE(w->Image[1]->isHidden());
+  EXPECT_FALSE(w->Boussole->isHidden());
+  EXPECT_FALSE(w->Vit_Vent->isHidden());
+  EXPECT_FALSE(w->UV->isHidden());
+  EXPECT_EQ(w->Boussole->pos(), QPoint(40, 100));
+  EXPECT_EQ(w->UV->pos(), QPoint(100, 100));
+  w->refreshExploitPage(0, 191, 45, QStringLiteral("13 km/h"));
+  w->refreshExploitPage(0, 190, 0x00FF5F, QStringLiteral("5"));
+  EXPECT_EQ(w->Vit_Vent->text(), QStringLiteral("13 km/h"));
+  EXPECT_EQ(w->UV->text(), QStringLiteral("5"));
+  EXPECT_EQ(Couleur_de(w->UV), 0x00FF5Fu);
+  // Their icons keep their state-0 pictures: the states are a direction and
+  // a colour.
+  EXPECT_EQ(Image_de(w->Image[0]), QStringLiteral("IMG_PP_ANEMO_N"));
+  EXPECT_EQ(Entier(Ecrans_perso[0].Images[1].Etat_courant), 0);
+  w->Ver->click();
+  EXPECT_FALSE(w->Image[0]->isHidden());
+  EXPECT_TRUE(w->Boussole->isHidden());
+  EXPECT_TRUE(w->UV->isHidden());
 }

@@ -538,3 +538,23 @@ TEST_F(Ecrans, AnemometreEtUvMontrentLeursValeursEnModeExploitation) {
   EXPECT_TRUE(w->Boussole->isHidden());
   EXPECT_TRUE(w->UV->isHidden());
 }
+
+TEST_F(Ecrans, NouveauPrendLaPremierePlaceLibreEtUneCopieRateeNeNommeRien) {
+  Pose_ecran(0);
+  Pose_ecran(2);
+  const QByteArray photo = Image_jpeg(64, 48);
+  Ecrit(QStringLiteral("photo.jpg"), photo);
+  Ecrit(QStringLiteral("Images"), "un fichier, pas un dossier");
+  TForm_Exploit_Perso* g = Galerie();
+  Dialogues()
+      .ouvrir(QDir::current().filePath(QStringLiteral("photo.jpg")))
+      .message(QStringLiteral("Impossible de copier l'image : dossier Images impossible à créer"),
+               Ok, "Brivane");
+  g->LMDButton2->click();
+  ASSERT_NE(Fenetres_ecrans[1], nullptr);
+  EXPECT_EQ(Entier(Ecrans_perso[1].Numero), 2);
+  EXPECT_EQ(Nom_ecran(Ecrans_perso[1]), QStringLiteral("Page Perso 2"));
+  EXPECT_EQ(Fichier_fond(Ecrans_perso[1]), QString());
+  EXPECT_EQ(Lit(QStringLiteral("photo.jpg")), photo);
+  EXPECT_EQ(g->Nb_ecrans, 3);
+}

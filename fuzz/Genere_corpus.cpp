@@ -1,18 +1,22 @@
 // Writes the seed inputs of the fuzz targets into <dossier>/<target>/: valid
 // answers of a central unit cut as the link may cut them, configuration
 // files and settings files as the program writes them.
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "core/Config_centrale.h"
 #include "core/Dessins.h"
+#include "core/Ecrans_perso.h"
 #include "core/Fichier_config.h"
 #include "core/Octets.h"
 #include "core/Param_logiciel.h"
+#include "core/Relations_ecrans.h"
 #include "core/Texte_champ.h"
 #include "link/Trame.h"
 #include "support/Images_jpeg.h"
@@ -302,6 +306,54 @@ bool Stills(const QString& dossier) {
   return true;
 }
 
+// Photo-screen files as the program writes them: two locked screens with an
+// icon of every kind of the library, the second with a name that leaves the
+// start directory; the file cut short; every byte 0xFF.
+bool Fichiers_ecrans(const QString& dossier) {
+  Reinitialise_ecrans_perso();
+  for (int i = 0; i < 2; ++i) {
+    Fiche_ecran& e = Ecrans_perso[i];
+    for (Fiche_image& s : e.Images) Raz_image(s);
+    Ecrit_entier(e.Numero, i + 1);
+    Ecrit_nom_ecran(e, i ? QStringLiteral("Etage") : QStringLiteral("Salon"));
+    Ecrit_fichier_fond(e, i ? QStringLiteral("..\\x.jpg") : QStringLiteral("Images\\Image_1.jpg"));
+    e.Verrouille = 1;
+    int slot = 0;
+    for (const Icone_bibliotheque& b : Bibliotheque_icones()) {
+      Fiche_image& s = e.Images[slot];
+      s.Utilisee = 1;
+      Ecrit_entier(s.Nb_etats, b.nb_etats);
+      for (int k = 0; k < b.nb_etats; ++k) Ecrit_nom_etat(s, k, QString::fromLatin1(b.images[k]));
+      const int code = Lignes_relation(b.genre).front().code + slot % 3;
+      const Liaison_icone l = Lie_relation(b.genre, code);
+      Ecrit_entier(s.Relation_entree, b.genre == Genre_icone::Persienne ? code : l.entree);
+      Ecrit_entier(s.Relation_sortie, b.genre == Genre_icone::Persienne ? code + 1 : l.sortie);
+      Ecrit_entier(s.Gauche, 20 + 50 * slot);
+      Ecrit_entier(s.Haut, 60 + 10 * slot);
+      ++slot;
+    }
+  }
+  const QByteArray f = Octets_ecrans_perso();
+  Reinitialise_ecrans_perso();
+  const Octets o(f.begin(), f.end());
+  return Ecrit(dossier, 0, o) && Ecrit(dossier, 1, Octets(o.begin(), o.begin() + 5000)) &&
+         Ecrit(dossier, 2, Octets(o.size(), 0xFF));
+}
+
+// Background pictures: a JPEG photo, a BMP picture, a BMP cut short.
+bool Images_fonds(const QString& dossier) {
+  const QByteArray j = Image_jpeg(96, 72);
+  QImage i(24, 16, QImage::Format_RGB32);
+  i.fill(0x336699);
+  QByteArray bmp;
+  QBuffer b(&bmp);
+  b.open(QIODevice::WriteOnly);
+  if (!i.save(&b, "BMP")) return false;
+  return Ecrit(dossier, 0, Octets(j.begin(), j.end())) &&
+         Ecrit(dossier, 1, Octets(bmp.begin(), bmp.end())) &&
+         Ecrit(dossier, 2, Octets(bmp.begin(), bmp.begin() + 60));
+}
+
 }  // namespace
 
 // Drawing areas as the writer makes them: two screens with one object of
@@ -347,7 +399,9 @@ int main(int argc, char** argv) {
                 {"fuzz_exploitation", Scrutation},
                 {"fuzz_dessins", Zones_dessins},
                 {"fuzz_journal_evt", Journal_evt},
-                {"fuzz_jpeg", Stills}};
+                {"fuzz_jpeg", Stills},
+                {"fuzz_ecrans_perso", Fichiers_ecrans},
+                {"fuzz_images", Images_fonds}};
   for (const Cible& c : cibles) {
     const QString dossier = racine + QLatin1Char('/') + QLatin1String(c.nom);
     if (!QDir().mkpath(dossier) || !c.genere(dossier)) return 1;

@@ -561,6 +561,23 @@ void Ultraviolet(QPainter& p, bool fort) {
   p.drawText(QRectF(0, 70, 100, 30), Qt::AlignCenter, QStringLiteral("UV"));
 }
 
+// A house: back to the gallery of the photo screens.
+void Maison(QPainter& p) {
+  QPainterPath toit;
+  toit.moveTo(50, 8);
+  toit.lineTo(94, 48);
+  toit.lineTo(6, 48);
+  toit.closeSubpath();
+  p.setPen(Trait(Rouge_fonce, 4));
+  p.setBrush(Rouge);
+  p.drawPath(toit);
+  p.setPen(Trait(Gris_fonce, 4));
+  p.setBrush(Jaune.lighter(130));
+  p.drawRect(QRectF(18, 48, 64, 44));
+  p.setBrush(Bleu);
+  p.drawRect(QRectF(42, 64, 16, 28));
+}
+
 void Anemometre(QPainter& p, bool vent) {
   p.setPen(Trait(Noir, 6));
   p.drawLine(QPointF(50, 42), QPointF(50, 94));
@@ -1048,7 +1065,8 @@ std::vector<Dessin> Dessins() {
   ajoute("IMG_PP_ANEMO_N", 40, 40, T, [](QPainter& p) { Anemometre(p, false); });
   ajoute("IMG_PP_ANEMO_S", 40, 40, T, [](QPainter& p) { Anemometre(p, true); });
 
-  // Photo-screen gallery: the thumbnail of the screen being shown.
+  // Photo screens: back to the gallery; the thumbnail of the screen shown.
+  ajoute("IMG_PP_RETOUR", 28, 28, T, [](QPainter& p) { Maison(p); });
   ajoute(
       "IMG_ROUGE", 40, 30, Fond::Blanc,
       [](QPainter& p) {

@@ -46,8 +46,8 @@ void Applique_droits(bool saisie) {
     f->PageControl1->setTabVisible(10, ecrans);
   }
   if (QWidget* galerie = Fenetre_page(Id_galerie))
-    if (auto* nouveau = galerie->findChild<QWidget*>(QStringLiteral("Nouveau")))
-      nouveau->setEnabled(Test_bit16(8, d.Droits_utilisation));
+    if (auto* nouveau = galerie->findChild<QWidget*>(QStringLiteral("LMDButton2")))
+      nouveau->setEnabled(Droit_ecrans());
 
   Applique_droits_exploitation(Form_Exploitation, d.Droits_exploitation);
 

@@ -453,6 +453,8 @@ bool TMainForm::Confirme_sortie(bool par_quitter) {
 
 void TMainForm::Quitter1Click() {
   if (!Confirme_sortie(true)) return;
+  // The photo screens are saved on every way out.
+  Sauve_ecran_perso_courant();
   Sortie_confirmee_ = true;
   close();
 }

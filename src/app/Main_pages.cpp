@@ -28,8 +28,8 @@
 #include "install_power/Inst_Telec.h"
 #include "install_power/Inst_X10.h"
 #include "kit/Pages.h"
-#include "kit/Pages_attente.h"
 #include "platform/Dialogues.h"
+#include "screens/Exploit_Perso.h"
 #include "screens/Util_Dessins.h"
 #include "supervision/Exploitation.h"
 #include "user_pages/Util_Calend.h"
@@ -60,20 +60,6 @@ Fabrique Page(T*& variable) {
           }};
 }
 
-// A page whose unit is not built yet.
-Fabrique Attente(TPage_attente*& variable, const char* nom, const Fiche_page& fiche,
-                 const char* titre, const char* texte) {
-  const QString n = QString::fromUtf8(nom), t = QString::fromUtf8(titre),
-                x = QString::fromUtf8(texte);
-  return {[&variable]() -> QWidget* { return variable; },
-          [&variable, fiche, n, t, x]() -> QWidget* {
-            variable = new TPage_attente(fiche, variable, n, t, x);
-            return variable;
-          }};
-}
-#define ATTENTE(var, id, aide, titre, texte) \
-  Attente(attente::var, #var, Fiche_page{id, aide}, titre, texte)
-
 struct Onglet {
   QString statut;
   Fabrique fenetre;
@@ -85,7 +71,6 @@ Onglet O(const char* statut, Fabrique f, std::function<void(QWidget*, bool)> sui
   return {QString::fromUtf8(statut), std::move(f), std::move(suite)};
 }
 
-// To build a page, replace its ATTENTE(...) by Page<TForm_...>(Form_...).
 const std::vector<Onglet>& Onglets_installation() {
   static const std::vector<Onglet> t = {
       O("Nomination général", Page<TForm_Inst_Noms>(Form_Inst_Noms)),
@@ -140,13 +125,10 @@ const std::vector<Onglet>& Onglets_utilisation() {
           Mode_affichage = 8;
         }),
       O("Visualisation et exploitation du système via les écrans personnalisables",
-        Attente(attente::Form_Exploit_Perso, "Form_Exploit_Perso",
-                Fiche_page{22, "ID_HLP_UTIL_ECRAN_PERSO", false}, "Ecrans personnalisables",
-                "Visualisation et exploitation du système via les écrans personnalisables"),
-        [](QWidget* w, bool existait) {
+        Page<TForm_Exploit_Perso>(Form_Exploit_Perso),
+        [](QWidget*, bool existait) {
           // An existing gallery is redrawn.
-          if (existait && w->metaObject()->indexOfMethod("affichage()") >= 0)
-            QMetaObject::invokeMethod(w, "affichage");
+          if (existait && Form_Exploit_Perso) Form_Exploit_Perso->affichage();
           Mode_affichage = 9;
         }),
       O("Visualisation et exploitation du système via les écrans dessinables",

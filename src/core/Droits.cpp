@@ -111,6 +111,8 @@ bool Onglet_utilisation_autorise(int n) {
   return false;
 }
 
+bool Droit_ecrans() { return Test_bit16(8, Droits_courants.Droits_utilisation); }
+
 void Reinitialise_droits() {
   Droits_courants = Droits{};
   std::memset(Code_saisi, 0, 3);

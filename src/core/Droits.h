@@ -74,6 +74,9 @@ void Applique_droits(bool saisie = false);
 // or of the user menu (0-10). Any other n is refused.
 bool Onglet_installation_autorise(int n);
 bool Onglet_utilisation_autorise(int n);
+// Item 8 of the user rights: may create and change the photo screens and the
+// floor plans.
+bool Droit_ecrans();
 
 // Start state (tests).
 void Reinitialise_droits();

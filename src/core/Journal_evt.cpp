@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/Ecriture_fichier.h"
+#include "core/Fichier_sur.h"
 #include "core/Texte_champ.h"
 #include "core/Textes_evenements.h"
 
@@ -98,7 +98,7 @@ bool Note_alarme_fil(uint8_t* m, const uint8_t* r) {
 }
 
 bool Ecrit_sauvegarde_evt(const QString& chemin, const uint8_t* m, QString* erreur) {
-  return Ecrit_fichier_entier(
+  return Ecrit_fichier_sur(
       chemin, QByteArray(reinterpret_cast<const char*>(m), Taille_sauvegarde_evt), erreur);
 }
 

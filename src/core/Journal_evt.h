@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "core/Ecriture_fichier.h"
+#include "core/Fichier_sur.h"
 #include "core/Image_centrale.h"
 
 // Memory image: a count byte, 80 alarm slots of 8 bytes, 256 events of 4
@@ -63,7 +63,7 @@ QStringList Lignes_memoire_alarmes(const Image_centrale& c, const uint8_t* memoi
 // nothing; returns whether the image changed.
 bool Note_alarme_fil(uint8_t* memoire, const uint8_t* fiche_fil);
 
-// Records are appended by Ajoute_fichier (core/Ecriture_fichier.h): a failed
+// Records are appended by Ajoute_fichier (core/Fichier_sur.h): a failed
 // append leaves whole records only.
 // Snapshot: a checked whole-file write through a temporary file (a failure
 // keeps the old file; its reason in `erreur`); reading takes a content of

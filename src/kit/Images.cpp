@@ -99,6 +99,24 @@ void Charge_image(QWidget* controle, const char* nom) {
 
 QString Image_de(const QWidget* controle) { return controle->property("image").toString(); }
 
+bool Nom_image_valide(const QString& nom) {
+  if (nom.size() > 40 || !nom.startsWith(QLatin1String("IMG_"))) return false;
+  for (QChar c : nom)
+    if (!(c >= QLatin1Char('A') && c <= QLatin1Char('Z')) &&
+        !(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && c != QLatin1Char('_'))
+      return false;
+  return true;
+}
+
+void Charge_image_nommee(QWidget* controle, const QString& nom) {
+  Charge_image(controle, Nom_image_valide(nom) ? nom.toLatin1().constData() : "");
+}
+
+const QPixmap& Image_nommee(const QString& nom) {
+  static const QPixmap vide;
+  return Nom_image_valide(nom) ? Image_affichee(nom) : vide;
+}
+
 void Ecrit_couleur(QWidget* controle, uint32_t couleur) {
   Etat_affiche& e = Etat_de(controle);
   if (e.couleur == couleur) return;

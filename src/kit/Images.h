@@ -22,6 +22,13 @@ bool Image_existe(const QString& nom);
 void Charge_image(QWidget* controle, const char* nom);
 QString Image_de(const QWidget* controle);
 
+// A picture name read from a file is only ever looked up among the
+// program's pictures: "IMG_" then capitals, digits and "_", at most 40
+// characters. Any other name shows an empty picture.
+bool Nom_image_valide(const QString& nom);
+void Charge_image_nommee(QWidget* controle, const QString& nom);
+const QPixmap& Image_nommee(const QString& nom);
+
 // Background (Windows colour 0x00BBGGRR) and text colour of a control.
 void Ecrit_couleur(QWidget* controle, uint32_t couleur_windows);
 uint32_t Couleur_de(const QWidget* controle);  // 0xFFFFFFFF when never set

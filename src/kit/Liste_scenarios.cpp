@@ -14,3 +14,12 @@ void Remplit_liste_scenarios(QComboBox* c, const QString& premiere_ligne) {
   if (!premiere_ligne.isEmpty()) c->addItem(premiere_ligne);
   for (int n = 1; n <= 48; ++n) c->addItem(Texte_liste_scenario(n));
 }
+
+void Remplit_liste_commandes_x10(QComboBox* c) {
+  c->clear();
+  c->addItem(QStringLiteral("Pas de lancement de commande X10"));
+  // Bit 7 of byte 0 is the state the command is sent on, not the object.
+  for (int n = 1; n <= 32; ++n)
+    c->addItem(QStringLiteral("Commande %1 : ").arg(n) +
+               Nom_objet_X10(Config_centrale.Commandes_X10[3 * (n - 1)] & Masque_objet_X10));
+}

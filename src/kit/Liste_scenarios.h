@@ -9,3 +9,8 @@ class QComboBox;
 
 QString Texte_liste_scenario(int n);
 void Remplit_liste_scenarios(QComboBox* c, const QString& premiere_ligne = {});
+
+// The X10 command lists of the live views: "Pas de lancement de commande
+// X10", then "Commande n : " and the name of custom X10 command n's object,
+// or "Libre" when it has none (n = 1 to 32).
+void Remplit_liste_commandes_x10(QComboBox* c);

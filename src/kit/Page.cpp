@@ -99,13 +99,15 @@ void TPage::closeEvent(QCloseEvent* e) {
   if (Fiche_.enregistre && Page_active == Fiche_.id) Page_active = 0;
   Oublie();
   e->accept();
-  // Free the window: through its sub-window when it has one (a no-op while
-  // that sub-window is the one closing), else itself.
-  if (auto* cadre = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+  Libere_fenetre(this);
+}
+
+void Libere_fenetre(QWidget* fenetre) {
+  if (auto* cadre = qobject_cast<QMdiSubWindow*>(fenetre->parentWidget())) {
     cadre->setAttribute(Qt::WA_DeleteOnClose);
     cadre->close();
   } else {
-    deleteLater();
+    fenetre->deleteLater();
   }
 }
 

@@ -125,6 +125,10 @@ class TPage : public QWidget {
   bool Oubliee_ = false;
 };
 
+// Frees a window that closes: through its MDI sub-window when it has one (a
+// no-op while that sub-window is the one closing), else itself, later.
+void Libere_fenetre(QWidget* fenetre);
+
 // Text of a masked edit position by position, a blank in each empty
 // position, whatever its echo mode (QLineEdit::text() drops empty positions).
 QString Texte_masque(QLineEdit* edit);

@@ -6,7 +6,9 @@
 #include <map>
 
 #include "core/Droits.h"
+#include "core/Ecrans_perso.h"
 #include "kit/Fenetre_principale.h"
+#include "platform/Dialogues.h"
 
 uint8_t Page_active = 0;
 QString Id_aide;
@@ -58,8 +60,20 @@ void Reinitialise_pages() {
   for (int& c : Camera_active) c = 1;
   Menus_initialises = 0;
   Ecran_perso_courant = -1;
+  Reinitialise_ecrans_perso();
   Fenetres().clear();
   Reinitialise_droits();
 }
 
-void Sauve_ecran_perso_courant() {}
+bool Sauve_ecrans_perso(QWidget* parent) {
+  QString erreur;
+  if (Ecrit_fichier_ecrans(&erreur)) return true;
+  dialogues::Erreur(parent, QString::fromUtf8(Titre_message),
+                    QStringLiteral("Impossible d'enregistrer le fichier %1 : %2")
+                        .arg(QString::fromLatin1(Nom_fichier_ecrans), erreur));
+  return false;
+}
+
+void Sauve_ecran_perso_courant() {
+  if (Ecran_perso_courant != -1) Sauve_ecrans_perso();
+}

@@ -30,6 +30,9 @@ QWidget* Fenetre_page(int id);
 // Start state (tests), rights and typed code included.
 void Reinitialise_pages();
 
-// Saves the parameters of the photo screen shown (Ecran_perso_courant) when
-// the gallery exists.
+// Writes "page_perso.log" whole; a failure is shown (the previous file
+// stays whole) and gives false.
+bool Sauve_ecrans_perso(QWidget* parent = nullptr);
+// At exit: the photo screens are saved when one was opened or created
+// (Ecran_perso_courant not -1), even with the gallery closed.
 void Sauve_ecran_perso_courant();

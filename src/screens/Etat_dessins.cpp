@@ -36,10 +36,6 @@ Point_objet Sortie_ou(uint8_t logique, Genre_point g, int max) {
   return Point(g, logique, max);
 }
 
-int Type_sortie(int n) {
-  return Dans(n, Nb_sorties) ? Config_centrale.Type_universelles[n - 1] : -1;
-}
-
 void Etat_entree(TObjet& o, int n) {
   const Valeur_entree v = Genre_valeur(n, blocs::Valeur_entree(n));
   o.Etat = uint8_t(v.genre | (blocs::Seuil_entree(n) ? 1 : 0));
@@ -167,17 +163,6 @@ Valeur_entree Genre_valeur(int n, int r) {
   }
   if (sources::Entree_X10_cpl(c, n) || sources::Entree_X10_radio(c, n)) v.genre = Aucune;
   return v;
-}
-
-int Premiere_sortie_du_type(int type) {
-  for (int n = 1; n <= Nb_sorties; ++n)
-    if (Type_sortie(n) == type) return n;
-  return 0;
-}
-
-int Partenaire_persienne(int d) {
-  const int t = Type_sortie(d);
-  return t < 0 ? 0 : Premiere_sortie_du_type(t + 1);
 }
 
 void Etat_objet(TObjet& o) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/Dessins.h"
+#include "core/Sorties_universelles.h"
 
 // The point an object is bound to, decoded from its type and Logique with
 // every number checked. Anything else is no point.
@@ -46,12 +47,6 @@ struct Valeur_entree {
 // its radio weather channel, or its EIB variable, in that order; none when
 // X10 validates it.
 Valeur_entree Genre_valeur(int n, int r);
-
-// First output 1-48 of kind `type` (Type_universelles); 0 none.
-int Premiere_sortie_du_type(int type);
-// Output lowering a shutter whose raising output is d: the first output of
-// d's kind + 1; 0 none.
-int Partenaire_persienne(int d);
 
 // State (and value) of one object from the blocks last stored. An object
 // bound to no point keeps them. A scenario object showing the scenario in

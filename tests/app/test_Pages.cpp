@@ -21,8 +21,9 @@
 #include "install_alarm/Inst_Noms.h"
 #include "kit/Page.h"
 #include "kit/Pages.h"
-#include "kit/Pages_attente.h"
+#include "screens/Exploit_Perso.h"
 #include "supervision/Exploitation.h"
+#include "user_pages/Util_Calend.h"
 
 namespace {
 
@@ -236,14 +237,14 @@ TEST_F(Menus, LaGalerieFermeLaPageSansSeNoterEtRevientEnMode9) {
   EXPECT_EQ(Page_active, 12);
   Clique(f->PageControl1, 9);
   EXPECT_EQ(Page_active, 0);
-  EXPECT_EQ(attente::Form_Util_Calend, nullptr);
+  EXPECT_EQ(Form_Util_Calend, nullptr);
   EXPECT_EQ(Mode_affichage, 9);
-  QPointer<QWidget> galerie = attente::Form_Exploit_Perso;
+  QPointer<QWidget> galerie = Form_Exploit_Perso;
   ASSERT_FALSE(galerie.isNull());
   Clique(f->PageControl1, 8);
   EXPECT_EQ(Mode_affichage, 8);
   Clique(f->PageControl1, 9);
-  EXPECT_EQ(attente::Form_Exploit_Perso, galerie.data());  // the same gallery, shown again
+  EXPECT_EQ(Form_Exploit_Perso, galerie.data());  // the same gallery, shown again
   EXPECT_EQ(Mode_affichage, 9);
   EXPECT_EQ(f->Zone_mdi()->activeSubWindow(), galerie->parentWidget());
   // A page opened afterwards leaves the gallery open.

@@ -1,0 +1,29 @@
+// What the three parts of the photo-screen window share.
+#pragma once
+
+#include <QPoint>
+
+class QLabel;
+class QString;
+class QWidget;
+
+constexpr int Largeur_fenetre_ecran = 1036;
+constexpr int Hauteur_fenetre_ecran = 730;
+// The background is shown at most this large, at (9, 42).
+constexpr int Largeur_fond = 760;
+constexpr int Hauteur_fond = 570;
+constexpr int Cote_icone = 50;
+// Where the value captions and gauges of a removed icon go.
+constexpr QPoint Repos_temperature{8, 406};
+constexpr QPoint Repos_cellule{48, 470};
+constexpr QPoint Repos_entree{9, 554};
+// Tags of the value captions: 0-31 inputs, 32-40 temperatures, 41 wind.
+constexpr int Tag_premiere_temperature = 32;
+constexpr int Tag_vitesse_vent = 41;
+constexpr const char* Filtre_images = "Images (*.jpg *.jpeg *.bmp);;Tous les fichiers (*)";
+
+// The supervision window, found by its name; nullptr when it does not exist.
+QWidget* Fenetre_supervision();
+
+// A red bold caption that wraps, hidden until needed.
+QLabel* Avis_rouge(const QString& nom, const QString& texte, QWidget* parent);

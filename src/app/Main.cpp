@@ -241,7 +241,10 @@ class Barre_menu : public QTabBar {
   void keyPressEvent(QKeyEvent* e) override {
     const int avant = currentIndex();
     QTabBar::keyPressEvent(e);
-    if (currentIndex() != avant && currentIndex() >= 0 && choisi) choisi(currentIndex());
+    if (currentIndex() == avant || currentIndex() < 0 || !choisi) return;
+    choisi(currentIndex());
+    // The window shown does not take the keys: the next arrow goes on.
+    setFocus(Qt::TabFocusReason);
   }
   void wheelEvent(QWheelEvent* e) override { e->ignore(); }
 };

@@ -203,6 +203,9 @@ void Choisit_menu(TMainForm& f, bool installation) {
     return installation ? Onglet_installation_autorise(n) : Onglet_utilisation_autorise(n);
   };
 
+  // Chosen from the keyboard: the tabs take the focus, so that the arrows
+  // choose a page.
+  const bool au_clavier = bouton->hasFocus();
   if (!(Menus_initialises & bit)) {
     Menus_initialises |= bit;
     const int premier = Premier_onglet_autorise(installation);
@@ -222,11 +225,13 @@ void Choisit_menu(TMainForm& f, bool installation) {
   autre->hide();
   Ferme_page_active();
   // Rights that allow no tab of this menu open nothing.
-  if (!autorise(menu->currentIndex())) return;
-  if (installation)
-    f.PageControl2Change();
-  else
-    f.PageControl1Change();
+  if (autorise(menu->currentIndex())) {
+    if (installation)
+      f.PageControl2Change();
+    else
+      f.PageControl1Change();
+  }
+  if (au_clavier) menu->setFocus(Qt::TabFocusReason);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The page menus on a screen 1366 pixels wide: every tab in sight, and a click
 // on the chosen tab bringing its window to the front.
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -190,4 +191,23 @@ TEST_F(Onglets, LOngletChoisiSuitLaFenetreDevant) {
   }
   EXPECT_TRUE(exploitation_vue);
   EXPECT_TRUE(page_vue);
+}
+
+// Without the mouse: Alt+I chooses the "Installation" menu, whose tabs then
+// take the arrows; each tab reached opens its page.
+TEST_F(Onglets, AuClavierUnePageDInstallationSOuvre) {
+  QTest::keyClick(f, Qt::Key_I, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return f->RadioButton_Inst->isChecked(); }, 5000));
+  ASSERT_EQ(Page_active, 4);  // "Noms"
+  ASSERT_TRUE(QTest::qWaitFor([this] { return f->PageControl2->hasFocus(); }, 5000));
+  for (int i = 0; i < 8; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  EXPECT_EQ(f->PageControl2->currentIndex(), 8);
+  EXPECT_EQ(Page_active, 8);  // "Sondes T°"
+  EXPECT_EQ(Devant(), Fenetre_page(8));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+  EXPECT_EQ(Page_active, 25);  // "X10"
+  // Alt+U: the "Utilisation" menu, its first page.
+  QTest::keyClick(f, Qt::Key_U, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return f->RadioButton_Util->isChecked(); }, 5000));
+  EXPECT_EQ(Page_active, 17);
 }

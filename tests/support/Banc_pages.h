@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -17,7 +19,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -201,9 +206,114 @@ class Banc_pages : public testing::Test {
     verifie();
   }
 
+  // Controls of `fenetre` (shown in its maximised sub-window) that cannot
+  // be brought into view, by name (class name when unnamed): every control
+  // visible on the window, on each tab of its tab controls, once its scroll
+  // areas have scrolled to it, lies within every window that holds it up to
+  // the MDI area (as much of it as those windows can show).
+  static QStringList Controles_hors_de_vue(QWidget* fenetre, QWidget* zone) {
+    QStringList hors;
+    auto verifie = [&] {
+      for (QWidget* c : fenetre->findChildren<QWidget*>()) {
+        if (!Est_controle(c, fenetre) || !c->isVisibleTo(fenetre)) continue;
+        // The whole control, not only an edit's cursor (ensureWidgetVisible).
+        for (QWidget* p = c->parentWidget(); p && p != zone; p = p->parentWidget())
+          if (auto* s = qobject_cast<QScrollArea*>(p); s && s->widget()) {
+            const QRect r(c->mapTo(s->widget(), QPoint(0, 0)), c->size());
+            s->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 1, r.height() / 2 + 1);
+          }
+        QRect vue = c->rect();
+        QSize place = c->size();
+        for (QWidget* w = c; w != zone && w->parentWidget(); w = w->parentWidget()) {
+          QWidget* p = w->parentWidget();
+          vue = vue.translated(w->pos()) & p->rect();
+          place = place.boundedTo(p->size());
+        }
+        if (vue.width() < place.width() || vue.height() < place.height()) {
+          const QString nom = Nom_controle(c);
+          if (!hors.contains(nom)) hors << nom;
+        }
+      }
+    };
+    verifie();
+    for (QTabWidget* t : fenetre->findChildren<QTabWidget*>()) {
+      if (!t->isVisibleTo(fenetre)) continue;
+      const int avant = t->currentIndex();
+      for (int i = 0; i < t->count(); ++i) {
+        if (!t->isTabVisible(i)) continue;
+        t->setCurrentIndex(i);
+        verifie();
+      }
+      t->setCurrentIndex(avant);
+    }
+    return hors;
+  }
+
+  // Pairs of visible controls of `fenetre` that cover one another (on each
+  // tab of its tab controls), as "a/b".
+  static QStringList Controles_superposes(QWidget* fenetre) {
+    QStringList paires;
+    auto verifie = [&] {
+      std::vector<std::pair<QWidget*, QRect>> vus;
+      for (QWidget* c : fenetre->findChildren<QWidget*>())
+        if (Est_controle(c, fenetre) && c->isVisibleTo(fenetre))
+          vus.emplace_back(c, Part_visible(c, fenetre));
+      for (size_t i = 0; i < vus.size(); ++i)
+        for (size_t j = i + 1; j < vus.size(); ++j) {
+          auto [a, ra] = vus[i];
+          auto [b, rb] = vus[j];
+          if (a->isAncestorOf(b) || b->isAncestorOf(a) || !ra.intersects(rb)) continue;
+          const QString p = Nom_controle(a) + u'/' + Nom_controle(b);
+          if (!paires.contains(p)) paires << p;
+        }
+    };
+    verifie();
+    for (QTabWidget* t : fenetre->findChildren<QTabWidget*>()) {
+      if (!t->isVisibleTo(fenetre)) continue;
+      const int avant = t->currentIndex();
+      for (int i = 0; i < t->count(); ++i) {
+        if (!t->isTabVisible(i)) continue;
+        t->setCurrentIndex(i);
+        verifie();
+      }
+      t->setCurrentIndex(avant);
+    }
+    return paires;
+  }
+
   TMainForm* f = nullptr;
 
  private:
+  // The part of `c` its parents up to `fenetre` let show, in the
+  // coordinates of `fenetre`.
+  static QRect Part_visible(QWidget* c, QWidget* fenetre) {
+    QRect r = c->rect();
+    for (QWidget* w = c; w != fenetre && w->parentWidget(); w = w->parentWidget())
+      r = r.translated(w->pos()) & w->parentWidget()->rect();
+    return r;
+  }
+  static QString Nom_controle(QWidget* c) {
+    return c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className())
+                                     : c->objectName();
+  }
+  // What a user acts on, not the inner parts of a compound control.
+  static bool Est_controle(QWidget* c, QWidget* fenetre) {
+    // Inner parts of a compound control: a spin box's edit, a combo box's
+    // list, a tab bar's arrows.
+    for (QWidget* p = c->parentWidget(); p && p != fenetre; p = p->parentWidget())
+      if (qobject_cast<QAbstractSpinBox*>(p) || qobject_cast<QComboBox*>(p) ||
+          qobject_cast<QTabBar*>(p))
+        return false;
+    // A scroll area's own bars.
+    if (qobject_cast<QScrollBar*>(c) && c->parentWidget() &&
+        c->parentWidget()->objectName().startsWith(QLatin1String("qt_scrollarea")))
+      return false;
+    return qobject_cast<QAbstractButton*>(c) || qobject_cast<QComboBox*>(c) ||
+           qobject_cast<QLineEdit*>(c) || qobject_cast<QAbstractSpinBox*>(c) ||
+           qobject_cast<QAbstractSlider*>(c) || qobject_cast<QAbstractItemView*>(c) ||
+           qobject_cast<QTabBar*>(c);
+  }
+
   static void Fais_geste(QWidget* page, const Cas_ecriture& c) {
     switch (c.geste) {
       case Geste::Coche:

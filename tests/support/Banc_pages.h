@@ -17,6 +17,7 @@
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QScrollArea>
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <span>
@@ -279,6 +281,17 @@ class Banc_pages : public testing::Test {
       t->setCurrentIndex(avant);
     }
     return paires;
+  }
+
+  // `marque` stands at the right of `liste`, level with its row `ligne`
+  // (their middles within 3 pixels).
+  static bool A_cote_de_la_ligne(QWidget* marque, QListWidget* liste, int ligne) {
+    QWidget* w = liste->window();
+    const QRect r = liste->visualItemRect(liste->item(ligne));
+    const QPoint rang = liste->viewport()->mapTo(w, r.center());
+    const QPoint m = marque->mapTo(w, marque->rect().center());
+    const int bord = liste->mapTo(w, QPoint(liste->width(), 0)).x();
+    return marque->isVisible() && m.x() >= bord && std::abs(m.y() - rang.y()) <= 3;
   }
 
   TMainForm* f = nullptr;

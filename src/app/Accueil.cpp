@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
 
@@ -30,10 +31,15 @@ TForm_Accueil::~TForm_Accueil() {
 }
 
 void TForm_Accueil::Maximise() {
-  if (auto* cadre = qobject_cast<QMdiSubWindow*>(parentWidget()))
-    cadre->showMaximized();
-  else
+  auto* cadre = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (!cadre) {
     showMaximized();
+    return;
+  }
+  cadre->showMaximized();
+  // In front and active, so that choosing another window brings it back.
+  if (QMdiArea* zone = cadre->mdiArea()) zone->setActiveSubWindow(cadre);
+  cadre->raise();
 }
 
 void TForm_Accueil::closeEvent(QCloseEvent* e) {

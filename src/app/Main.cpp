@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,9 +19,12 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
+#include <functional>
 
 #include "app/Accueil.h"
 #include "core/Config_centrale.h"
@@ -72,6 +76,16 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 
   Zone_mdi_ = new QMdiArea(this);
   Zone_mdi_->setObjectName("Zone_mdi");
+  // The chosen tab follows the window in front (Ctrl+Tab included), once
+  // the change that brought it there is over.
+  connect(Zone_mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* cadre) {
+    if (!cadre || Suivi_en_attente_) return;
+    Suivi_en_attente_ = true;
+    QTimer::singleShot(0, this, [this] {
+      Suivi_en_attente_ = false;
+      Suit_fenetre_devant();
+    });
+  });
   auto* centre = new QWidget(this);
   auto* v = new QVBoxLayout(centre);
   v->setContentsMargins(0, 0, 0, 0);
@@ -85,7 +99,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   fenetre_info = new QLineEdit(ligne_info);
   fenetre_info->setObjectName("fenetre_info");
   fenetre_info->setReadOnly(true);
-  fenetre_info->setText(QStringLiteral("Informations sur l'objet pointé par la souris"));
+  fenetre_info->setText(Texte_info_depart);
   h->addWidget(fenetre_info, 1);
   v->addWidget(ligne_info);
   v->addWidget(Zone_mdi_, 1);
@@ -249,6 +263,25 @@ class Style_onglets : public QProxyStyle {
   }
 };
 
+// A page menu: a tab chosen from the keyboard opens its window as a click
+// does; the wheel never moves the chosen tab away from the window shown.
+class Barre_menu : public QTabBar {
+ public:
+  using QTabBar::QTabBar;
+  std::function<void(int)> choisi;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    const int avant = currentIndex();
+    QTabBar::keyPressEvent(e);
+    if (currentIndex() == avant || currentIndex() < 0 || !choisi) return;
+    choisi(currentIndex());
+    // The window shown does not take the keys: the next arrow goes on.
+    setFocus(Qt::TabFocusReason);
+  }
+  void wheelEvent(QWheelEvent* e) override { e->ignore(); }
+};
+
 }  // namespace
 
 // The tool bar: a row of buttons with the " Menu : " group, and below it,
@@ -308,14 +341,14 @@ void TMainForm::Cree_barre_outils() {
   g->setContentsMargins(6, 0, 6, 0);
   Nom_util = new QLabel(QStringLiteral("Utilisateur  : Inconnu"), Groupe_menu);
   Nom_util->setObjectName("Nom_util");
-  RadioButton_Inst = new QRadioButton(QStringLiteral("Installation"), Groupe_menu);
+  RadioButton_Inst = new QRadioButton(QStringLiteral("&Installation"), Groupe_menu);
   RadioButton_Inst->setObjectName("RadioButton_Inst");
-  RadioButton_Util = new QRadioButton(QStringLiteral("Utilisation"), Groupe_menu);
+  RadioButton_Util = new QRadioButton(QStringLiteral("&Utilisation"), Groupe_menu);
   RadioButton_Util->setObjectName("RadioButton_Util");
   // The two buttons exclude each other by code, as each handler unchecks the other.
   RadioButton_Inst->setAutoExclusive(false);
   RadioButton_Util->setAutoExclusive(false);
-  Changer_util = new QPushButton(QStringLiteral("Changer"), Groupe_menu);
+  Changer_util = new QPushButton(QStringLiteral("C&hanger"), Groupe_menu);
   Changer_util->setObjectName("Changer_util");
   g->addWidget(Nom_util);
   g->addWidget(RadioButton_Inst);
@@ -331,6 +364,16 @@ void TMainForm::Cree_barre_outils() {
   Cree_menus_pages();
   lignes->addWidget(PageControl2);
   lignes->addWidget(PageControl1);
+  // From the keyboard: the menu choice, "Changer", then the tabs of the
+  // menu shown (arrows choose a tab).
+  for (QWidget* w : {static_cast<QWidget*>(RadioButton_Inst),
+                     static_cast<QWidget*>(RadioButton_Util), static_cast<QWidget*>(Changer_util)})
+    w->setFocusPolicy(Qt::StrongFocus);
+  for (QTabBar* b : {PageControl2, PageControl1}) b->setFocusPolicy(Qt::StrongFocus);
+  setTabOrder(RadioButton_Inst, RadioButton_Util);
+  setTabOrder(RadioButton_Util, Changer_util);
+  setTabOrder(Changer_util, PageControl2);
+  setTabOrder(PageControl2, PageControl1);
 }
 
 void TMainForm::Ajuste_barre_outils(bool avec_menu) {
@@ -341,14 +384,16 @@ void TMainForm::Ajuste_barre_outils(bool avec_menu) {
 }
 
 void TMainForm::Cree_menus_pages() {
-  PageControl2 = new QTabBar(SpeedBar);
+  auto* installation = new Barre_menu(SpeedBar);
+  PageControl2 = installation;
   PageControl2->setObjectName("PageControl2");
   for (const char* t :
        {"Noms", "Entrées", "Sorties", "Boucles surv.", "Groupes surv.", "Ent. Tech.", "Sort. Univ.",
         "X10", "Sondes T°", "Energie", "Cellule", "Alim, Divers", "Téléphone, IP", "SNMP, Syslog",
         "Telécom., SOS", "EIB/KNX-UD"})
     PageControl2->addTab(QString::fromUtf8(t));
-  PageControl1 = new QTabBar(SpeedBar);
+  auto* utilisation = new Barre_menu(SpeedBar);
+  PageControl1 = utilisation;
   PageControl1->setObjectName("PageControl1");
   for (const char* t :
        {"Prog. Chauff/Clim", "Cons. Chauff/Clim", "Prog. Universelles", "Progr. Surveillance",
@@ -364,17 +409,22 @@ void TMainForm::Cree_menus_pages() {
     b->hide();
   }
   // A click on any tab, the chosen one included, shows its window in front
-  // (created again when it was closed).
-  connect(PageControl2, &QTabBar::tabBarClicked, this, [this](int i) {
+  // (created again when it was closed); so does a tab chosen from the
+  // keyboard.
+  auto choix_installation = [this](int i) {
     if (i < 0) return;
     PageControl2->setCurrentIndex(i);
     PageControl2Change();
-  });
-  connect(PageControl1, &QTabBar::tabBarClicked, this, [this](int i) {
+  };
+  auto choix_utilisation = [this](int i) {
     if (i < 0) return;
     PageControl1->setCurrentIndex(i);
     PageControl1Change();
-  });
+  };
+  connect(PageControl2, &QTabBar::tabBarClicked, this, choix_installation);
+  connect(PageControl1, &QTabBar::tabBarClicked, this, choix_utilisation);
+  installation->choisi = choix_installation;
+  utilisation->choisi = choix_utilisation;
 }
 
 void TMainForm::Cree_barre_etat() {

@@ -46,6 +46,11 @@ class TMainForm : public QMainWindow {
   // tabs once a page menu is chosen.
   void Ajuste_barre_outils(bool avec_menu);
 
+  // The chosen tab follows the window in front: the tab of that window is
+  // chosen (in its menu, shown when another menu was), without opening
+  // anything. The welcome window and windows without a tab change nothing.
+  void Suit_fenetre_devant();
+
   // Writes the configuration file after asking for a name (save dialog with
   // `propose`), which becomes the current file; false when cancelled or when
   // the write failed (reported).
@@ -128,6 +133,7 @@ class TMainForm : public QMainWindow {
   QWidget* Ligne_boutons_ = nullptr;
   QMdiArea* Zone_mdi_ = nullptr;
   bool Sortie_confirmee_ = false;
+  bool Suivi_en_attente_ = false;
 };
 
 extern TMainForm* MainForm;

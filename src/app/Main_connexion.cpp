@@ -70,7 +70,9 @@ void TMainForm::ConnexionClick() {
   Confirme_saisie(this);
   Installe_affichage(this);
   if (!Form_Exploitation) Ajoute_fenetre(new TForm_Exploitation);
-  if (Form_Accueil) Form_Accueil->Maximise();
+  // Before the disconnect question the window in front stays: it goes only
+  // once the user confirms.
+  if (Tag_connexion(Connexion) == 0 && Form_Accueil) Form_Accueil->Maximise();
 
   Moteur_exploitation* moteur = Moteur_exploitation_courant();
   const bool arret_en_cours = moteur ? moteur->Deconnexion_en_cours()
@@ -140,6 +142,7 @@ void TMainForm::ConnexionClick() {
                           dialogues::Oui | dialogues::Non) != dialogues::Oui)
     return;
   Oublie_issue(*this);
+  if (Form_Accueil) Form_Accueil->Maximise();
   e.Requete_en_attente = 0x10;
   Arret_communication(QStringLiteral("Arrêt manuel de la communication"));
   Ecrit_statut(2, QStringLiteral("Arrêt manuel de la communication"));

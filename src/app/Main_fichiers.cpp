@@ -83,6 +83,8 @@ void TMainForm::Nouveau1Click() {
   RadioButton_Inst->setChecked(false);
   RadioButton_Util->setChecked(false);
   Reouvre_page();
+  // No page is open: nothing of the last one stays in the status bar.
+  Ecrit_statut(1, QString());
 }
 
 void TMainForm::Ouvrir1Click() {

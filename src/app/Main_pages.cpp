@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <functional>
 
@@ -151,6 +152,8 @@ void Montre_maximise(TMainForm& f, QWidget* w) {
   if (!cadre) return;
   cadre->showMaximized();
   f.Zone_mdi()->setActiveSubWindow(cadre);
+  // Already active but behind the welcome window: in front all the same.
+  cadre->raise();
 }
 
 void Ouvre_onglet(TMainForm& f, const Onglet& o) {
@@ -182,6 +185,9 @@ void Choisit_menu(TMainForm& f, bool installation) {
     return installation ? Onglet_installation_autorise(n) : Onglet_utilisation_autorise(n);
   };
 
+  // Chosen from the keyboard: the tabs take the focus, so that the arrows
+  // choose a page.
+  const bool au_clavier = bouton->hasFocus();
   if (!(Menus_initialises & bit)) {
     Menus_initialises |= bit;
     const int premier = Premier_onglet_autorise(installation);
@@ -201,11 +207,13 @@ void Choisit_menu(TMainForm& f, bool installation) {
   autre->hide();
   Ferme_page_active();
   // Rights that allow no tab of this menu open nothing.
-  if (!autorise(menu->currentIndex())) return;
-  if (installation)
-    f.PageControl2Change();
-  else
-    f.PageControl1Change();
+  if (autorise(menu->currentIndex())) {
+    if (installation)
+      f.PageControl2Change();
+    else
+      f.PageControl1Change();
+  }
+  if (au_clavier) menu->setFocus(Qt::TabFocusReason);
 }
 
 }  // namespace
@@ -253,4 +261,34 @@ void TMainForm::Changer_utilClick() {
 void TMainForm::FiltrageClick() {
   TForm_Param_Filtrage profils(this);
   dialogues::Execute(profils);
+}
+
+void TMainForm::Suit_fenetre_devant() {
+  QMdiSubWindow* cadre = Zone_mdi()->currentSubWindow();
+  if (!cadre || !cadre->widget()) return;
+  QWidget* w = cadre->widget();
+  for (bool installation : {true, false}) {
+    const auto& t = installation ? Onglets_installation() : Onglets_utilisation();
+    for (int i = 0; i < int(t.size()); ++i) {
+      if (t[i].fenetre.existant() != w) continue;
+      QTabBar* menu = installation ? PageControl2 : PageControl1;
+      QTabBar* autre = installation ? PageControl1 : PageControl2;
+      if (!menu->isTabVisible(i)) return;
+      // A menu must be shown for its tab to show as chosen.
+      if (menu->isHidden()) {
+        if (autre->isHidden()) return;
+        (installation ? Onglet_utilisation : Onglet_installation) = autre->currentIndex();
+        (installation ? RadioButton_Util : RadioButton_Inst)->setChecked(false);
+        (installation ? RadioButton_Inst : RadioButton_Util)->setChecked(true);
+        autre->hide();
+        menu->show();
+      }
+      {
+        const QSignalBlocker b(menu);
+        menu->setCurrentIndex(i);
+      }
+      (installation ? Onglet_installation : Onglet_utilisation) = i;
+      return;
+    }
+  }
 }

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "core/Config_centrale.h"
 #include "core/Noms_points.h"
@@ -39,12 +41,13 @@ const char* const Haute_impedance =
 QString Nom(int code) { return code ? Nom_entree(code) : QString(); }
 
 QWidget* Liste_titree(const QString& titre, const QString& nom, const QStringList& entetes,
-                      QListWidget** liste) {
+                      QListWidget** liste,
+                      const std::vector<std::pair<int, QLabel*>>& marques = {}) {
   auto* w = new QWidget;
   auto* l = new QVBoxLayout(w);
   l->setContentsMargins(0, 0, 0, 0);
   l->addWidget(Legende(titre));
-  l->addWidget(Liste_numerotee(nom, entetes, liste));
+  l->addWidget(Liste_numerotee(nom, entetes, liste, marques));
   return w;
 }
 
@@ -67,13 +70,11 @@ TForm_Inst_Entrees::TForm_Inst_Entrees(QWidget* parent)
   filaire->addWidget(Legende("(cliquer pour sélectionner une entrée physique)"));
   filaire->addWidget(Liste_titree("Fonctions sur entrées filaires analogiques", "Ent_anal",
                                   Numeros_lignes(Lignes(Analogique)), &Ent_anal));
-  auto* tor = new QHBoxLayout;
-  tor->addWidget(Liste_titree("Fonctions sur entrées filaires Tout ou Rien", "Ent_TOR",
-                              Numeros_lignes(Lignes(Tor)), &Ent_TOR));
+  // The asterisk of on/off input 1 stands beside its row.
   QLabel* etoile = Legende("*", nullptr, "Etoile_TOR");
   etoile->setToolTip(Haute_impedance);
-  tor->addWidget(etoile, 0, Qt::AlignBottom);
-  filaire->addLayout(tor);
+  filaire->addWidget(Liste_titree("Fonctions sur entrées filaires Tout ou Rien", "Ent_TOR",
+                                  Numeros_lignes(Lignes(Tor)), &Ent_TOR, {{0, etoile}}));
   filaire->addWidget(Legende("La centrale dispose de 3 entrées dédiées :"));
   filaire->addWidget(Legende("- 1 entrée analogique pour la cellule crépusculaire"));
   filaire->addWidget(Legende("- 1 entrée analogique pour le Transformateur d'Intensité"));

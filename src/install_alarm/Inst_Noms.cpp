@@ -65,7 +65,7 @@ TForm_Inst_Noms::TForm_Inst_Noms(QWidget* parent)
     : TPage({4, "ID_HLP_INST_NOMS"}, Form_Inst_Noms, parent) {
   setObjectName("Form_Inst_Noms");
   setWindowTitle("Nomination");
-  auto* page = new QVBoxLayout(this);
+  auto* page = new QVBoxLayout(Fond_defilant(this));
   page->addWidget(Legende("Double cliquer pour sélectionner le champ à nommer,"));
   page->addWidget(Legende("puis saisir son nom dans la fenêtre ci-dessous"));
 

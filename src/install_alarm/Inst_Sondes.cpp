@@ -49,6 +49,7 @@ static_assert(seuil::Nombre == sizeof(Image_centrale::Calibrage_sondes));
 
 constexpr int Decalage_min = 226;  // calibration byte 0 (-12,8)
 constexpr int Decalage_max = 481;
+constexpr int Decalage_nul = 354;    // 0,0 °C
 constexpr int Sonde_de_vanne = 7;    // probe 8 with the valve bit set
 constexpr uint8_t Bit_vanne = 0x80;  // of Regulation_vanne
 constexpr int Decalage_vanne = 440;  // shown raw + 440
@@ -119,12 +120,14 @@ TForm_Inst_Sondes::TForm_Inst_Sondes(QWidget* parent)
   decal->addWidget(Valeur_decal);
   sel->addLayout(decal, 2, 1);
   Decalage = new Barre_liee(Reglage_decal_Scroll, Valeur_decal, Chargement, this);
-  Decalage->Definit({Decalage_min, Decalage_max,
-                     [this] { return Calibrage ? *Calibrage + Decalage_min : 0; },
-                     [this](int p) {
-                       if (Calibrage) *Calibrage = uint8_t(p - Decalage_min);
-                     },
-                     [](int p) { return Texte_temperature(uint16_t(p)); }});
+  // Before a probe is chosen the bar rests at no offset and shows nothing.
+  Decalage->Definit(
+      {Decalage_min, Decalage_max,
+       [this] { return Calibrage ? *Calibrage + Decalage_min : Decalage_nul; },
+       [this](int p) {
+         if (Calibrage) *Calibrage = uint8_t(p - Decalage_min);
+       },
+       [this](int p) { return Calibrage ? Texte_temperature(uint16_t(p)) : QString(); }});
   haut->addWidget(Panel1, 1);
 
   Panel2 = Panneau_page("Panel2");
@@ -272,9 +275,16 @@ void TForm_Inst_Sondes::Cree_seuil(int s) {
   t.scenario->Charge_avec(l);
   connect(t.scenario, &Barre_liee::Ecrite, this, [this, s](int v) { Info_scenario(s, v); });
 
+  // The alarm groups hidden for an automation threshold keep their room,
+  // so that both threshold panels stay in line.
   auto* bas = new QHBoxLayout;
-  bas->addWidget(t.flags->Sirenes);
-  bas->addWidget(t.flags->Renvoi);
+  for (QWidget* w :
+       {static_cast<QWidget*>(t.flags->Sirenes), static_cast<QWidget*>(t.flags->Renvoi)}) {
+    QSizePolicy garde = w->sizePolicy();
+    garde.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(garde);
+    bas->addWidget(w);
+  }
   bas->addWidget(scen);
   g->addLayout(bas);
 }

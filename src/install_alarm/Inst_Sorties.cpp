@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "core/Config_centrale.h"
 #include "core/Noms_points.h"
@@ -53,21 +55,18 @@ TForm_Inst_Sorties::TForm_Inst_Sorties(QWidget* parent)
   auto* grille = new QGridLayout;
   auto* directes = new QVBoxLayout;
   directes->addWidget(Legende(" Sorties Directes de la centrale"));
-  auto* ligne_dir = new QHBoxLayout;
-  ligne_dir->addWidget(
-      Liste_numerotee("Sortie_directe", Numeros_lignes(Nb_directes), &Sortie_directe));
-  auto* etoiles = new QVBoxLayout;
+  // The asterisks of direct outputs 1 and 2 stand beside their rows.
+  std::vector<std::pair<int, QLabel*>> etoiles;
   for (int i = 0; i < 2; ++i) {
     QLabel* e = Legende("*", nullptr, QStringLiteral("Etoile_%1").arg(i + 1));
     e->setToolTip(
         "Sorties à contact sec 16A - 250V\nLes sorties directes 3 à 8 sont des sorties "
         "12V à collecteur ouvert (ces sorties commutent un 0V, le fils commun est le "
         "+12V)");
-    etoiles->addWidget(e);
+    etoiles.emplace_back(i, e);
   }
-  etoiles->addStretch();
-  ligne_dir->addLayout(etoiles);
-  directes->addLayout(ligne_dir);
+  directes->addWidget(
+      Liste_numerotee("Sortie_directe", Numeros_lignes(Nb_directes), &Sortie_directe, etoiles));
   grille->addLayout(directes, 0, 0, 2, 1, Qt::AlignTop);
   Sortie_directe->setToolTip(
       "Cliquer 1 fois pour sélectionner une sortie directe de la centrale. Les sorties 1 et 2 "

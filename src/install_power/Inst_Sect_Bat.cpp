@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <array>
 
 #include "core/Codecs.h"
 #include "core/Config_centrale.h"
@@ -74,17 +75,26 @@ struct Alarme {
   uint8_t (Image_centrale::*riposte)[11];
   const char* radical;  // Sect, Bat
   const char *fin, *buzzer, *ext, *int_;
+  std::array<const char*, 3> bulles;  // hints of the ON, OFF and timed rows
 };
 
-const Alarme Alarme_secteur = {"Secteur",
-                               " Manque secteur ",
-                               "Manque secteur",
-                               &Image_centrale::Riposte_secteur,
-                               "Sect",
-                               "Sect_Fin_Al",
-                               "Sect_buzzer",
-                               "Sect_sir_syst_ext",
-                               "Sect_sir_syst_int"};
+const Alarme Alarme_secteur = {
+    "Secteur",
+    " Manque secteur ",
+    "Manque secteur",
+    &Image_centrale::Riposte_secteur,
+    "Sect",
+    "Sect_Fin_Al",
+    "Sect_buzzer",
+    "Sect_sir_syst_ext",
+    "Sect_sir_syst_int",
+    {"Forçage en marche des sorties universelles cochées jusqu'au retour "
+     "du secteur",
+     "Forçage à l'arrêt des sorties universelles cochées au moment de "
+     "l'alarme manque secteur",
+     "Mise en marche, au manque secteur, des sorties universelles "
+     "cochées pendant leur propre temporisation, réglée dans l'onglet "
+     "\"Universelles\" (de 1s à 4H15)"}};
 const Alarme Alarme_batterie = {"Batterie",
                                 " Défaut batterie ",
                                 "Défaut batterie",
@@ -93,7 +103,14 @@ const Alarme Alarme_batterie = {"Batterie",
                                 "Bat_Fin_Al",
                                 "Bat_buzzer",
                                 "Bat_sir_syst_ext",
-                                "Bat_sir_syst_int"};
+                                "Bat_sir_syst_int",
+                                {"Forçage en marche des sorties universelles cochées jusqu'à la "
+                                 "fin du défaut batterie (< à 10,7 V)",
+                                 "Forçage à l'arrêt des sorties universelles cochées au moment de "
+                                 "l'alarme défaut batterie (< à 10,7 V)",
+                                 "Mise en marche, au défaut batterie (< à 10,7 V), des sorties "
+                                 "universelles cochées pendant leur propre temporisation, réglée "
+                                 "dans l'onglet \"Universelles\" (de 1s à 4H15)"}};
 
 }  // namespace
 
@@ -130,6 +147,7 @@ TForm_Inst_Sect_Bat::TForm_Inst_Sect_Bat(QWidget* parent)
     std::array<Ligne_universelles*, 3> lignes;
     for (int i = 0; i < 3; ++i) {
       lignes[i] = new Ligne_universelles(d[i], Chargement, panneau);
+      lignes[i]->setToolTip(QString::fromUtf8(a.bulles[size_t(i)]));
       g->addWidget(lignes[i], 1 + i, 0, 1, 2);
     }
     triple = new Triple_universelles(lignes[0], lignes[1], lignes[2]);
@@ -228,21 +246,24 @@ QWidget* TForm_Inst_Sect_Bat::Cree_consommation() {
   Colore_fond(Consommation, QColor(215, 225, 225));
   auto* c = new QGridLayout(Consommation);
   c->addWidget(Legende("Puissance électrique des sorties"), 0, 0, 1, 2);
-  scroll_Conso = Barre("scroll_Conso", Qt::Vertical);
   // The top of the bar stands for the most power.
-  scroll_Conso->setInvertedAppearance(true);
-  scroll_Conso->setInvertedControls(true);
+  scroll_Conso = Barre("scroll_Conso", Qt::Vertical);
   Puissances = new Panneaux_valeur(scroll_Conso, Chargement, this);
   const QString survol = QStringLiteral("Consommation électrique en Watts");
   auto ajoute = [&](QLabel* p, uint8_t* entree) {
     Colore_fond(p, Qt::white);
+    p->setToolTip(survol);
     Puissances->Ajoute(p, {0, Puissance_max, [entree] { return Lit_puissance(entree); },
                            [entree](int v) { Ecrit_puissance(entree, v); },
-                           [](int v) { return Texte_puissance(10 * v); }});
+                           [](int v) { return Texte_puissance(10 * v); }, 0, true});
     Survol_page().Decrit(p, survol, Consommation);
   };
 
+  const QString usage = QStringLiteral(
+      "Puissances déclarées des sorties : elles servent à l'affichage des consommations dans "
+      "l'onglet \"Statistiques\" de l'exploitation et sur le serveur Web");
   auto* zones = Cadre("Chauffages_Climatisations", "Chauffages / Climatisations", Consommation);
+  zones->setToolTip(usage);
   auto* z = new QGridLayout(zones);
   z->addWidget(Legende("Chauffage"), 0, 1);
   z->addWidget(Legende("Climatisation"), 0, 2);
@@ -260,6 +281,7 @@ QWidget* TForm_Inst_Sect_Bat::Cree_consommation() {
   for (int i = 0; i < 8; ++i)
     ajoute(pnl_Conso_Cl[i], Config_centrale.Puissances_climatisation + 2 * i);
   auto* cumulus = Cadre("Cumulus", "Cumulus", Consommation);
+  cumulus->setToolTip(usage);
   auto* e = new QGridLayout(cumulus);
   for (int i = 0; i < 4; ++i) {
     lbl_ECS[i] =

@@ -25,6 +25,9 @@ void Installe_principale(Services_principale s);
 
 // Information line of the hover texts; written only when it changes.
 void Ecrit_info_principale(const QString& texte);
+// Its text while nothing is described (at start, once a page has closed).
+inline const QString Texte_info_depart =
+    QStringLiteral("Informations sur l'objet pointé par la souris");
 // Status bar panel 0 to 2.
 void Ecrit_statut_principale(int panneau, const QString& texte);
 // Page links: select installation tab `onglet` and run its tab change; or

@@ -96,6 +96,8 @@ void TPage::Oublie() {
 void TPage::closeEvent(QCloseEvent* e) {
   Confirme_saisie(this);
   FormClose();
+  // The page's hover texts go with it.
+  Ecrit_info_principale(Texte_info_depart);
   if (Fiche_.enregistre && Page_active == Fiche_.id) Page_active = 0;
   Oublie();
   e->accept();

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "core/Codecs.h"
 #include "core/Config_centrale.h"
@@ -81,7 +82,8 @@ void Panneaux_valeur::Selectionne(int i, bool ajoute) {
   selection_ = i;
   barre_->setRange(e.v.min, e.v.max);
   if (e.v.pas_page > 0) barre_->setPageStep(e.v.pas_page);
-  barre_->setValue(e.v.lit());
+  barre_->setValue(e.v.haut_maximum ? e.v.max - std::clamp(e.v.lit(), e.v.min, e.v.max)
+                                    : e.v.lit());
   barre_->setEnabled(true);
   barre_->setFocus();
   if (apres_selection) apres_selection(i);
@@ -92,11 +94,12 @@ int Panneaux_valeur::Valeur(int i) const {
   return i >= 0 && i < int(panneaux_.size()) ? panneaux_[i].v.lit() : 0;
 }
 
-void Panneaux_valeur::Barre_bouge(int valeur) {
+void Panneaux_valeur::Barre_bouge(int position) {
   if (positionnement_ || chargement_ || selection_ < 0) return;
   for (int i = 0; i < int(panneaux_.size()); ++i) {
     const Entree& e = panneaux_[i];
     if (!e.choisi) continue;
+    const int valeur = e.v.haut_maximum ? e.v.max - position : position;
     e.v.ecrit(valeur);
     e.panneau->setText(e.v.texte(valeur));
     if (apres_ecriture) apres_ecriture(i, valeur);

@@ -33,6 +33,9 @@ struct Valeur_panneau {
   std::function<void(int)> ecrit;     // stores a bar position
   std::function<QString(int)> texte;  // text of the panel for a value
   int pas_page = 0;                   // the bar's large change (0: as it is)
+  // The bar's top stands for `max` (a vertical bar of powers): its position
+  // is max - value, so that its arrows, track and keys go the way it shows.
+  bool haut_maximum = false;
 };
 
 // Seconds 0-255 in a byte, shown as minutes and seconds.

@@ -31,7 +31,8 @@ void Selection_listes::Efface() {
   }
 }
 
-QWidget* Liste_numerotee(const QString& nom, const QStringList& entetes, QListWidget** liste) {
+QWidget* Liste_numerotee(const QString& nom, const QStringList& entetes, QListWidget** liste,
+                         const std::vector<std::pair<int, QLabel*>>& marques) {
   auto* w = new QWidget;
   // Never taller than its rows, so that each heading stays level with its row.
   w->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -51,6 +52,12 @@ QWidget* Liste_numerotee(const QString& nom, const QStringList& entetes, QListWi
     g->addWidget(e, i, 0);
   }
   g->addWidget(l, 0, 1, int(entetes.size()), 1);
+  for (const auto& [ligne, marque] : marques) {
+    marque->setParent(w);
+    marque->setFixedHeight(h);
+    marque->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    g->addWidget(marque, ligne, 2);
+  }
   l->setFixedHeight(h * int(entetes.size()) + 2 * l->frameWidth());
   l->setMinimumWidth(180);
   l->setProperty("Hauteur_ligne", h);

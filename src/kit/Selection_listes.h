@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+class QLabel;
 class QListWidget;
 class QWidget;
 
@@ -43,8 +44,10 @@ class Selection_listes : public QObject {
 
 // A list of `entetes.size()` rows, named `nom`, beside a column of row
 // headings ("1 :", "A :", "THR 1 :"...), sized to show every row: the widget
-// to lay out; the list is in *liste.
-QWidget* Liste_numerotee(const QString& nom, const QStringList& entetes, QListWidget** liste);
+// to lay out; the list is in *liste. Each of `marques` (a row, a caption
+// such as "*") stands at the list's right, level with its row.
+QWidget* Liste_numerotee(const QString& nom, const QStringList& entetes, QListWidget** liste,
+                         const std::vector<std::pair<int, QLabel*>>& marques = {});
 // "1 :" to "n :".
 QStringList Numeros_lignes(int n);
 // Replaces the rows of a list made by Liste_numerotee, each row level with

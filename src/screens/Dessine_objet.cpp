@@ -1,9 +1,11 @@
 #include "screens/Dessine_objet.h"
 
+#include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStaticText>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -275,11 +277,28 @@ QString Unite(const TObjet& o) {
   }
 }
 
+// The symbol widened with white, with `texte` at (32, 15): 80 by 30
+// pixels, or more when the text needs it, so that it shows whole.
+QImage Avec_texte(const QImage& symbole, const QString& texte) {
+  QImage im = Elargie(symbole);
+  const QFontMetrics m(QFont(), &im);
+  const int largeur = std::max(im.width(), 32 + m.horizontalAdvance(texte) + 1);
+  const int hauteur = std::max(im.height(), 15 + m.height());
+  if (largeur > im.width() || hauteur > im.height()) {
+    QImage grande = Image_blanche(largeur, hauteur);
+    QPainter p(&grande);
+    p.drawImage(0, 0, im);
+    p.end();
+    im = grande;
+  }
+  Ecrit(im, 32, 15, texte);
+  return im;
+}
+
 // Symbol on the left, value text at (32, 15) when bit 1 is set.
 QImage Avec_valeur(const QImage& symbole, const TObjet& o) {
-  QImage im = Elargie(symbole);
-  if (Bit(o, 1)) Ecrit(im, 32, 15, Texte_valeur(o.Valeur, 2) + Unite(o));
-  return im;
+  if (!Bit(o, 1)) return Elargie(symbole);
+  return Avec_texte(symbole, Texte_valeur(o.Valeur, 2) + Unite(o));
 }
 
 QColor Couleur_contour(const TObjet& o) {
@@ -414,9 +433,7 @@ QImage Dessine_sonde_temperature(const TObjet& o) {
     if (o.Etat > 7) Plein(Teal, 13, 13, 16, 20);
     if (o.Etat > 11) Plein(Qt::red, 13, 4, 16, 12);
   }
-  QImage im = Elargie(s);
-  Ecrit(im, 32, 15, Texte_valeur(o.Valeur * 0.1f, 2) + QStringLiteral("°C"));
-  return im;
+  return Avec_texte(s, Texte_valeur(o.Valeur * 0.1f, 2) + QStringLiteral("°C"));
 }
 
 QImage Dessine_sonde_hygrometrique(const TObjet& o) {

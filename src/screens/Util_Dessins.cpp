@@ -21,10 +21,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "core/Codecs.h"
 #include "core/Config_centrale.h"
 #include "core/Droits.h"
+#include "kit/Controles_page.h"
 #include "kit/Images.h"
 #include "kit/Molette.h"
 #include "link/Etat_liaison.h"
@@ -88,9 +90,14 @@ TForm_Util_Dessins::TForm_Util_Dessins(QWidget* parent)
   Form_Util_Dessins = this;
   setObjectName(QStringLiteral("Form_Util_Dessins"));
   setWindowTitle(QStringLiteral("Exploitation temps réel : Vos écrans plans d'architecte"));
-  auto* tout = new QHBoxLayout(this);
-  auto* gauche = new QVBoxLayout;
-  tout->addLayout(gauche);
+  auto* tout = new QHBoxLayout(Fond_defilant(this));
+  // The left panel keeps one width whatever it shows (the tool chosen, the
+  // mode, the camera controls), so the plan never moves under the mouse.
+  pnl_UtilDessins_Gauche = new QWidget(this);
+  pnl_UtilDessins_Gauche->setObjectName(QStringLiteral("pnl_UtilDessins_Gauche"));
+  auto* gauche = new QVBoxLayout(pnl_UtilDessins_Gauche);
+  gauche->setContentsMargins(0, 0, 0, 0);
+  tout->addWidget(pnl_UtilDessins_Gauche);
 
   progress_Charge = new QProgressBar(this);
   progress_Charge->setObjectName(QStringLiteral("progress_Charge"));
@@ -238,6 +245,7 @@ TForm_Util_Dessins::TForm_Util_Dessins(QWidget* parent)
   pageControl_UtilDessins_Ecrans->setContextMenuPolicy(Qt::CustomContextMenu);
   droite->addWidget(pageControl_UtilDessins_Ecrans);
   Cree_vue_camera(droite, gauche);
+  Fixe_largeur_gauche();
 
   popupMenu_UtilDessin_Menu = new QMenu(this);
   popupMenu_UtilDessin_Menu->setObjectName(QStringLiteral("popupMenu_UtilDessin_Menu"));
@@ -669,6 +677,18 @@ void TForm_Util_Dessins::txt_UtilDessins_Edition_NomEcranKeyUp() {
     if (t->tabData(i).toInt() == n)
       t->setTabText(i, QString::number(n) + QStringLiteral(": ") + en_tete.Lit_texte());
   Modification();
+}
+
+void TForm_Util_Dessins::Fixe_largeur_gauche() {
+  std::vector<QWidget*> caches;
+  for (QWidget* w : pnl_UtilDessins_Gauche->findChildren<QWidget*>())
+    if (w->isHidden()) {
+      caches.push_back(w);
+      w->setVisible(true);
+    }
+  const int largeur = pnl_UtilDessins_Gauche->sizeHint().width();
+  for (QWidget* w : caches) w->setVisible(false);
+  pnl_UtilDessins_Gauche->setFixedWidth(largeur);
 }
 
 void TForm_Util_Dessins::FormClose() {

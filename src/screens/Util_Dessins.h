@@ -70,6 +70,7 @@ class TForm_Util_Dessins : public TPage, public Vue_exploitation {
   QCheckBox* chk_UtilDessins_Verrouiller = nullptr;
   QPushButton* btn_UtilDessins_Sauver = nullptr;
   QScrollArea* pnl_UtilDessins_ZoneDessin = nullptr;
+  QWidget* pnl_UtilDessins_Gauche = nullptr;  // the left panel
   Plan_dessins* image_UtilDessins_Zone = nullptr;
   QLabel* lbl_UtilDessins_Conseil = nullptr;
   QGroupBox* group_UtilDessins_Edition = nullptr;
@@ -201,6 +202,8 @@ class TForm_Util_Dessins : public TPage, public Vue_exploitation {
   QAction* Action(QMenu* m, const char* texte, int tag = 0);
   QString Texte_zoom() const;
   void Cree_vue_camera(QVBoxLayout* zone, QVBoxLayout* gauche);
+  // The left panel's width: the widest of what it can show.
+  void Fixe_largeur_gauche();
   void Commande_camera(const QString& chemin);
   // No refresh nor request left when the window closes.
   void Ferme_vue_camera();

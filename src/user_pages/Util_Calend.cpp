@@ -81,7 +81,7 @@ TForm_Util_Calend::TForm_Util_Calend(QWidget* parent)
         static_cast<QWidget*>(Actions_cal)})
     w->setEnabled(false);
 
-  auto* page = new QVBoxLayout(this);
+  auto* page = new QVBoxLayout(Fond_defilant(this));
   page->addWidget(Panel1);
   page->addWidget(Date_Heure_commande);
   page->addWidget(Actions_cal);

@@ -141,7 +141,7 @@ TForm_Util_Ch_Cl::TForm_Util_Ch_Cl(QWidget* parent)
   auto* rac_prog = new Lien("Rac_Prog", "\"Prog. Chauff/Clim\"", this);
   connect(rac_prog, &Lien::clicked, this, &TForm_Util_Ch_Cl::Rac_ProgClick);
 
-  auto* page = new QVBoxLayout(this);
+  auto* page = new QVBoxLayout(Fond_defilant(this));
   auto* haut = new QHBoxLayout;
   haut->addWidget(Chauff);
   haut->addWidget(Clim);

@@ -71,7 +71,7 @@ TForm_Util_Ctrl_Acces::TForm_Util_Ctrl_Acces(QWidget* parent)
   Cree_utilisateur();
   Cree_programmes();
 
-  auto* page = new QVBoxLayout(this);
+  auto* page = new QVBoxLayout(Fond_defilant(this));
   auto* haut = new QHBoxLayout;
   haut->addWidget(Panel_Gen);
   haut->addWidget(ProgInv);

@@ -173,7 +173,7 @@ TForm_Util_Prog_Aux::TForm_Util_Prog_Aux(QWidget* parent)
     return Barres_universelles(Config_centrale, Banque_affichee, Programmes.affichage->Affichage());
   };
 
-  auto* page = new QVBoxLayout(this);
+  auto* page = new QVBoxLayout(Fond_defilant(this));
   auto* haut = new QHBoxLayout;
   haut->addWidget(Panel4);
   haut->addWidget(Programmes.panneau);

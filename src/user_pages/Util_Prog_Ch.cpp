@@ -158,7 +158,7 @@ TForm_Util_Prog_Ch::TForm_Util_Prog_Ch(QWidget* parent)
   if (vanne) Graphe->Titre(7)->hide();
   Graphe->Barres = [] { return Barres_chauffage(Config_centrale); };
 
-  auto* page = new QVBoxLayout(this);
+  auto* page = new QVBoxLayout(Fond_defilant(this));
   auto* haut = new QHBoxLayout;
   haut->addWidget(cyclejour, 1);
   haut->addWidget(ProgHebd);

@@ -121,7 +121,7 @@ TForm_Util_Prog_Surv::TForm_Util_Prog_Surv(QWidget* parent)
     return Barres_surveillance(Config_centrale, Programmes.affichage->Affichage());
   };
 
-  auto* page = new QVBoxLayout(this);
+  auto* page = new QVBoxLayout(Fond_defilant(this));
   auto* haut = new QHBoxLayout;
   haut->addWidget(Panel2);
   haut->addWidget(Programmes.panneau);

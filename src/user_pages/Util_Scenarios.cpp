@@ -104,7 +104,7 @@ TForm_Util_Scenarios::TForm_Util_Scenarios(QWidget* parent)
   Garde_chargement garde(Chargement);
   Liaisons_ = new Liaisons(Chargement, this);
 
-  auto* page = new QGridLayout(this);
+  auto* page = new QGridLayout(Fond_defilant(this));
   page->addWidget(Cree_panel2(), 0, 0, 1, 2);
   page->addWidget(Cree_panel_auto(), 1, 0, 3, 1);
   page->addWidget(Cree_panel_surv(), 1, 1);
@@ -144,6 +144,8 @@ QFrame* TForm_Util_Scenarios::Cree_panel2() {
   l->addWidget(Legende(QStringLiteral("Scénario :"), Panel2));
   indice_scenario = Liste_deroulante("indice_scenario", {}, Panel2);
   indice_scenario->setMaxVisibleItems(40);
+  // A renamed scenario shows whole at once.
+  indice_scenario->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   connect(indice_scenario, &QComboBox::activated, this,
           &TForm_Util_Scenarios::indice_scenarioClick);
   l->addWidget(indice_scenario);

@@ -1,6 +1,7 @@
 // The page menus on a screen 1366 pixels wide: every tab in sight, and a click
 // on the chosen tab bringing its window to the front.
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -8,12 +9,14 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 #include "app/Accueil.h"
 #include "app/Demarrage.h"
 #include "app/Main.h"
 #include "kit/Pages.h"
 #include "supervision/Exploitation.h"
+#include "support/Dialogues_scriptes.h"
 
 namespace {
 
@@ -24,6 +27,8 @@ class Onglets : public testing::Test {
     f->resize(1366, 768);
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
   }
   void TearDown() override { Detruit_fenetres_depart(); }
   // The sub-window in front of the others.
@@ -83,4 +88,126 @@ TEST_F(Onglets, UnClicSurLOngletChoisiRameneSaFenetreDevant) {
   ASSERT_EQ(Page_active, 0);
   emit f->PageControl2->tabBarClicked(0);
   EXPECT_EQ(Page_active, 4);
+}
+
+// One rule for the tab shown as chosen while the welcome window is in front:
+// a click on it shows its page again, whichever way the welcome came.
+struct Cas_accueil {
+  const char* nom;
+  bool installation;
+  int onglet;
+  std::function<void(TMainForm&)> accueil_devant;
+};
+
+class Accueil_devant : public Onglets, public testing::WithParamInterface<Cas_accueil> {};
+
+TEST_P(Accueil_devant, UnClicSurLOngletChoisiMontreSaPage) {
+  const Cas_accueil& c = GetParam();
+  (c.installation ? f->RadioButton_Inst : f->RadioButton_Util)->click();
+  QTabBar* b = c.installation ? f->PageControl2 : f->PageControl1;
+  emit b->tabBarClicked(c.onglet);
+  QWidget* page = Devant();
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(page, Form_Accueil);
+  c.accueil_devant(*f);
+  ASSERT_EQ(Devant(), Form_Accueil);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(b->currentIndex(), c.onglet);
+  emit b->tabBarClicked(b->currentIndex());
+  ASSERT_NE(Devant(), nullptr);
+  EXPECT_NE(Devant(), Form_Accueil);
+  EXPECT_EQ(Devant()->objectName(), page->objectName());
+  EXPECT_EQ(f->Zone_mdi()->currentSubWindow()->widget(), Devant());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Onglets, Accueil_devant,
+    testing::Values(Cas_accueil{"Nouveau", true, 3,
+                                [](TMainForm& m) {
+                                  Dialogues().message(
+                                      QStringLiteral(
+                                          "La configuration actuelle sera perdue confirmez-vous ?"),
+                                      dialogues::Oui);
+                                  m.Nouveau1Click();
+                                }},
+                    Cas_accueil{"Deconnexion", false, 8,
+                                [](TMainForm& m) {
+                                  m.Connexion->setProperty("Tag", 1);
+                                  Dialogues().message(
+                                      QStringLiteral("Etes-vous sûr de vouloir vous déconnecter ?"),
+                                      dialogues::Oui);
+                                  m.ConnexionClick();
+                                }},
+                    Cas_accueil{"PageFermee", true, 5, [](TMainForm&) { Ferme_page_active(); }}),
+    [](const auto& i) { return std::string(i.param.nom); });
+
+TEST_F(Onglets, NonALaQuestionDeDeconnexionGardeLaFenetreDevant) {
+  f->RadioButton_Util->click();
+  emit f->PageControl1->tabBarClicked(8);
+  ASSERT_EQ(Devant(), Form_Exploitation);
+  f->Connexion->setProperty("Tag", 1);
+  Dialogues().message(QStringLiteral("Etes-vous sûr de vouloir vous déconnecter ?"),
+                      dialogues::Non);
+  f->ConnexionClick();
+  EXPECT_EQ(Devant(), Form_Exploitation);
+  EXPECT_EQ(f->Connexion->property("Tag").toInt(), 1);
+}
+
+// Ctrl+Tab brings another window in front: the chosen tab follows it, in
+// its own menu; the welcome window leaves the tabs as they are.
+TEST_F(Onglets, LOngletChoisiSuitLaFenetreDevant) {
+  f->RadioButton_Util->click();
+  emit f->PageControl1->tabBarClicked(8);  // the supervision window
+  f->RadioButton_Inst->click();
+  emit f->PageControl2->tabBarClicked(8);  // "Sondes T°"
+  ASSERT_EQ(Page_active, 8);
+  QCoreApplication::processEvents();
+  bool exploitation_vue = false, page_vue = false;
+  for (int tour = 0; tour < 6; ++tour) {
+    QWidget* avant = Devant();
+    if (tour == 0) {
+      QTest::keyClick(f->Zone_mdi()->currentSubWindow(), Qt::Key_Tab, Qt::ControlModifier);
+      QTest::keyRelease(f->Zone_mdi()->currentSubWindow(), Qt::Key_Control);
+    } else {
+      f->Zone_mdi()->activateNextSubWindow();
+    }
+    QCoreApplication::processEvents();
+    QWidget* w = Devant();
+    ASSERT_NE(w, avant) << tour;
+    if (w == Form_Exploitation) {
+      exploitation_vue = true;
+      EXPECT_TRUE(f->RadioButton_Util->isChecked());
+      EXPECT_FALSE(f->RadioButton_Inst->isChecked());
+      EXPECT_TRUE(f->PageControl1->isVisible());
+      EXPECT_FALSE(f->PageControl2->isVisible());
+      EXPECT_EQ(f->PageControl1->currentIndex(), 8);
+    } else if (w != Form_Accueil) {
+      page_vue = true;
+      EXPECT_EQ(Page_active, 8);
+      EXPECT_TRUE(f->RadioButton_Inst->isChecked());
+      EXPECT_TRUE(f->PageControl2->isVisible());
+      EXPECT_EQ(f->PageControl2->currentIndex(), 8);
+    }
+  }
+  EXPECT_TRUE(exploitation_vue);
+  EXPECT_TRUE(page_vue);
+}
+
+// Without the mouse: Alt+I chooses the "Installation" menu, whose tabs then
+// take the arrows; each tab reached opens its page.
+TEST_F(Onglets, AuClavierUnePageDInstallationSOuvre) {
+  QTest::keyClick(f, Qt::Key_I, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return f->RadioButton_Inst->isChecked(); }, 5000));
+  ASSERT_EQ(Page_active, 4);  // "Noms"
+  ASSERT_TRUE(QTest::qWaitFor([this] { return f->PageControl2->hasFocus(); }, 5000));
+  for (int i = 0; i < 8; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  EXPECT_EQ(f->PageControl2->currentIndex(), 8);
+  EXPECT_EQ(Page_active, 8);  // "Sondes T°"
+  EXPECT_EQ(Devant(), Fenetre_page(8));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+  EXPECT_EQ(Page_active, 25);  // "X10"
+  // Alt+U: the "Utilisation" menu, its first page.
+  QTest::keyClick(f, Qt::Key_U, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return f->RadioButton_Util->isChecked(); }, 5000));
+  EXPECT_EQ(Page_active, 17);
 }

@@ -11,6 +11,7 @@
 #include <QTabBar>
 
 #include <cstring>
+#include <functional>
 
 #include "app/Accueil.h"
 #include "app/Demarrage.h"
@@ -24,6 +25,7 @@
 #include "screens/Exploit_Perso.h"
 #include "supervision/Exploitation.h"
 #include "user_pages/Util_Calend.h"
+#include "support/Dialogues_scriptes.h"
 
 namespace {
 
@@ -386,3 +388,45 @@ TEST(Texte_masque, GardeLesPositionsVidesQuelQueSoitLEcho) {
   EXPECT_EQ(Texte_masque(&e), QStringLiteral("12 45"));
   EXPECT_EQ(e.echoMode(), QLineEdit::Password);
 }
+
+// A window that goes takes its texts with it: the hover line returns to its
+// start text, and after "&Nouveau" no page's status text stays.
+struct Cas_textes {
+  const char* nom;
+  bool installation;
+  int onglet;
+  std::function<void(TMainForm&)> ferme;
+  bool statut_vide;
+};
+
+class Textes_laisses : public Menus, public testing::WithParamInterface<Cas_textes> {};
+
+TEST_P(Textes_laisses, LaFenetreFermeeNeLaissePasSesTextes) {
+  const Cas_textes& c = GetParam();
+  (c.installation ? f->RadioButton_Inst : f->RadioButton_Util)->click();
+  Clique(c.installation ? f->PageControl2 : f->PageControl1, c.onglet);
+  const QString depart = QStringLiteral("Informations sur l'objet pointé par la souris");
+  f->Ecrit_info(QStringLiteral("Cliquez sur un objet pour afficher ses informations"));
+  ASSERT_FALSE(f->Texte_statut(1).isEmpty());
+  c.ferme(*f);
+  Liberations();
+  EXPECT_EQ(f->fenetre_info->text(), depart);
+  if (c.statut_vide) EXPECT_EQ(f->Texte_statut(1), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menus, Textes_laisses,
+    testing::Values(
+        Cas_textes{"Nouveau", true, 3,
+                   [](TMainForm& m) {
+                     Dialogues().message(
+                         QStringLiteral("La configuration actuelle sera perdue confirmez-vous ?"),
+                         dialogues::Oui);
+                     m.Nouveau1Click();
+                   },
+                   true},
+        Cas_textes{"Dessins", false, 10,
+                   [](TMainForm& m) { m.Zone_mdi()->activeSubWindow()->close(); }, false},
+        Cas_textes{"Exploitation", false, 8,
+                   [](TMainForm& m) { m.Zone_mdi()->activeSubWindow()->close(); }, false}),
+    [](const auto& i) { return std::string(i.param.nom); });

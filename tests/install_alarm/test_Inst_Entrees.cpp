@@ -70,11 +70,12 @@ TEST_F(Entrees, AffectationPuisRetraitParLaFenetre) {
   EXPECT_TRUE(Libre(74));
   EXPECT_EQ(p->Ent_TOR->item(2)->text(), "");
 
-  Verifie_enregistrement([] {}, [&] {
-    Ouvre();
-    EXPECT_EQ(p->Ent_radio->item(4)->text(), Nom_entree(5));
-    EXPECT_FALSE(Libre(5));
-  });
+  Verifie_enregistrement([] {},
+                         [&] {
+                           Ouvre();
+                           EXPECT_EQ(p->Ent_radio->item(4)->text(), Nom_entree(5));
+                           EXPECT_FALSE(Libre(5));
+                         });
 }
 
 TEST_F(Entrees, UnRefusNeChangeRienEtEffaceLaSelection) {
@@ -152,4 +153,15 @@ TEST_F(Entrees, ParcoursSansEcriture) {
         Octet(Affect_entrees + 17) = 250;  // read back as 259
         Octet(Affect_oregon + 1) = 200;    // read back as 232
       });
+}
+
+// The asterisk of on/off input 1 stands beside that row.
+TEST_F(Entrees, LEtoileEstACoteDeLEntreeTOR1) {
+  f->resize(1280, 720);
+  f->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  QCoreApplication::processEvents();
+  auto* etoile = C<QLabel>("Etoile_TOR");
+  EXPECT_TRUE(A_cote_de_la_ligne(etoile, p->Ent_TOR, 0));
+  EXPECT_FALSE(etoile->toolTip().isEmpty());
 }

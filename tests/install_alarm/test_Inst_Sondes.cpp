@@ -58,6 +58,10 @@ TEST_F(Sondes, SeuilDixBitsEtSesTextes) {
 }
 
 TEST_F(Sondes, CalibrageAuxBornes) {
+  // Before a probe is chosen: no offset shown, the bar at 0,0 and disabled.
+  EXPECT_EQ(p->Valeur_decal->text(), QString());
+  EXPECT_EQ(p->Reglage_decal_Scroll->value(), 354);
+  EXPECT_FALSE(p->Reglage_decal_Scroll->isEnabled());
   Choisit_sonde(4);
   for (auto [position, octet, texte] :
        {std::tuple{226, 0, "-12,8 °"}, std::tuple{354, 128, "+0,0 °"},
@@ -169,4 +173,26 @@ TEST_F(Sondes, UnReglageResteApresEnregistrementEtReouverture) {
         EXPECT_EQ(p->Seuils[0].Reglage_seuil->value(), 500);
         EXPECT_EQ(p->Reglage_decal_Scroll->value(), 300);
       });
+}
+
+// Choosing "Automatisme" hides the alarm groups of that threshold but keeps
+// their room: both threshold panels stay in line, their scenario groups level.
+TEST_F(Sondes, AutomatismeGardeLesPanneauxAlignes) {
+  f->resize(1366, 768);
+  f->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  Choisit_sonde(0);
+  auto geometrie = [this] {
+    QCoreApplication::processEvents();
+    std::vector<QRect> g;
+    for (const char* nom : {"fen_S1", "fen_S2", "Scenario_S1", "Scenario_S2"})
+      g.emplace_back(C(nom)->mapTo(p, QPoint(0, 0)), C(nom)->size());
+    return g;
+  };
+  const auto avant = geometrie();
+  EXPECT_EQ(avant[2].top(), avant[3].top());
+  for (const char* automat : {"Type_automat_S1", "Type_automat_S2"}) {
+    C<QRadioButton>(automat)->click();
+    EXPECT_EQ(geometrie(), avant) << automat;
+  }
 }

@@ -141,3 +141,13 @@ TEST_F(Sorties, ParcoursSansEcriture) {
       },
       [] { Octet(Affect_sorties) = 250; });
 }
+
+// The asterisks of direct outputs 1 and 2 stand beside those rows.
+TEST_F(Sorties, LesEtoilesSontACoteDesSortiesDirectes1Et2) {
+  f->resize(1280, 720);
+  f->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(A_cote_de_la_ligne(C<QLabel>("Etoile_1"), p->Sortie_directe, 0));
+  EXPECT_TRUE(A_cote_de_la_ligne(C<QLabel>("Etoile_2"), p->Sortie_directe, 1));
+}

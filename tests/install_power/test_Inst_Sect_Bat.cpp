@@ -7,7 +7,9 @@
 #include <QScrollBar>
 
 #include <cstring>
+#include <functional>
 
+#include "core/Octets.h"
 #include "install_power/Inst_Sect_Bat.h"
 #include "kit/Panneaux_valeur.h"
 #include "kit/Riposte.h"
@@ -147,8 +149,9 @@ TEST_F(Sect_bat, PuissanceChoisieSurLaBarre) {
     uint8_t haut, bas;
   } cas[] = {
       {150, "1500W", 0xA0, 0x96}, {1001, "10.01kW", 0xA3, 0xE9}, {5000, "50.00kW", 0xB3, 0x88}};
+  // The bar's top is 50 000 W: its position is 5000 less the units.
   for (const auto& c : cas) {
-    p->scroll_Conso->setValue(c.unites);
+    p->scroll_Conso->setValue(5000 - c.unites);
     EXPECT_EQ(p->pnl_Conso_Cl[2]->text(), c.texte);
     EXPECT_EQ(Octet(14028), c.haut);
     EXPECT_EQ(Octet(14029), c.bas);
@@ -159,7 +162,7 @@ TEST_F(Sect_bat, PuissanceChoisieSurLaBarre) {
   Clic(p->pnl_Conso_ECS[0]);
   EXPECT_TRUE(Lime(p->pnl_Conso_ECS[0]));
   EXPECT_FALSE(Lime(p->pnl_Conso_Cl[2]));
-  EXPECT_EQ(p->scroll_Conso->value(), 5000);
+  EXPECT_EQ(p->scroll_Conso->value(), 0);
   EXPECT_EQ(p->pnl_Conso_ECS[0]->text(), "81.91kW");
   EXPECT_EQ(Octet(14040), 0x1F);
 
@@ -183,4 +186,75 @@ TEST_F(Sect_bat, UneImageQuelconqueParcourueNeChangeAucunOctet) {
     Ferme_page_active();
     EXPECT_EQ(Differences(avant), std::vector<int>{});
   }
+}
+
+// The power bar's top stands for 50 000 W: its upper arrow, the track above
+// its thumb, Up and PageUp raise the power; the lower arrow and Down lower
+// it, never below 0 W.
+TEST_F(Sect_bat, LaBarreDePuissanceMonteVersSonHaut) {
+  f->resize(1280, 720);
+  f->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  auto* p = Ouvre();
+  ASSERT_NE(p, nullptr);
+  QScrollBar* b = p->scroll_Conso;
+  Clic(p->pnl_Conso_Ch[0]);
+  QCoreApplication::processEvents();
+  ASSERT_GE(b->height(), 100);
+  auto puissance = [&] { return octets::lit_be16(Octets_config() + 14008) & 0x1FFF; };
+  const int x = b->width() / 2;
+  const struct {
+    const char* geste;
+    std::function<void()> fait;
+    int unites;
+  } cas[] = {
+      {"flèche du bas à 0 W",
+       [&] {
+         QTest::mouseClick(b, Qt::LeftButton, {}, {x, b->height() - 3});
+       },
+       0},
+      {"Bas à 0 W", [&] { QTest::keyClick(b, Qt::Key_Down); }, 0},
+      {"flèche du haut",
+       [&] {
+         QTest::mouseClick(b, Qt::LeftButton, {}, {x, 3});
+       },
+       1},
+      {"Haut", [&] { QTest::keyClick(b, Qt::Key_Up); }, 2},
+      {"PageHaut", [&] { QTest::keyClick(b, Qt::Key_PageUp); }, 12},
+      {"piste au-dessus du curseur",
+       [&] {
+         QTest::mouseClick(b, Qt::LeftButton, {}, {x, b->height() / 3});
+       },
+       22},
+      {"Bas", [&] { QTest::keyClick(b, Qt::Key_Down); }, 21},
+      {"flèche du bas",
+       [&] {
+         QTest::mouseClick(b, Qt::LeftButton, {}, {x, b->height() - 3});
+       },
+       20},
+  };
+  for (const auto& c : cas) {
+    c.fait();
+    EXPECT_EQ(puissance(), c.unites) << c.geste;
+  }
+  EXPECT_EQ(p->pnl_Conso_Ch[0]->text(), "200W");
+}
+
+// The hints the rows and the power panels give on hover.
+TEST_F(Sect_bat, BullesDesLignesEtDesPuissances) {
+  auto* p = Ouvre();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->Sect->on->toolTip(),
+            "Forçage en marche des sorties universelles cochées jusqu'au retour du secteur");
+  EXPECT_EQ(p->Sect->off->toolTip(),
+            "Forçage à l'arrêt des sorties universelles cochées au moment de l'alarme manque "
+            "secteur");
+  for (Ligne_universelles* l : {p->Bat->on, p->Bat->off, p->Bat->tempo})
+    EXPECT_TRUE(l->toolTip().contains("(< à 10,7 V)")) << l->title().toStdString();
+  for (Ligne_universelles* l : {p->Sect->tempo, p->Bat->tempo})
+    EXPECT_TRUE(l->toolTip().contains("\"Universelles\" (de 1s à 4H15)"));
+  for (auto* panneaux : {&p->pnl_Conso_Ch, &p->pnl_Conso_Cl})
+    for (QLabel* l : *panneaux) EXPECT_EQ(l->toolTip(), "Consommation électrique en Watts");
+  for (QLabel* l : p->pnl_Conso_ECS) EXPECT_EQ(l->toolTip(), "Consommation électrique en Watts");
+  EXPECT_TRUE(p->findChild<QWidget*>("Cumulus")->toolTip().contains("Statistiques"));
 }

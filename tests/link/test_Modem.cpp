@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QWindow>
+#include <QToolButton>
 
 #include "Banc_liaison.h"
 #include "app/Lance_Comm.h"
@@ -587,6 +588,43 @@ TEST_F(Banc_modem, LaFenetrePrincipaleGardeLeDialogueDuModem) {
   // Closed once the modem's answer to "ATH" is read.
   EXPECT_TRUE(Attend([] { return !Modem().Ligne().Ligne_ouverte(); }, 5000));
   Enregistre_moteur_exploitation(nullptr);
+  f.reset();
+}
+
+// Closing the supervision window during live supervision over the modem
+// ends it as a manual stop: the end byte, the escape and the hang-up, the
+// kept dialog freed, the status bar back to not connected.
+TEST_F(Banc_modem, FermerLExploitationRaccrocheLeModem) {
+  Session_comm::Instance().Attache_vue(nullptr);
+  Etat_liaison.Dialogue_actif = 0;
+  auto f = std::make_unique<TMainForm>();
+  f->Ajoute_fenetre(new TForm_Exploitation);
+  Ecrit_num_modem(0);
+  Param_logiciel.Type_connexion = 1;
+  Texte_vers_tel(QStringLiteral("0477889900"), Param_logiciel.Tel_distant);
+  Dialogues().dialogue([](QDialog& dlg) {
+    auto& l = static_cast<TForm_Lance_Comm&>(dlg);
+    l.open();
+    QTest::keyClicks(l.Connex_code, QStringLiteral("31415"));
+    l.exploit->click();
+    l.Connexion->click();
+    Attend([&l] { return !l.isVisible(); });
+    return l.result();
+  });
+  f->ConnexionClick();
+  ASSERT_EQ(f->Connexion->property("Tag").toInt(), 1);
+  ASSERT_NE(Form_Lance_Comm, nullptr);
+  ASSERT_TRUE(modem.En_donnees());
+
+  Form_Exploitation->close();
+  EXPECT_EQ(Form_Lance_Comm, nullptr);
+  EXPECT_EQ(Etat_liaison.Type_liaison, 0);
+  EXPECT_EQ(f->Connexion->property("Tag").toInt(), 0);
+  EXPECT_EQ(f->Texte_statut(2), QStringLiteral("Déconnexion du système terminée"));
+  EXPECT_TRUE(Attend([this] { return centrale.Nb_fins() == 1; }, 5000));
+  EXPECT_EQ(modem.Nb(QStringLiteral("+++")), 1);
+  EXPECT_EQ(modem.Nb(QStringLiteral("ATH")), 1);
+  Verifie_raccroche();
   f.reset();
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+#include <algorithm>
 
 #include "core/Config_centrale.h"
 #include "screens/Dessine_objet.h"
@@ -39,6 +41,37 @@ TEST(Dessine_objet, TaillesDesImages) {
     EXPECT_EQ(im.width(), c.largeur) << c.type << " " << c.zoom;
     EXPECT_EQ(im.height(), c.hauteur) << c.type << " " << c.zoom;
   }
+}
+
+// Rightmost column holding a dark pixel at or below row 15, -1 for none.
+int Bord_droit_texte(const QImage& im) {
+  int bord = -1;
+  for (int y = 15; y < im.height(); ++y)
+    for (int x = 32; x < im.width(); ++x)
+      if (qGray(im.pixel(x, y)) < 128) bord = std::max(bord, x);
+  return bord;
+}
+
+// A probe's value shows whole, the widest one included: the text drawn
+// alone in a wide image ends inside the object's image.
+TEST(Dessine_objet, ValeurDeSondeEntiere) {
+  TObjet o;
+  o.Positionne(0, 0, 1, 10, 180, 0, 0);
+  o.Logique = 1;
+  o.Valeur = -354;
+  const QImage im = Dessine_objet(o, 1);
+  QImage seul(300, 60, QImage::Format_RGB32);
+  seul.fill(Qt::white);
+  {
+    QPainter p(&seul);
+    p.setPen(Qt::black);
+    p.drawText(QRect(32, 15, 268, 45), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("-35,40°C"));
+  }
+  const int bord = Bord_droit_texte(seul);
+  ASSERT_GT(bord, 32);
+  EXPECT_GT(im.width(), bord + 1);
+  EXPECT_GE(im.height(), 30);
+  EXPECT_EQ(Bord_droit_texte(im), bord);
 }
 
 TEST(Dessine_objet, CouleursEtCoinsOrdonnes) {

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
@@ -208,6 +209,33 @@ TEST_F(Plans, ZonePleine) {
   EXPECT_TRUE(Memoire_pleine);
   Glisse(w, {60, 40}, {60, 40});
   EXPECT_EQ(Dessins.Nb_objets(1, 13), 851);
+}
+
+// The plan stays where it is under the mouse whatever the tool, the mode or
+// the gauge: the left panel keeps one width.
+TEST_F(Plans, LePanneauGaucheGardeSaLargeur) {
+  f->resize(1280, 720);
+  f->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  TForm_Util_Dessins* w = Ouvre();
+  auto position_plan = [w] {
+    QCoreApplication::processEvents();
+    return w->pnl_UtilDessins_ZoneDessin->mapTo(w, QPoint(0, 0));
+  };
+  const QPoint plan = position_plan();
+  const int largeur = w->pnl_UtilDessins_Gauche->width();
+  EXPECT_GE(largeur, w->pnl_UtilDessins_Gauche->sizeHint().width());
+  for (int outil = 0; outil < w->list_UtilDessins_Edition_Outil->count(); ++outil) {
+    Outil(w, outil);
+    EXPECT_EQ(position_plan(), plan) << outil;
+    EXPECT_EQ(w->pnl_UtilDessins_Gauche->width(), largeur) << outil;
+  }
+  w->progress_Charge->setValue(w->progress_Charge->maximum());
+  EXPECT_EQ(position_plan(), plan);
+  w->chk_UtilDessins_Verrouiller->click();  // locked: information and legend
+  ASSERT_FALSE(w->Mode_edition);
+  EXPECT_EQ(position_plan(), plan);
+  EXPECT_EQ(w->pnl_UtilDessins_Gauche->width(), largeur);
 }
 
 }  // namespace

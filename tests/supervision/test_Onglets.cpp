@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "Banc_moteur.h"
 #include "core/Config_centrale.h"
@@ -118,6 +119,47 @@ TEST_F(Onglets, ZoneHuitEnVanneSurLesDeuxOnglets) {
   f->Rafraichit_onglet();
   EXPECT_FALSE(f->GroupBox_Derog_Z[7]->isHidden());
   EXPECT_EQ(f->Temp_nrj_Z[7]->text(), QStringLiteral("-25,4 °"));
+}
+
+// Every child of `boite` that shows lies whole inside it, and none covers
+// another.
+void Verifie_contenu_entier(QWidget* boite) {
+  std::vector<QRect> vus;
+  for (QWidget* c : boite->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!c->isVisibleTo(boite)) continue;
+    EXPECT_TRUE(boite->rect().contains(c->geometry())) << c->objectName().toStdString();
+    for (const QRect& r : vus)
+      EXPECT_FALSE(r.intersects(c->geometry())) << c->objectName().toStdString();
+    vus.push_back(c->geometry());
+  }
+}
+
+// Zone 8 without the valve is laid out as zones 1 to 7, its derogation
+// buttons and cycle list whole; with the valve, its box holds what it shows.
+TEST_F(Onglets, ZoneHuitGardeLaTailleDesAutresZones) {
+  for (QSize ecran : {QSize(1280, 720), QSize(1920, 1050)}) {
+    SCOPED_TRACE(ecran.width());
+    Vanne(false);
+    f->resize(ecran);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    Montre(Onglet_energie);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->Ch_Cl_Z[7]->size(), f->Ch_Cl_Z[4]->size());
+    EXPECT_EQ(f->GroupBox_Derog_Z[7]->size(), f->GroupBox_Derog_Z[0]->size());
+    EXPECT_GE(f->GroupBox_Derog_Z[7]->height(), f->GroupBox_Derog_Z[7]->sizeHint().height());
+    Verifie_contenu_entier(f->GroupBox_Derog_Z[7]);
+    Verifie_contenu_entier(f->Ch_Cl_Z[7]);
+
+    Vanne(true);
+    f->Rafraichit_onglet();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f->GroupBox_Derog_Z[7]->isHidden());
+    EXPECT_GE(f->Ch_Cl_Z[7]->height(), f->Ch_Cl_Z[7]->minimumSizeHint().height());
+    Verifie_contenu_entier(f->Ch_Cl_Z[7]);
+    Vanne(false);
+    f->Rafraichit_onglet();
+  }
 }
 
 TEST_F(Onglets, EnergieDerogationsEtCumulusSansOrdre) {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -18,15 +19,19 @@
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QStackedWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <span>
@@ -241,7 +246,7 @@ class Banc_pages : public testing::Test {
             !(qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
               qobject_cast<QAbstractSlider*>(w)))
           continue;
-        SCOPED_TRACE(Nom_controle(w));
+        SCOPED_TRACE(Chemin_controle(w));
         for (int sens : {-120, 120}) {
           if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
           ASSERT_FALSE(w->hasFocus());
@@ -258,6 +263,92 @@ class Banc_pages : public testing::Test {
     EXPECT_GT(tournes, 0);
   }
 
+  // Controls of `fenetre` (shown in its maximised sub-window) that cannot
+  // be brought into view, by name (class name when unnamed): every control
+  // visible on the window, on each tab of its tab controls, once its scroll
+  // areas have scrolled to it, lies within every window that holds it up to
+  // the MDI area (as much of it as those windows can show).
+  static QStringList Controles_hors_de_vue(QWidget* fenetre, QWidget* zone) {
+    QStringList hors;
+    auto verifie = [&] {
+      for (QWidget* c : fenetre->findChildren<QWidget*>()) {
+        if (!Est_controle(c, fenetre) || !c->isVisibleTo(fenetre)) continue;
+        // The whole control, not only an edit's cursor (ensureWidgetVisible).
+        for (QWidget* p = c->parentWidget(); p && p != zone; p = p->parentWidget())
+          if (auto* s = qobject_cast<QScrollArea*>(p); s && s->widget()) {
+            const QRect r(c->mapTo(s->widget(), QPoint(0, 0)), c->size());
+            s->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 1, r.height() / 2 + 1);
+          }
+        QRect vue = c->rect();
+        QSize place = c->size();
+        for (QWidget* w = c; w != zone && w->parentWidget(); w = w->parentWidget()) {
+          QWidget* p = w->parentWidget();
+          vue = vue.translated(w->pos()) & p->rect();
+          place = place.boundedTo(p->size());
+        }
+        if (vue.width() < place.width() || vue.height() < place.height()) {
+          const QString nom = Nom_controle(c);
+          if (!hors.contains(nom)) hors << nom;
+        }
+      }
+    };
+    verifie();
+    for (QTabWidget* t : fenetre->findChildren<QTabWidget*>()) {
+      if (!t->isVisibleTo(fenetre)) continue;
+      const int avant = t->currentIndex();
+      for (int i = 0; i < t->count(); ++i) {
+        if (!t->isTabVisible(i)) continue;
+        t->setCurrentIndex(i);
+        verifie();
+      }
+      t->setCurrentIndex(avant);
+    }
+    return hors;
+  }
+
+  // Pairs of visible controls of `fenetre` that cover one another (on each
+  // tab of its tab controls), as "a/b".
+  static QStringList Controles_superposes(QWidget* fenetre) {
+    QStringList paires;
+    auto verifie = [&] {
+      std::vector<std::pair<QWidget*, QRect>> vus;
+      for (QWidget* c : fenetre->findChildren<QWidget*>())
+        if (Est_controle(c, fenetre) && c->isVisibleTo(fenetre))
+          vus.emplace_back(c, Part_visible(c, fenetre));
+      for (size_t i = 0; i < vus.size(); ++i)
+        for (size_t j = i + 1; j < vus.size(); ++j) {
+          auto [a, ra] = vus[i];
+          auto [b, rb] = vus[j];
+          if (a->isAncestorOf(b) || b->isAncestorOf(a) || !ra.intersects(rb)) continue;
+          const QString p = Nom_controle(a) + u'/' + Nom_controle(b);
+          if (!paires.contains(p)) paires << p;
+        }
+    };
+    verifie();
+    for (QTabWidget* t : fenetre->findChildren<QTabWidget*>()) {
+      if (!t->isVisibleTo(fenetre)) continue;
+      const int avant = t->currentIndex();
+      for (int i = 0; i < t->count(); ++i) {
+        if (!t->isTabVisible(i)) continue;
+        t->setCurrentIndex(i);
+        verifie();
+      }
+      t->setCurrentIndex(avant);
+    }
+    return paires;
+  }
+
+  // `marque` stands at the right of `liste`, level with its row `ligne`
+  // (their middles within 3 pixels).
+  static bool A_cote_de_la_ligne(QWidget* marque, QListWidget* liste, int ligne) {
+    QWidget* w = liste->window();
+    const QRect r = liste->visualItemRect(liste->item(ligne));
+    const QPoint rang = liste->viewport()->mapTo(w, r.center());
+    const QPoint m = marque->mapTo(w, marque->rect().center());
+    const int bord = liste->mapTo(w, QPoint(liste->width(), 0)).x();
+    return marque->isVisible() && m.x() >= bord && std::abs(m.y() - rang.y()) <= 3;
+  }
+
   TMainForm* f = nullptr;
 
  private:
@@ -271,11 +362,40 @@ class Banc_pages : public testing::Test {
     }
   }
   // The control's name and those of its named parents, for the failures.
-  static std::string Nom_controle(const QWidget* w) {
+  static std::string Chemin_controle(const QWidget* w) {
     QString n = QString::fromLatin1(w->metaObject()->className());
     for (; w; w = w->parentWidget())
       if (!w->objectName().isEmpty()) n += u' ' + w->objectName();
     return n.toStdString();
+  }
+  // The part of `c` its parents up to `fenetre` let show, in the
+  // coordinates of `fenetre`.
+  static QRect Part_visible(QWidget* c, QWidget* fenetre) {
+    QRect r = c->rect();
+    for (QWidget* w = c; w != fenetre && w->parentWidget(); w = w->parentWidget())
+      r = r.translated(w->pos()) & w->parentWidget()->rect();
+    return r;
+  }
+  static QString Nom_controle(QWidget* c) {
+    return c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className())
+                                     : c->objectName();
+  }
+  // What a user acts on, not the inner parts of a compound control.
+  static bool Est_controle(QWidget* c, QWidget* fenetre) {
+    // Inner parts of a compound control: a spin box's edit, a combo box's
+    // list, a tab bar's arrows.
+    for (QWidget* p = c->parentWidget(); p && p != fenetre; p = p->parentWidget())
+      if (qobject_cast<QAbstractSpinBox*>(p) || qobject_cast<QComboBox*>(p) ||
+          qobject_cast<QTabBar*>(p))
+        return false;
+    // A scroll area's own bars.
+    if (qobject_cast<QScrollBar*>(c) && c->parentWidget() &&
+        c->parentWidget()->objectName().startsWith(QLatin1String("qt_scrollarea")))
+      return false;
+    return qobject_cast<QAbstractButton*>(c) || qobject_cast<QComboBox*>(c) ||
+           qobject_cast<QLineEdit*>(c) || qobject_cast<QAbstractSpinBox*>(c) ||
+           qobject_cast<QAbstractSlider*>(c) || qobject_cast<QAbstractItemView*>(c) ||
+           qobject_cast<QTabBar*>(c);
   }
 
   static void Fais_geste(QWidget* page, const Cas_ecriture& c) {

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <cstring>
 
 #include "Banc_util.h"
@@ -406,4 +408,35 @@ TEST_F(Scenarios, UnScenarioSurvitALenregistrement) {
         EXPECT_EQ(p->Num_scen->text(), QStringLiteral("12"));
         EXPECT_EQ(p->Tempo_scen->text(), QStringLiteral("0'  2\""));
       });
+}
+
+// Shown on a real screen with a scenario chosen: the time panel of the timed
+// row sits under its boxes, no control covers another, and a renamed
+// scenario shows its whole name in the list at once.
+TEST_F(Scenarios, DispositionEtNomRenommeEntierDansLaListe) {
+  for (QSize ecran : {QSize(1920, 1060), QSize(1280, 720)}) {
+    SCOPED_TRACE(ecran.width());
+    f->resize(ecran);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    Scenario(5);
+    QCoreApplication::processEvents();
+    const QRect tempo(p->Panel_Tempo->mapTo(p, QPoint(0, 0)), p->Panel_Tempo->size());
+    for (int t = 13; t <= 24; ++t) {
+      QWidget* c = p->findChild<QWidget*>(QStringLiteral("Scenar_aux_Tempo_%1").arg(t));
+      ASSERT_NE(c, nullptr);
+      EXPECT_FALSE(tempo.intersects(QRect(c->mapTo(p, QPoint(0, 0)), c->size()))) << t;
+    }
+    EXPECT_EQ(Controles_superposes(p).join(u' ').toStdString(), "");
+  }
+  p->Edit_nom->setText(QStringLiteral("WWWWWWWWWWWW"));
+  p->valid_nom_scenario->click();
+  QCoreApplication::processEvents();
+  QComboBox* l = p->indice_scenario;
+  ASSERT_EQ(l->currentText(), QStringLiteral("Scénario 5 : WWWWWWWWWWWW"));
+  QStyleOptionComboBox o;
+  o.initFrom(l);
+  const QRect champ =
+      l->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, l);
+  EXPECT_GE(champ.width(), l->fontMetrics().horizontalAdvance(l->currentText()));
 }

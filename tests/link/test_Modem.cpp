@@ -622,8 +622,9 @@ TEST_F(Banc_modem, FermerLExploitationRaccrocheLeModem) {
   EXPECT_EQ(f->Connexion->property("Tag").toInt(), 0);
   EXPECT_EQ(f->Texte_statut(2), QStringLiteral("Déconnexion du système terminée"));
   EXPECT_TRUE(Attend([this] { return centrale.Nb_fins() == 1; }, 5000));
+  // The escape and hang-up run in the background after the stop.
+  EXPECT_TRUE(Attend([this] { return modem.Nb(QStringLiteral("ATH")) == 1; }, 15000));
   EXPECT_EQ(modem.Nb(QStringLiteral("+++")), 1);
-  EXPECT_EQ(modem.Nb(QStringLiteral("ATH")), 1);
   Verifie_raccroche();
   f.reset();
 }

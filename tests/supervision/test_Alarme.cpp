@@ -18,18 +18,9 @@
 #include "Banc_moteur.h"
 #include "core/Texte_champ.h"
 #include "support/Dialogues_scriptes.h"
+#include "support/Fichiers_test.h"
 
 namespace {
-
-QByteArray Contenu(const QString& chemin) {
-  QFile f(chemin);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool Ecrit(const QString& chemin, const QByteArray& octets) {
-  QFile f(chemin);
-  return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
-}
 
 QStringList Lignes(const QListWidget* l) {
   QStringList t;
@@ -67,14 +58,14 @@ class Alarme : public Banc_moteur {
 
 TEST_F(Alarme, ReponseTempsReelDansLesListesLImageEtLesFichiers) {
   Second_fichier(Chemin("suivi.csv"));
-  EXPECT_EQ(Contenu(Chemin("suivi.csv")), QByteArray("Date;Alarme;Information\r\n"));
+  EXPECT_EQ(Contenu_fichier(Chemin("suivi.csv")), QByteArray("Date;Alarme;Information\r\n"));
   centrale.Regle_evenements(A + B + C + D);
   centrale.Regle_rotation({0x80, 1});
   ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
   ASSERT_TRUE(Attend([this] { return f->Liste_evt->count() >= 4; }));
 
   // Files get the answer's records last first; the first ends on top.
-  EXPECT_TRUE(Contenu(u"record.evt"_qs).startsWith(D + C + B + A));
+  EXPECT_TRUE(Contenu_fichier(u"record.evt"_qs).startsWith(D + C + B + A));
   const QStringList l = Lignes(f->Liste_evt);
   EXPECT_EQ(l.mid(0, 4), QStringList({u"Le 05/03 à 14H07 : ALARME ! Alarme manque secteur "_qs,
                                       u"Le 05/03 à 14H08 : Délestage de l'installation"_qs,
@@ -91,7 +82,7 @@ TEST_F(Alarme, ReponseTempsReelDansLesListesLImageEtLesFichiers) {
       f->Liste_al->item(0)->text().startsWith(u"Le 05/03 à 14H07 : Alarme manque secteur "_qs));
 
   // CSV: one header, then Windows-1252 lines ending with LF.
-  const QByteArray csv = Contenu(Chemin("suivi.csv"));
+  const QByteArray csv = Contenu_fichier(Chemin("suivi.csv"));
   EXPECT_EQ(csv.count("Date;Alarme"), 1);
   EXPECT_TRUE(
       csv.startsWith("Date;Alarme;Information\r\n"
@@ -107,8 +98,8 @@ TEST_F(Alarme, SansActualisationSeulsLesFichiersChangent) {
   centrale.Regle_evenements(A + B);
   centrale.Regle_rotation({0x80, 1});
   ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
-  ASSERT_TRUE(Attend([] { return Contenu(u"record.evt"_qs).size() >= 10; }));
-  EXPECT_TRUE(Contenu(Chemin("brut.evt")).startsWith(B + A));
+  ASSERT_TRUE(Attend([] { return Contenu_fichier(u"record.evt"_qs).size() >= 10; }));
+  EXPECT_TRUE(Contenu_fichier(Chemin("brut.evt")).startsWith(B + A));
   EXPECT_EQ(f->Liste_evt->count(), 0);
   EXPECT_EQ(Image(), QByteArray(Taille_memoire_evt, 0));
 }
@@ -122,7 +113,7 @@ TEST_F(Alarme, RecordEvtImpossibleLeSecondFichierEstEcritQuandMeme) {
   ASSERT_TRUE(Attend([this] { return f->Liste_evt->count() >= 1; }));
   EXPECT_EQ(principale->fenetre_info->text(),
             u"Attention : Erreur écriture des alarmes et des évènements au fil de l'eau"_qs);
-  EXPECT_TRUE(Contenu(Chemin("brut.evt")).startsWith(A));
+  EXPECT_TRUE(Contenu_fichier(Chemin("brut.evt")).startsWith(A));
 }
 
 TEST_F(Alarme, SecondFichierCsvSelonLeSuffixe) {
@@ -137,11 +128,11 @@ TEST_F(Alarme, SecondFichierCsvSelonLeSuffixe) {
       {"brut.evt", 0, {}, {}},
   };
   for (const Cas& c : cas) {
-    if (!c.avant.isEmpty()) ASSERT_TRUE(Ecrit(Chemin(c.nom), c.avant));
+    if (!c.avant.isEmpty()) ASSERT_TRUE(Ecrit_fichier(Chemin(c.nom), c.avant));
     Second_fichier(Chemin(c.nom));
     EXPECT_EQ(Fichier_evt_fil, Chemin(c.nom));
     EXPECT_EQ(Evt_fil_csv, c.csv) << c.nom;
-    EXPECT_EQ(Contenu(Chemin(c.nom)), c.apres) << c.nom;
+    EXPECT_EQ(Contenu_fichier(Chemin(c.nom)), c.apres) << c.nom;
   }
   // Cancelling keeps the file; the default button forgets it.
   Dialogues().enregistrer(QString());
@@ -297,7 +288,7 @@ TEST_F(Alarme, InstantaneSauveEtRestaure) {
   const QString chemin = Chemin("instant.evt");
   Dialogues().enregistrer(chemin);
   f->Sauve_evt->click();
-  const QByteArray sauve = Contenu(chemin);
+  const QByteArray sauve = Contenu_fichier(chemin);
   ASSERT_EQ(sauve.size(), 1800);
   EXPECT_EQ(uint8_t(sauve[0]), 0x07);
 
@@ -317,7 +308,7 @@ TEST_F(Alarme, InstantaneSauveEtRestaure) {
   // Any other size: the failure text, the image unchanged.
   for (int taille : {100, 1801}) {
     const QString autre = Chemin("autre.evt");
-    ASSERT_TRUE(Ecrit(autre, QByteArray(taille, '\x55')));
+    ASSERT_TRUE(Ecrit_fichier(autre, QByteArray(taille, '\x55')));
     Dialogues().ouvrir(autre);
     f->Restaure_evt->click();
     EXPECT_EQ(principale->Texte_statut(1), u"Impossible de lire le fichier ["_qs + autre + u']');
@@ -332,7 +323,7 @@ TEST_F(Alarme, InstantaneSauveEtRestaure) {
 TEST_F(Alarme, LectureDUnFichierDEnregistrement) {
   f->Liste_evt->addItem(u"ancienne"_qs);
   const QString douze = Chemin("douze.evt");
-  ASSERT_TRUE(Ecrit(douze, A + B + "\x01\x02"));
+  ASSERT_TRUE(Ecrit_fichier(douze, A + B + "\x01\x02"));
   Dialogues().ouvrir(douze);
   f->Ouvrir_Evt_Fil->click();
   EXPECT_EQ(Lignes(f->Liste_evt),
@@ -342,7 +333,7 @@ TEST_F(Alarme, LectureDUnFichierDEnregistrement) {
   EXPECT_EQ(principale->Texte_statut(1), u"Succès de la lecture du fichier ["_qs + douze + u']');
 
   const QString quatre = Chemin("quatre.evt");
-  ASSERT_TRUE(Ecrit(quatre, "\x01\x02\x03\x04"));
+  ASSERT_TRUE(Ecrit_fichier(quatre, "\x01\x02\x03\x04"));
   Dialogues().ouvrir(quatre);
   f->Ouvrir_Evt_Fil->click();
   EXPECT_EQ(Lignes(f->Liste_evt), QStringList({u"Aucun évènements dans ce fichier"_qs}));
@@ -360,15 +351,15 @@ TEST_F(Alarme, LectureDUnFichierDEnregistrement) {
 }
 
 TEST_F(Alarme, RemiseAZeroDeRecordEvt) {
-  ASSERT_TRUE(Ecrit(u"record.evt"_qs, A));
+  ASSERT_TRUE(Ecrit_fichier(u"record.evt"_qs, A));
   const QString question =
       u"Etes vous sûr de vouloir effacer le fichier contenant tous les évènements?"_qs;
   Dialogues().message(question, dialogues::Non, u"Oxlo Control"_qs);
   f->Raz_Evt_Fil->click();
-  EXPECT_EQ(Contenu(u"record.evt"_qs), A);
+  EXPECT_EQ(Contenu_fichier(u"record.evt"_qs), A);
   Dialogues().message(question, dialogues::Oui, u"Oxlo Control"_qs);
   f->Raz_Evt_Fil->click();
   EXPECT_TRUE(QFile::exists(u"record.evt"_qs));
-  EXPECT_EQ(Contenu(u"record.evt"_qs), QByteArray());
+  EXPECT_EQ(Contenu_fichier(u"record.evt"_qs), QByteArray());
   EXPECT_EQ(f->Info->text(), u"Remise à zéro effectuée correctement"_qs);
 }

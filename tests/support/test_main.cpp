@@ -9,7 +9,10 @@
 #include <memory>
 
 #include "core/Config_centrale.h"
+#include "core/Droits.h"
+#include "core/Fichier_config.h"
 #include "core/Param_logiciel.h"
+#include "core/Repertoire.h"
 #include "kit/Pages.h"
 #include "link/Etat_liaison.h"
 #include "platform/Fenetres.h"
@@ -37,6 +40,11 @@ class Environnement_test : public testing::EmptyTestEventListener {
     Reinitialise_pages();
     Graine_codes_usine(12345);
     Reinitialise_config_centrale();
+    // What a main window, an opened file or a typed code leaves behind.
+    Repertoire_depart.clear();
+    Nom_fichier_courant.clear();
+    Config_sans_nom = 1;
+    Reinitialise_droits();
   }
   void OnTestEnd(const testing::TestInfo& info) override {
     if (!service_->tout_consomme()) {

@@ -681,3 +681,19 @@ TEST_F(Aut_tech, UnReglageResteApresEnregistrementEtReouverture) {
   EXPECT_TRUE(C<QCheckBox>("Tech_aux_Tempo_7")->isChecked());
   EXPECT_EQ(p->Indice_nom->text(), "9");
 }
+
+// The last input's setting comes back from a file, and stays its own.
+TEST_F(Aut_tech, LaDerniereEntreeRevientDuFichier) {
+  Verifie_enregistrement(
+      [this] {
+        Choisit_entree(32);
+        Choisit(C<QComboBox>("Combo_Cycle_Tel"), 4);
+      },
+      [this] {
+        Ouvre();
+        Choisit_entree(32);
+        EXPECT_EQ(C<QComboBox>("Combo_Cycle_Tel")->currentIndex(), 4);
+        Choisit_entree(31);
+        EXPECT_NE(C<QComboBox>("Combo_Cycle_Tel")->currentIndex(), 4);
+      });
+}

@@ -355,3 +355,19 @@ TEST_F(Cont_det, UnReglageResteApresEnregistrementEtReouverture) {
         EXPECT_EQ(p->ComboScenario[1]->currentIndex(), 20);
       });
 }
+
+// The last remote's setting comes back from a file, and stays its own.
+TEST_F(Cont_det, LaDerniereTelecommandeRevientDuFichier) {
+  Verifie_enregistrement(
+      [this] {
+        Choisit_telec(11);
+        Choisit(p->ComboScenario[1], 20);
+      },
+      [this] {
+        Ouvre();
+        Choisit_telec(11);
+        EXPECT_EQ(p->ComboScenario[1]->currentIndex(), 20);
+        Choisit_telec(10);
+        EXPECT_NE(p->ComboScenario[1]->currentIndex(), 20);
+      });
+}

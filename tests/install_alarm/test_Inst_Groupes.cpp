@@ -327,3 +327,19 @@ TEST_F(Groupes, UnReglageResteApresEnregistrementEtReouverture) {
   EXPECT_EQ(C<QLabel>("Label_Simul_aux_1_12")->text(), "25 à 36 :");
   EXPECT_TRUE(C<QCheckBox>("Simul_aux3")->isChecked());
 }
+
+// The last group's setting comes back from a file, and stays its own.
+TEST_F(Groupes, LeDernierGroupeRevientDuFichier) {
+  Verifie_enregistrement(
+      [this] {
+        Choisit_groupe(8);
+        Choisit(C<QComboBox>("Combo_Cycle_Tel_Al_gr"), 3);
+      },
+      [this] {
+        Ouvre();
+        Choisit_groupe(8);
+        EXPECT_EQ(C<QComboBox>("Combo_Cycle_Tel_Al_gr")->currentIndex(), 3);
+        Choisit_groupe(7);
+        EXPECT_NE(C<QComboBox>("Combo_Cycle_Tel_Al_gr")->currentIndex(), 3);
+      });
+}

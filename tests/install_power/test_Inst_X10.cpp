@@ -285,3 +285,20 @@ TEST_F(Page_X10, UnReglageSurvitALEnregistrement) {
         EXPECT_EQ(p->X10_ON.varia->value(), 9);
       });
 }
+
+// The last command's object comes back from a file, and stays its own.
+TEST_F(Page_X10, LaDerniereCommandeRevientDuFichier) {
+  Verifie_enregistrement(
+      [this] {
+        Commande(32);
+        Choisit(p->Select_sorties_X10, 60);
+      },
+      [this] {
+        Ouvre();
+        ASSERT_EQ(p->Select_comm_X10->count(), 32);
+        Commande(32);
+        EXPECT_EQ(p->Select_sorties_X10->currentIndex(), 60);
+        Commande(31);
+        EXPECT_NE(p->Select_sorties_X10->currentIndex(), 60);
+      });
+}

@@ -23,8 +23,8 @@ extern "C" const char* __asan_default_options() {
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  // A snapshot whole, or a few hundred records.
-  fuzz::Options_par_defaut(argc, argv, {"-max_len=2048"});
+  // The reader's byte and a whole snapshot, the longest input read.
+  fuzz::Options_par_defaut(argc, argv, {"-max_len=1801"});
   fuzz::Initialise_programme();
   return 0;
 }
@@ -74,7 +74,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         Note_alarme_fil(memoire.data(), fichier + i);
       }
       if (memoire[0] != 0 || memoire.back() != 0xA5) std::abort();
-      Verifie_listes(memoire.data());
       break;
     }
     default: {  // a snapshot

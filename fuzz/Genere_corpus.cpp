@@ -10,10 +10,13 @@
 #include <cstring>
 #include <vector>
 
+#include "core/Codecs.h"
 #include "core/Config_centrale.h"
 #include "core/Dessins.h"
+#include "core/Droits.h"
 #include "core/Ecrans_perso.h"
 #include "core/Fichier_config.h"
+#include "core/Journal_evt.h"
 #include "core/Octets.h"
 #include "core/Param_logiciel.h"
 #include "core/Relations_ecrans.h"
@@ -227,6 +230,74 @@ bool Scrutation(const QString& dossier) {
   return true;
 }
 
+// A drawing area as the editor writes it: screens "Salon" and "Etage" with
+// one object of every stored type (one, then five of each).
+Octets Zone_exemple() {
+  Modele_dessins m;
+  m.Vide();
+  for (int e = 0; e < 2; ++e) {
+    const int n = Ajoute_ecran_plan(m);
+    m.En_tetes[n].Ecrit_texte(e ? "Etage" : "Salon");
+    for (int t = 1; t <= 31; ++t) {
+      if (Taille_compacte(t) == 0) continue;
+      TObjet o;
+      o.Positionne(4 * t, 8 * t, 1, t, 6 * t, 100 - t, 120 - t);
+      o.Logique = uint8_t(t);
+      if (t == 4) o.Ecrit_texte("Cuisine");
+      m.Table_objets[size_t(n)][size_t(t)].assign(size_t(1 + e * 4), o);
+    }
+  }
+  Octets z(Taille_zone_dessins);
+  Sauve_dessins(m, z.data());
+  return z;
+}
+
+// A file where every region of the image and of the customer record holds
+// something: settings bytes of a pattern, every name table named, the ten
+// program users with codes of their own, a drawing area, every customer
+// field filled.
+Octets Fichier_complet() {
+  Reinitialise_config_centrale();
+  uint8_t* o = Octets_config();
+  for (int i = 0; i < Taille_config; ++i) o[i] = uint8_t(i * 37 + 11);
+  struct Table {
+    uint8_t* debut;
+    int nombre;
+    const char* nom;
+  } tables[] = {
+      {Config_centrale.Noms_utilisateurs_49_96, 48, "Badge %1"},
+      {Config_centrale.Noms_boucles, 32, "Boucle %1"},
+      {Config_centrale.Noms_aut_tech, 32, "Tech %1"},
+      {Config_centrale.Noms_universelles, 48, "Sortie %1"},
+      {Config_centrale.Noms_zones, 8, "Zone %1"},
+      {Config_centrale.Noms_groupes, 8, "Groupe %1"},
+      {Config_centrale.Noms_cumulus, 4, "Ballon %1"},
+      {Config_centrale.Noms_utilisateurs_1_48, 48, "Résident %1"},
+      {Config_centrale.Noms_scenarios, 48, "Scène %1"},
+      {Config_centrale.Profils_utilisateurs + Noms_profils, Nb_utilisateurs, "Installeur %1"},
+  };
+  for (const Table& t : tables)
+    for (int k = 0; k < t.nombre; ++k)
+      Ecrit_texte(t.debut + 13 * k, 13, QString::fromUtf8(t.nom).arg(k + 1));
+  for (int k = 0; k < Nb_utilisateurs; ++k)
+    Texte_vers_code(QStringLiteral("%1").arg(12345 + 1111 * k), Code_utilisateur(k));
+  Ecrit_texte(Config_centrale.Nom_systeme, sizeof Config_centrale.Nom_systeme,
+              QStringLiteral("Résidence des Pins"));
+  std::memset(Config_centrale.Version_centrale, 0, sizeof Config_centrale.Version_centrale);
+  std::memcpy(Config_centrale.Version_centrale, "V3.21", 5);
+  const Octets zone = Zone_exemple();
+  std::memcpy(Config_centrale.Zone_dessins, zone.data(), zone.size());
+  auto* f = reinterpret_cast<uint8_t*>(&Fiche_client);
+  for (size_t i = 0; i < sizeof Fiche_client; ++i) f[i] = uint8_t('a' + i % 26);
+  for (auto [champ, taille] : std::initializer_list<std::pair<uint8_t*, size_t>>{
+           {Fiche_client.Nom, sizeof Fiche_client.Nom},
+           {Fiche_client.Telephone, sizeof Fiche_client.Telephone},
+           {Fiche_client.Commentaire, sizeof Fiche_client.Commentaire}})
+    champ[taille - 1] = 0;
+  const QByteArray b = Octets_fichier_config();
+  return Octets(b.begin(), b.end());
+}
+
 bool Fichier_config(const QString& dossier) {
   int n = 0;
   Reinitialise_config_centrale();
@@ -253,7 +324,8 @@ bool Fichier_config(const QString& dossier) {
   if (!Ecrit(dossier, n++, o)) return false;
   // Texts with no zero in their field.
   Octets plein(size_t(Taille_fichier_config), 'A');
-  return Ecrit(dossier, n++, plein);
+  if (!Ecrit(dossier, n++, plein)) return false;
+  return Ecrit(dossier, n++, Fichier_complet());
 }
 
 bool Param_logiciel_fichiers(const QString& dossier) {
@@ -279,15 +351,29 @@ bool Param_logiciel_fichiers(const QString& dossier) {
   return Ecrit(dossier, n++, Octets{});
 }
 
-// Record files of the alarm tab: raw records (one cut short) and snapshots.
+// What the alarm tab reads, behind the byte that picks the reader: record
+// files (one cut short, one of 32 records, alarms of types 0 to 77), the same records
+// as they come, and snapshots (one of the right size, one cut short).
 bool Journal_evt(const QString& dossier) {
   int n = 0;
   const Octets fiches{0, 0x25, 0x03, 0x4E, 0xC7, 61, 5, 3, 14, 7, 36, 0x25, 0x23, 14, 0x87, 66, 5};
-  if (!Ecrit(dossier, n++, fiches)) return false;
-  Octets image = Motif(1800, 3);
-  if (!Ecrit(dossier, n++, image)) return false;
-  image.resize(100);
-  return Ecrit(dossier, n++, image);
+  Octets types;
+  for (int t = 0; t < 32; ++t)
+    types.insert(types.end(), {uint8_t(t * 5 / 2), 12, 0x45, 0xD7, 0x3B});
+  Octets image = Motif(Taille_sauvegarde_evt, 3);
+  image[0] = 12;
+  for (uint8_t choix : {0, 1})
+    for (const Octets* f : {&fiches, static_cast<const Octets*>(&types)}) {
+      Octets e{choix};
+      e.insert(e.end(), f->begin(), f->end());
+      if (!Ecrit(dossier, n++, e)) return false;
+    }
+  for (size_t taille : {image.size(), size_t(100)}) {
+    Octets e{2};
+    e.insert(e.end(), image.begin(), image.begin() + long(taille));
+    if (!Ecrit(dossier, n++, e)) return false;
+  }
+  return true;
 }
 
 // Stills as cameras send them, each behind the byte that picks the size of
@@ -354,34 +440,21 @@ bool Images_fonds(const QString& dossier) {
          Ecrit(dossier, 2, Octets(bmp.begin(), bmp.begin() + 60));
 }
 
-}  // namespace
-
 // Drawing areas as the writer makes them: two screens with one object of
 // every stored type, and one screen with a long group.
 bool Zones_dessins(const QString& dossier) {
+  if (!Ecrit(dossier, 0, Zone_exemple())) return false;
   Modele_dessins m;
-  m.Vide();
-  for (int e = 0; e < 2; ++e) {
-    const int n = Ajoute_ecran_plan(m);
-    m.En_tetes[n].Ecrit_texte(e ? "Etage" : "Salon");
-    for (int t = 1; t <= 31; ++t) {
-      if (Taille_compacte(t) == 0) continue;
-      TObjet o;
-      o.Positionne(4 * t, 8 * t, 1, t, 6 * t, 100 - t, 120 - t);
-      o.Logique = uint8_t(t);
-      if (t == 4) o.Ecrit_texte("Cuisine");
-      m.Table_objets[size_t(n)][size_t(t)].assign(size_t(1 + e * 4), o);
-    }
-  }
-  Octets z(Taille_zone_dessins);
-  if (!Sauve_dessins(m, z.data()) || !Ecrit(dossier, 0, z)) return false;
   m.Vide();
   const int n = Ajoute_ecran_plan(m);
   TObjet o;
   o.Positionne(1, 2, 1, 13, 180, 0, 0);
   m.Table_objets[size_t(n)][13].assign(300, o);
+  Octets z(Taille_zone_dessins);
   return Sauve_dessins(m, z.data()) && Ecrit(dossier, 1, z);
 }
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

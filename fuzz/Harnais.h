@@ -5,8 +5,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QTemporaryDir>
+#include <cstring>
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/Config_centrale.h"
 #include "core/Droits.h"
@@ -76,11 +81,40 @@ class Dans_dossier_travail {
   QString avant_;
 };
 
+// Flags a target runs with unless its command line gives them (libFuzzer
+// reads its flags after LLVMFuzzerInitialize): its maximum input length, its
+// dictionary. They go before the command line's own arguments.
+inline void Options_par_defaut(int* argc, char*** argv,
+                               std::initializer_list<const char*> options) {
+  static std::vector<std::string> ajoutees;
+  static std::vector<char*> args;
+  const auto donnee = [&](const char* o) {
+    const size_t n = std::strcspn(o, "=") + 1;
+    for (int i = 1; i < *argc; ++i)
+      if (std::strncmp((*argv)[i], o, n) == 0) return true;
+    return false;
+  };
+  for (const char* o : options)
+    if (!donnee(o)) ajoutees.emplace_back(o);
+  args.assign(*argv, *argv + 1);
+  for (std::string& o : ajoutees) args.push_back(o.data());
+  args.insert(args.end(), *argv + 1, *argv + *argc);
+  args.push_back(nullptr);
+  *argc = int(args.size()) - 1;
+  *argv = args.data();
+}
+
 // One application for the whole run, on the offscreen platform, with the
-// muted message service installed.
+// muted message service installed. Qt's runtime directory is made inside
+// the work directory, so the run writes nothing elsewhere.
 inline void Initialise_programme() {
   if (QCoreApplication::instance()) return;
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QString execution = Dossier_travail() + QStringLiteral("/execution");
+  QDir().mkpath(execution);
+  QFile::setPermissions(execution,
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(execution));
   static int argc = 1;
   static char nom[] = "fuzz";
   static char* argv[] = {nom, nullptr};
@@ -90,7 +124,6 @@ inline void Initialise_programme() {
   (void)app;
   static Service_muet service;
   dialogues::installe(&service);
-  (void)Dossier_travail();
 }
 
 // Posted events are delivered and objects closed with deleteLater go now,

@@ -1,6 +1,7 @@
 // Replays a file through the program's readers: a configuration file
-// (*.fcv) opened then read by what an opening refreshes, and "soft.log" read
-// at start-up. Both write the input to a file in the current directory.
+// (*.fcv) opened then read by what an opening refreshes (caption, rights,
+// names, drawings), and "soft.log" read at start-up. Both write the input
+// to a file in the current directory.
 #pragma once
 
 #include <QFile>
@@ -8,6 +9,7 @@
 
 #include "app/Main.h"
 #include "core/Config_centrale.h"
+#include "core/Dessins.h"
 #include "core/Droits.h"
 #include "core/Fichier_config.h"
 #include "core/Noms_points.h"
@@ -45,6 +47,9 @@ inline bool Rejeu_fichier_config(const uint8_t* donnees, size_t taille) {
     (void)Nom_sortie(1 + donnees[taille - k] % 161);
   }
   (void)Calcule_somme_config();
+  // The floor-plan editor reloads its drawings.
+  static Modele_dessins dessins;
+  Charge_dessins(dessins, Config_centrale.Zone_dessins);
   return true;
 }
 

@@ -5,7 +5,14 @@
 #include <cstring>
 #include <vector>
 
+#include "Harnais.h"
 #include "core/Dessins.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  // The whole area; bytes past it are never read.
+  fuzz::Options_par_defaut(argc, argv, {"-max_len=1720"});
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   std::vector<uint8_t> zone(Taille_zone_dessins, 0);

@@ -12,7 +12,10 @@ Image_centrale Image_depart;
 Fiche_client_t Fiche_depart;
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  // A whole file and a few bytes past it (read, with a warning).
+  fuzz::Options_par_defaut(argc, argv,
+                           {"-max_len=14942", "-dict=" FUZZ_DOSSIER "/fuzz_fichier_config.dict"});
   fuzz::Initialise_programme();
   Reinitialise_config_centrale();
   Image_depart = Config_centrale;

@@ -5,7 +5,9 @@
 #include "Harnais.h"
 #include "platform/Jpeg.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  // Stills of a few tens of kilobytes, as cameras send at 320 x 240.
+  fuzz::Options_par_defaut(argc, argv, {"-max_len=65537"});
   fuzz::Initialise_programme();
   return 0;
 }

@@ -13,7 +13,9 @@
 #include "Harnais.h"
 #include "Rejeu_fichiers.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  // The whole file and a little past it (ignored by the reader).
+  fuzz::Options_par_defaut(argc, argv, {"-max_len=300"});
   fuzz::Initialise_programme();
   return 0;
 }
@@ -24,12 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   if (!fuzz::Rejeu_param_logiciel(donnees, taille)) return 0;
   // Read again, as the program left it, and check what it must hold.
   if (!Ouvre_param_logiciel()) {
-    // Which step refused, for the log.
+    // Which step refused, for the log: the reason of the failed call, then
+    // each step tried again.
+    const int e_ouvre = errno;
+    std::fprintf(stderr, "second opening refused: %s\n", std::strerror(e_ouvre));
     const int fd = ::open(Nom_fichier_param, O_RDWR | O_CLOEXEC);
     const int e_open = fd < 0 ? errno : 0;
     const int e_lock = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0 ? errno : 0;
-    std::fprintf(stderr, "second opening refused: open %s, lock %s\n", std::strerror(e_open),
-                 std::strerror(e_lock));
+    std::fprintf(stderr, "then: open %s, lock %s\n", std::strerror(e_open), std::strerror(e_lock));
     std::abort();
   }
   const Param_logiciel_t& p = Param_logiciel;

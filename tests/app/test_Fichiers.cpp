@@ -22,6 +22,7 @@
 #include "supervision/Exploitation.h"
 #include "support/Dialogues_scriptes.h"
 #include "support/Disque_plein.h"
+#include "support/Fichiers_test.h"
 
 using dialogues::Annuler;
 using dialogues::Non;
@@ -29,17 +30,6 @@ using dialogues::Ok;
 using dialogues::Oui;
 
 namespace {
-
-QByteArray Lit(const QString& nom) {
-  QFile f(nom);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Ecrit(const QString& nom, const QByteArray& octets) {
-  QFile f(nom);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  ASSERT_EQ(f.write(octets), octets.size());
-}
 
 QString Chemin(const QString& nom) { return QDir::current().absoluteFilePath(nom); }
 
@@ -102,7 +92,7 @@ class Sans_privileges {
 TEST(Fichier_config, FichierEcritALaMainSOuvreEtSeReenregistreALIdentique) {
   TMainForm f;
   const QByteArray temoin = Fichier_temoin();
-  Ecrit("temoin.fcv", temoin);
+  ASSERT_TRUE(Ecrit_fichier("temoin.fcv", temoin));
   Ouvre(f, Chemin("temoin.fcv"));
 
   EXPECT_EQ(Memoire(), temoin);
@@ -118,7 +108,7 @@ TEST(Fichier_config, FichierEcritALaMainSOuvreEtSeReenregistreALIdentique) {
 
   Dialogues().enregistrer(Chemin("copie.fcv"));
   f.Enregistrersous1Click();
-  EXPECT_EQ(Lit("copie.fcv"), temoin);
+  EXPECT_EQ(Contenu_fichier("copie.fcv"), temoin);
 }
 
 TEST(Fichier_config, SauvegardeDe14926OctetsRelueALIdentique) {
@@ -129,7 +119,7 @@ TEST(Fichier_config, SauvegardeDe14926OctetsRelueALIdentique) {
   const QByteArray avant = Memoire();
   Dialogues().enregistrer(Chemin("a.fcv"));
   f.Enregistrer1Click();
-  const QByteArray fichier = Lit("a.fcv");
+  const QByteArray fichier = Contenu_fichier("a.fcv");
   ASSERT_EQ(fichier.size(), 14926);
   EXPECT_EQ(fichier, avant);
   EXPECT_FALSE(Config_modifiee());
@@ -149,13 +139,13 @@ TEST(Fichier_config, EnregistrerApresLeDemarrageDemandeUnNom) {
 
   Dialogues().enregistrer(Chemin("neuf.fcv"));
   f.Enregistrer1Click();
-  EXPECT_EQ(Lit("neuf.fcv"), Memoire());
+  EXPECT_EQ(Contenu_fichier("neuf.fcv"), Memoire());
   // The file named is the configuration's own now: the next save goes there.
   EXPECT_EQ(Config_sans_nom, 0);
   EXPECT_EQ(Nom_fichier_courant, Chemin("neuf.fcv"));
   Config_centrale.Calibrage_horloge[0] = 61;
   f.Enregistrer1Click();
-  EXPECT_EQ(uint8_t(Lit("neuf.fcv")[32]), 61);
+  EXPECT_EQ(uint8_t(Contenu_fichier("neuf.fcv")[32]), 61);
 }
 
 // The name confirmed in "Enregistrer sous" becomes the current file: a later
@@ -163,19 +153,19 @@ TEST(Fichier_config, EnregistrerApresLeDemarrageDemandeUnNom) {
 // as it was. A cancelled or failed "Enregistrer sous" changes nothing.
 TEST(Fichier_config, EnregistrerApresEnregistrerSousEcritLeNouveauFichier) {
   TMainForm f;
-  Ecrit("a.fcv", Fichier_temoin(3));
+  ASSERT_TRUE(Ecrit_fichier("a.fcv", Fichier_temoin(3)));
   Ouvre(f, Chemin("a.fcv"));
   Config_centrale.Calibrage_horloge[0] = 99;
   Dialogues().enregistrer(Chemin("b.fcv"));
   f.Enregistrersous1Click();
-  EXPECT_EQ(uint8_t(Lit("b.fcv")[32]), 99);
+  EXPECT_EQ(uint8_t(Contenu_fichier("b.fcv")[32]), 99);
   EXPECT_EQ(Nom_fichier_courant, Chemin("b.fcv"));
   EXPECT_EQ(Config_sans_nom, 0);
 
   Config_centrale.Calibrage_horloge[0] = 42;
   f.Enregistrer1Click();  // no dialog: written to the file saved last
-  EXPECT_EQ(uint8_t(Lit("b.fcv")[32]), 42);
-  EXPECT_EQ(Lit("a.fcv"), Fichier_temoin(3));
+  EXPECT_EQ(uint8_t(Contenu_fichier("b.fcv")[32]), 42);
+  EXPECT_EQ(Contenu_fichier("a.fcv"), Fichier_temoin(3));
   EXPECT_FALSE(Config_modifiee());
 
   Dialogues().enregistrer(QString());
@@ -189,7 +179,7 @@ TEST(Fichier_config, EnregistrerApresEnregistrerSousEcritLeNouveauFichier) {
 TEST(Fichier_config, NouveauRefuseNeChangeRien) {
   for (auto reponse : {Non, Annuler}) {
     TMainForm f;
-    Ecrit("a.fcv", Fichier_temoin());
+    ASSERT_TRUE(Ecrit_fichier("a.fcv", Fichier_temoin()));
     Ouvre(f, Chemin("a.fcv"));
     const QString titre = f.windowTitle();
     Dialogues().message(Question_nouveau, reponse, "Brivane");
@@ -202,7 +192,7 @@ TEST(Fichier_config, NouveauRefuseNeChangeRien) {
 
 TEST(Fichier_config, NouveauChargeLaConfigurationDeFabrique) {
   TMainForm f;
-  Ecrit("a.fcv", Fichier_temoin());
+  ASSERT_TRUE(Ecrit_fichier("a.fcv", Fichier_temoin()));
   Ouvre(f, Chemin("a.fcv"));
   f.RadioButton_Inst->setChecked(true);
   Dialogues().message(Question_nouveau, Oui, "Brivane");
@@ -230,7 +220,7 @@ TEST(Fichier_config, NouveauAppliqueLesDroitsDeLaConfigurationDeFabrique) {
   // Unidentified user: installation tab 0 only, no user tab, no supervision.
   const char droits[7] = {0, 0x00, 0x01, 0, 0, 0, 0};
   std::memcpy(t.data() + 12153, droits, 7);
-  Ecrit("restreint.fcv", t);
+  ASSERT_TRUE(Ecrit_fichier("restreint.fcv", t));
   Ouvre(f, Chemin("restreint.fcv"));
   EXPECT_TRUE(f.PageControl2->isTabVisible(0));
   EXPECT_FALSE(f.PageControl2->isTabVisible(1));
@@ -247,8 +237,8 @@ TEST(Fichier_config, NouveauAppliqueLesDroitsDeLaConfigurationDeFabrique) {
 
 TEST(Fichier_config, OuvrirApresEditionDemandeSiLOnSauvegarde) {
   TMainForm f;
-  Ecrit("a.fcv", Fichier_temoin(3));
-  Ecrit("b.fcv", Fichier_temoin(5));
+  ASSERT_TRUE(Ecrit_fichier("a.fcv", Fichier_temoin(3)));
+  ASSERT_TRUE(Ecrit_fichier("b.fcv", Fichier_temoin(5)));
   Ouvre(f, Chemin("a.fcv"));
   Config_centrale.Calibrage_horloge[0] = 77;
   const QByteArray edite = Memoire();
@@ -267,7 +257,7 @@ TEST(Fichier_config, OuvrirApresEditionDemandeSiLOnSauvegarde) {
   // Oui with a name: the edits go there, then the other file opens.
   Dialogues().ouvrir(Chemin("b.fcv")).message(Question_sauver, Oui).enregistrer(Chemin("c.fcv"));
   f.Ouvrir1Click();
-  EXPECT_EQ(Lit("c.fcv"), edite);
+  EXPECT_EQ(Contenu_fichier("c.fcv"), edite);
   EXPECT_EQ(Memoire(), Fichier_temoin(5));
   EXPECT_EQ(Nom_fichier_courant, Chemin("b.fcv"));
 
@@ -290,7 +280,7 @@ TEST(Fichier_config, ConfigurationAcquiseProposeeALaSauvegarde) {
   for (auto reponse : {Non, Oui}) {
     SCOPED_TRACE(reponse == Oui ? "Oui" : "Non");
     TMainForm f;
-    Ecrit("a.fcv", Fichier_temoin());
+    ASSERT_TRUE(Ecrit_fichier("a.fcv", Fichier_temoin()));
     Ouvre(f, Chemin("a.fcv"));
     Fausse_centrale centrale;
     centrale.Regle_code(QStringLiteral("27182"));
@@ -337,8 +327,8 @@ TEST(Fichier_config, ConfigurationAcquiseProposeeALaSauvegarde) {
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(QDir::current().entryList({"*.fcv"}),
               reponse == Oui ? QStringList({"a.fcv", "acquise.fcv"}) : QStringList{"a.fcv"});
-    if (reponse == Oui) EXPECT_EQ(Lit("acquise.fcv"), acquise);
-    EXPECT_EQ(Lit("a.fcv"), Fichier_temoin());
+    if (reponse == Oui) EXPECT_EQ(Contenu_fichier("acquise.fcv"), acquise);
+    EXPECT_EQ(Contenu_fichier("a.fcv"), Fichier_temoin());
     Ferme_transport();
     QFile::remove("a.fcv");
     QFile::remove("acquise.fcv");
@@ -353,19 +343,21 @@ TEST(Fichier_config, FichierIlliblePrevientEtNeChangeRien) {
     const char* raison;
   };
   const Cas cas[] = {
-      {"court.fcv", [](const QString& p) { Ecrit(p, Fichier_temoin().left(100)); },
+      {"court.fcv",
+       [](const QString& p) { ASSERT_TRUE(Ecrit_fichier(p, Fichier_temoin().left(100))); },
        "fichier trop court : 100 octets au lieu de 14926"},
       // The image alone: the customer record is missing.
-      {"image.fcv", [](const QString& p) { Ecrit(p, Fichier_temoin().left(14335)); },
+      {"image.fcv",
+       [](const QString& p) { ASSERT_TRUE(Ecrit_fichier(p, Fichier_temoin().left(14335))); },
        "fichier trop court : 14335 octets au lieu de 14926"},
-      {"vide.fcv", [](const QString& p) { Ecrit(p, {}); }, "fichier vide"},
+      {"vide.fcv", [](const QString& p) { ASSERT_TRUE(Ecrit_fichier(p, {})); }, "fichier vide"},
       {"dossier.fcv", [](const QString& p) { QDir().mkdir(p); }, "c'est un dossier"},
       {"tube.fcv", [](const QString& p) { ::mkfifo(p.toLocal8Bit().constData(), 0644); },
        "ce n'est pas un fichier"},
       {"absent.fcv", [](const QString&) {}, "fichier introuvable"},
   };
   TMainForm f;
-  Ecrit("bon.fcv", Fichier_temoin());
+  ASSERT_TRUE(Ecrit_fichier("bon.fcv", Fichier_temoin()));
   Ouvre(f, Chemin("bon.fcv"));
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -383,7 +375,7 @@ TEST(Fichier_config, FichierIlliblePrevientEtNeChangeRien) {
 TEST(Fichier_config, FichierSansDroitDeLecture) {
   TMainForm f;
   const QByteArray avant = Memoire();
-  Ecrit("prive.fcv", Fichier_temoin());
+  ASSERT_TRUE(Ecrit_fichier("prive.fcv", Fichier_temoin()));
   ::chmod("prive.fcv", 0);
   Sans_privileges s;
   const QString p = Chemin("prive.fcv");
@@ -396,7 +388,7 @@ TEST(Fichier_config, FichierSansDroitDeLecture) {
 TEST(Fichier_config, FichierTropLongSOuvreEtLeSignale) {
   TMainForm f;
   QByteArray long_ = Fichier_temoin() + QByteArray(10, '\x55');
-  Ecrit("long.fcv", long_);
+  ASSERT_TRUE(Ecrit_fichier("long.fcv", long_));
   const QString p = Chemin("long.fcv");
   Dialogues().ouvrir(p).message(
       QStringLiteral("Le fichier [%1] est plus long qu'un fichier de configuration (14936 "
@@ -414,7 +406,7 @@ TEST(Fichier_config, TextesSansZeroLusDansLeurTaille) {
   std::memset(t.data() + 9829, 'S', 31);   // Nom_systeme without its zero
   std::memset(t.data() + 14335, 'N', 31);  // Nom without its zero, Adresse follows
   std::memcpy(t.data() + 14335 + 31, "rue", 4);
-  Ecrit("plein.fcv", t);
+  ASSERT_TRUE(Ecrit_fichier("plein.fcv", t));
   Ouvre(f, Chemin("plein.fcv"));
   EXPECT_TRUE(f.windowTitle().contains(
       QStringLiteral(" [%1, %2].").arg(QString(31, 'S'), QString(31, 'N'))));
@@ -431,7 +423,7 @@ TEST(Fichier_config, SauvegardeImpossibleGardeLAncienFichier) {
   const Cas cas[] = {
       {"cible protégée",
        [&] {
-         Ecrit("protege.fcv", ancien);
+         EXPECT_TRUE(Ecrit_fichier("protege.fcv", ancien));
          ::chmod("protege.fcv", 0444);
          return Chemin("protege.fcv");
        },
@@ -439,7 +431,7 @@ TEST(Fichier_config, SauvegardeImpossibleGardeLAncienFichier) {
       {"dossier protégé",
        [&] {
          QDir().mkdir("ferme");
-         Ecrit("ferme/a.fcv", ancien);
+         EXPECT_TRUE(Ecrit_fichier("ferme/a.fcv", ancien));
          ::chmod("ferme/a.fcv", 0666);  // the file itself may be replaced
          ::chmod("ferme", 0555);
          return Chemin("ferme/a.fcv");
@@ -462,7 +454,7 @@ TEST(Fichier_config, SauvegardeImpossibleGardeLAncienFichier) {
         QStringLiteral("Impossible d'enregistrer le fichier [%1] : %2.").arg(p, c.raison), Ok,
         "Brivane");
     f.Enregistrersous1Click();
-    if (QFileInfo(p).isFile()) EXPECT_EQ(Lit(p), ancien);
+    if (QFileInfo(p).isFile()) EXPECT_EQ(Contenu_fichier(p), ancien);
     EXPECT_TRUE(Config_modifiee());  // not counted as saved
   }
   EXPECT_EQ(QDir("ferme").entryList(QDir::Files | QDir::Hidden), QStringList{"a.fcv"});
@@ -470,7 +462,7 @@ TEST(Fichier_config, SauvegardeImpossibleGardeLAncienFichier) {
 
 TEST(Fichier_config, DisquePleinGardeLAncienFichier) {
   TMainForm f;
-  Ecrit("a.fcv", Fichier_temoin());
+  ASSERT_TRUE(Ecrit_fichier("a.fcv", Fichier_temoin()));
   Ouvre(f, Chemin("a.fcv"));
   Config_centrale.Calibrage_horloge[0] = 50;
   // Files cannot grow past 4 KiB from here on.
@@ -481,13 +473,13 @@ TEST(Fichier_config, DisquePleinGardeLAncienFichier) {
   ASSERT_EQ(Dialogues().vus.size(), 1);
   EXPECT_TRUE(Dialogues().vus[0].startsWith(
       QStringLiteral("Impossible d'enregistrer le fichier [%1] : ").arg(Chemin("a.fcv"))));
-  EXPECT_EQ(Lit("a.fcv"), Fichier_temoin());
+  EXPECT_EQ(Contenu_fichier("a.fcv"), Fichier_temoin());
   EXPECT_TRUE(Config_modifiee());
   EXPECT_EQ(QDir::current().entryList({"*.fcv*"}, QDir::Files | QDir::Hidden),
             QStringList{"a.fcv"});
 
   // Opening another file: the failed save stops the opening, the edits stay.
-  Ecrit("b.fcv", Fichier_temoin().left(10));
+  ASSERT_TRUE(Ecrit_fichier("b.fcv", Fichier_temoin().left(10)));
   Dialogues()
       .ouvrir(Chemin("b.fcv"))
       .message(Question_sauver, Oui)

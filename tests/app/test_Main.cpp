@@ -29,23 +29,13 @@
 #include "platform/Bulles.h"
 #include "platform/Fenetres.h"
 #include "support/Dialogues_scriptes.h"
+#include "support/Fichiers_test.h"
 
 using dialogues::Annuler;
 using dialogues::Non;
 using dialogues::Oui;
 
 namespace {
-
-QByteArray Lit(const QString& nom) {
-  QFile f(nom);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Ecrit(const QString& nom, const QByteArray& octets) {
-  QFile f(nom);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(octets);
-}
 
 const QString Bienvenue_ok = QStringLiteral(
     "Bienvenue dans le logiciel Brivane, lecture fichier de paramètrage logiciel correcte");
@@ -56,7 +46,7 @@ const QString Bienvenue_echec = QStringLiteral(
 
 TEST(Demarrage, CreeSoftLogParDefautDansUnDossierVide) {
   TMainForm f;
-  QByteArray s = Lit("soft.log");
+  QByteArray s = Contenu_fichier("soft.log");
   ASSERT_EQ(s.size(), 274);
   QByteArray attendu(274, '\0');
   attendu[0] = 1;
@@ -76,7 +66,7 @@ TEST(Demarrage, LitLesTempsDesBullesEtRamèneLesValeursHorsPlage) {
   s[17] = 0x11;
   s[18] = 0x27;
   std::memset(s.data() + 19, 'a', 255);  // host name without its zero
-  Ecrit("soft.log", s);
+  ASSERT_TRUE(Ecrit_fichier("soft.log", s));
   TMainForm f;
   EXPECT_EQ(Delai_bulles_ms(), 3000);
   EXPECT_EQ(Duree_bulles_ms(), 15000);
@@ -87,9 +77,9 @@ TEST(Demarrage, LitLesTempsDesBullesEtRamèneLesValeursHorsPlage) {
 }
 
 TEST(Demarrage, SoftLogCourtEstCompleteEtReecritEnEntier) {
-  Ecrit("soft.log", QByteArray("\x05\x00\x00\x00\x00\x02", 6));
+  ASSERT_TRUE(Ecrit_fichier("soft.log", QByteArray("\x05\x00\x00\x00\x00\x02", 6)));
   TMainForm f;
-  QByteArray s = Lit("soft.log");
+  QByteArray s = Contenu_fichier("soft.log");
   ASSERT_EQ(s.size(), 274);
   EXPECT_EQ(s[0], 5);
   EXPECT_EQ(s[5], 2);
@@ -99,7 +89,7 @@ TEST(Demarrage, SoftLogCourtEstCompleteEtReecritEnEntier) {
 
 TEST(Demarrage, SoftLogVerrouilleParUnAutreProgramme) {
   QByteArray avant(274, '\x09');
-  Ecrit("soft.log", avant);
+  ASSERT_TRUE(Ecrit_fichier("soft.log", avant));
   int fd = ::open("soft.log", O_RDWR);
   ASSERT_GE(fd, 0);
   ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
@@ -114,7 +104,7 @@ TEST(Demarrage, SoftLogVerrouilleParUnAutreProgramme) {
     EXPECT_FALSE(Ecrit_param_logiciel());
   }
   ::close(fd);
-  EXPECT_EQ(Lit("soft.log"), avant);  // nothing written
+  EXPECT_EQ(Contenu_fichier("soft.log"), avant);  // nothing written
 }
 
 // A folder or a file that takes no writing is named apart from a copy that
@@ -267,7 +257,7 @@ TEST(Sortie, ChangementProposeLaSauvegarde) {
   EXPECT_FALSE(f.close());
   Dialogues().message(q, Oui).enregistrer("sortie.fcv");
   EXPECT_TRUE(f.close());
-  QByteArray fichier = Lit("sortie.fcv");
+  QByteArray fichier = Contenu_fichier("sortie.fcv");
   ASSERT_EQ(fichier.size(), 14926);
   EXPECT_EQ(uint8_t(fichier[32]), 14);
 }

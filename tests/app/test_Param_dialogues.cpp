@@ -17,13 +17,11 @@
 #include "platform/Bulles.h"
 #include "platform/Modems.h"
 #include "support/Dialogues_scriptes.h"
+#include "support/Fichiers_test.h"
 
 namespace {
 
-QByteArray Soft_log() {
-  QFile f("soft.log");
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray Soft_log() { return Contenu_fichier("soft.log"); }
 
 void Clique(QDialog& d, const char* bouton) { d.findChild<QPushButton*>(bouton)->click(); }
 

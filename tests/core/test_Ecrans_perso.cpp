@@ -15,10 +15,10 @@
 
 namespace {
 
-QByteArray Lit(const QString& chemin) { return Lit_fichier_test(chemin); }
+QByteArray Lit(const QString& chemin) { return Contenu_fichier(chemin); }
 
 void Ecrit(const QString& chemin, const QByteArray& octets) {
-  ASSERT_TRUE(Ecrit_fichier_test(chemin, octets));
+  ASSERT_TRUE(Ecrit_fichier(chemin, octets));
 }
 
 // Screen i in use, numbered i + 1, its background `fond`.

@@ -34,11 +34,7 @@ const Cas_source Cas_sources[] = {
     {"eib/descend.cpp", "#include \"kit/Page.h\"\n", false},
 };
 
-QString Script() {
-  return QFileInfo(QStringLiteral(__FILE__))
-      .dir()
-      .filePath(QStringLiteral("../../scripts/verifie-couches"));
-}
+QString Script() { return QStringLiteral(BRIVANE_RACINE "/scripts/verifie-couches"); }
 
 }  // namespace
 

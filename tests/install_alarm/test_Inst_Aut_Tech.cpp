@@ -520,61 +520,46 @@ TEST_F(Aut_tech, ScenariosEtVoix) {
 
 namespace {
 
-struct Cas_octet {
-  const char* controle;
-  int choix;  // item of a list, -1 for a click
-  int octet;  // in the record of input 2, or an absolute offset when >= 18
-  uint8_t avant, apres;
-};
-
-const Cas_octet Cas_octets[] = {
-    {"Valid_ent_tech", -1, 0, 0x00, 0x80},
-    {"Groupe3", -1, 3, 0x81, 0x85},
-    {"Groupe8", -1, 3, 0x81, 0x01},
-    {"Radio_ET", -1, 0, 0x83, 0x93},
-    {"Radio_OU", -1, 0, 0x93, 0x83},
-    {"AsservCell_1", -1, 0, 0x8B, 0x87},
-    {"AsservCell_0", -1, 0, 0x8F, 0x83},
-    {"Sens_seuil_sup", -1, 2, 0xA0, 0xE0},
-    {"ComboIntegration", 15, 2, 0xB0, 0xBF},
-    {"Combo_Cycle_Tel", 4, 16, 0xF0, 0xF4},
-    {"Tech_fin_al", -1, 16, 0x03, 0x13},
-    {"Tech_buzzer", -1, 16, 0x00, 0x20},
-    {"Tech_sir_syst_ext", -1, 16, 0x00, 0x40},
-    {"Tech_sir_syst_int", -1, 16, 0xFF, 0x7F},
-    {"Tech_aux_OFF_9", -1, 11, 0x00, 0x01},
-    {"Tech_aux_ON_25_48", -1, 5, 0x05, 0x85},
-    {"Tech_aux_OFF_25_48", -1, 5, 0x05, 0x45},
-    {"Tech_aux_Tempo_25_48", -1, 6, 0x41, 0xC1},
+// Every case on input 2, whose record is alarm, technical (nothing applied
+// on loading).
+const Cas_ecriture Cas_octets[] = {
+    {"Valid_ent_tech", Geste::Coche, 2, Fiche(2), {0x00}, {0x80}},
+    {"Groupe3", Geste::Coche, 2, Fiche(2) + 3, {0x81}, {0x85}},
+    {"Groupe8", Geste::Coche, 2, Fiche(2) + 3, {0x81}, {0x01}},
+    {"Radio_ET", Geste::Coche, 2, Fiche(2), {0x83}, {0x93}},
+    {"Radio_OU", Geste::Coche, 2, Fiche(2), {0x93}, {0x83}},
+    {"AsservCell_1", Geste::Coche, 2, Fiche(2), {0x8B}, {0x87}},
+    {"AsservCell_0", Geste::Coche, 2, Fiche(2), {0x8F}, {0x83}},
+    {"Sens_seuil_sup", Geste::Coche, 2, Fiche(2) + 2, {0xA0}, {0xE0}},
+    {"ComboIntegration", Geste::Choix, 2, Fiche(2) + 2, {0xB0}, {0xBF}, 15},
+    {"Combo_Cycle_Tel", Geste::Choix, 2, Fiche(2) + 16, {0xF0}, {0xF4}, 4},
+    {"Tech_fin_al", Geste::Coche, 2, Fiche(2) + 16, {0x03}, {0x13}},
+    {"Tech_buzzer", Geste::Coche, 2, Fiche(2) + 16, {0x00}, {0x20}},
+    {"Tech_sir_syst_ext", Geste::Coche, 2, Fiche(2) + 16, {0x00}, {0x40}},
+    {"Tech_sir_syst_int", Geste::Coche, 2, Fiche(2) + 16, {0xFF}, {0x7F}},
+    {"Tech_aux_ON_24", Geste::Coche, 2, Fiche(2) + 7, {0x01}, {0x81}},
+    {"Tech_aux_OFF_9", Geste::Coche, 2, Fiche(2) + 11, {0x00}, {0x01}},
+    {"Tech_aux_Tempo_1", Geste::Coche, 2, Fiche(2) + 15, {0x80}, {0x81}},
+    {"Tech_aux_ON_25_48", Geste::Coche, 2, Fiche(2) + 5, {0x05}, {0x85}},
+    {"Tech_aux_OFF_25_48", Geste::Coche, 2, Fiche(2) + 5, {0x05}, {0x45}},
+    {"Tech_aux_Tempo_25_48", Geste::Coche, 2, Fiche(2) + 6, {0x41}, {0xC1}},
 };
 
 }  // namespace
 
 TEST_F(Aut_tech, ChaqueControleEcritSonOctet) {
-  for (const Cas_octet& c : Cas_octets) {
-    SCOPED_TRACE(c.controle);
-    Reinitialise_config_centrale();
-    Octet(Fiche(2) + 2) = 0xA0;  // alarm, technical: nothing applied on loading
-    const int o = c.octet >= 18 ? c.octet : Fiche(2) + c.octet;
-    Octet(o) = c.avant;
-    Ouvre();
+  // The page opened on input 2; after the gesture, input 2 reloaded through
+  // another one.
+  bool apres_geste = true;
+  Verifie_ecritures(Cas_octets, [&](const Cas_ecriture& c) -> QWidget* {
+    apres_geste = !apres_geste;
+    if (!apres_geste) {
+      if (c.octet != Fiche(2) + 2) Octet(Fiche(2) + 2) = 0xA0;
+      Ouvre();
+    }
     Recharge(2);  // the scale applied to input 1 too
-    const auto avant = Image();
-    if (c.choix < 0)
-      C<QAbstractButton>(c.controle)->click();
-    else
-      Choisit(C<QComboBox>(c.controle), c.choix);
-    EXPECT_EQ(Octet(o), c.apres);
-    EXPECT_EQ(Differences(avant), std::vector<int>{o});
-    const auto stocke = Image();
-    const bool coche = c.choix < 0 && C<QAbstractButton>(c.controle)->isChecked();
-    Recharge(2);
-    if (c.choix >= 0)
-      EXPECT_EQ(C<QComboBox>(c.controle)->currentIndex(), c.choix);
-    else
-      EXPECT_EQ(C<QAbstractButton>(c.controle)->isChecked(), coche);
-    EXPECT_TRUE(Differences(stocke).empty());
-  }
+    return p;
+  });
 }
 
 // --- Enrolment ---
@@ -695,4 +680,20 @@ TEST_F(Aut_tech, UnReglageResteApresEnregistrementEtReouverture) {
   EXPECT_TRUE(p->Groupe[4]->isChecked());
   EXPECT_TRUE(C<QCheckBox>("Tech_aux_Tempo_7")->isChecked());
   EXPECT_EQ(p->Indice_nom->text(), "9");
+}
+
+// The last input's setting comes back from a file, and stays its own.
+TEST_F(Aut_tech, LaDerniereEntreeRevientDuFichier) {
+  Verifie_enregistrement(
+      [this] {
+        Choisit_entree(32);
+        Choisit(C<QComboBox>("Combo_Cycle_Tel"), 4);
+      },
+      [this] {
+        Ouvre();
+        Choisit_entree(32);
+        EXPECT_EQ(C<QComboBox>("Combo_Cycle_Tel")->currentIndex(), 4);
+        Choisit_entree(31);
+        EXPECT_NE(C<QComboBox>("Combo_Cycle_Tel")->currentIndex(), 4);
+      });
 }

@@ -480,3 +480,19 @@ TEST_F(Boucle, LeLienSOSOuvreLaPageDetresse) {
   EXPECT_EQ(Page_active, 2);
   EXPECT_EQ(Form_Inst_Boucle, nullptr);
 }
+
+// The last loop's setting comes back from a file, and stays its own.
+TEST_F(Boucle, LaDerniereBoucleRevientDuFichier) {
+  Verifie_enregistrement(
+      [this] {
+        Choisit_boucle(32);
+        Choisit(p->ComboGroupe, 6);
+      },
+      [this] {
+        Ouvre();
+        Choisit_boucle(32);
+        EXPECT_EQ(p->ComboGroupe->currentIndex(), 6);
+        Choisit_boucle(31);
+        EXPECT_NE(p->ComboGroupe->currentIndex(), 6);
+      });
+}

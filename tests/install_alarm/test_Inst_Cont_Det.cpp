@@ -65,55 +65,35 @@ TEST_F(Cont_det, UneConfigurationNeuve) {
 
 namespace {
 
-struct Cas_octet {
-  const char* controle;
-  int choix;  // item of a list, -1 for a click
-  int octet;
-  uint8_t avant, apres;
-};
-
-const Cas_octet Cas_octets[] = {
-    {"Cont_autom", -1, 6039, 0xFF, 0xFE},
-    {"Cont_sir_syst_ext", -1, 6038, 0x00, 0x40},
-    {"Cont_buzzer", -1, 6038, 0xFF, 0xDF},
-    {"Cont_sir_syst_int", -1, 6038, 0x00, 0x80},
-    {"Combo_Cycle_Tel_Cont", 3, 6038, 0xF0, 0xF3},
-    {"Cont_aux_Tempo_25_48", -1, 6039, 0x1E, 0x3E},  // bits 1-4 kept
-    {"Cont_aux_ON_25_48", -1, 6039, 0x01, 0x81},
-    {"Cont_aux_OFF_1", -1, 6034, 0x00, 0x01},
-    {"Det_radar_9", -1, 6059, 0x00, 0x01},
-    {"Det_radar_1", -1, 6060, 0x00, 0x01},
-    {"Det_radar_32", -1, 6057, 0x00, 0x80},
-    {"det_gache_8", -1, 6055, 0x00, 0x80},
-    {"Det_sir_syst_int", -1, 6054, 0x00, 0x80},
-    {"Combo_Cycle_Tel_Det", 4, 6054, 0xC1, 0xC4},
-    {"Det_aux_ON_25_48", -1, 6044, 0x05, 0x85},
-    {"Det_aux_OFF_25_48", -1, 6044, 0x85, 0xC5},
-    {"Det_aux_Tempo_25_48", -1, 6056, 0x7F, 0xFF},  // bits 0-6 kept
-    {"Det_aux_Tempo_24", -1, 6051, 0x00, 0x80},
-    {"talven_util", -1, 6848, 0x01, 0x11},
+const Cas_ecriture Cas_octets[] = {
+    {"Cont_autom", Geste::Coche, 0, 6039, {0xFF}, {0xFE}},
+    {"Cont_sir_syst_ext", Geste::Coche, 0, 6038, {0x00}, {0x40}},
+    {"Cont_buzzer", Geste::Coche, 0, 6038, {0xFF}, {0xDF}},
+    {"Cont_sir_syst_int", Geste::Coche, 0, 6038, {0x00}, {0x80}},
+    {"Combo_Cycle_Tel_Cont", Geste::Choix, 0, 6038, {0xF0}, {0xF3}, 3},
+    {"Cont_aux_Tempo_25_48", Geste::Coche, 0, 6039, {0x1E}, {0x3E}},  // bits 1-4 kept
+    {"Cont_aux_ON_25_48", Geste::Coche, 0, 6039, {0x01}, {0x81}},
+    {"Cont_aux_OFF_1", Geste::Coche, 0, 6034, {0x00}, {0x01}},
+    {"Det_radar_9", Geste::Coche, 0, 6059, {0x00}, {0x01}},
+    {"Det_radar_1", Geste::Coche, 0, 6060, {0x00}, {0x01}},
+    {"Det_radar_32", Geste::Coche, 0, 6057, {0x00}, {0x80}},
+    {"det_gache_8", Geste::Coche, 0, 6055, {0x00}, {0x80}},
+    {"Det_sir_syst_int", Geste::Coche, 0, 6054, {0x00}, {0x80}},
+    {"Combo_Cycle_Tel_Det", Geste::Choix, 0, 6054, {0xC1}, {0xC4}, 4},
+    {"Det_aux_ON_25_48", Geste::Coche, 0, 6044, {0x05}, {0x85}},
+    {"Det_aux_OFF_25_48", Geste::Coche, 0, 6044, {0x85}, {0xC5}},
+    {"Det_aux_Tempo_25_48", Geste::Coche, 0, 6056, {0x7F}, {0xFF}},  // bits 0-6 kept
+    {"Det_aux_Tempo_24", Geste::Coche, 0, 6051, {0x00}, {0x80}},
+    {"talven_util", Geste::Coche, 0, 6848, {0x01}, {0x11}},
 };
 
 }  // namespace
 
 TEST_F(Cont_det, ChaqueControleEcritSonOctet) {
-  for (const Cas_octet& c : Cas_octets) {
-    SCOPED_TRACE(c.controle);
-    Octet(c.octet) = c.avant;
+  Verifie_ecritures(Cas_octets, [this](const Cas_ecriture&) -> QWidget* {
     Ouvre();
-    const auto avant = Image();
-    if (c.choix < 0)
-      C<QAbstractButton>(c.controle)->click();
-    else
-      Choisit(C<QComboBox>(c.controle), c.choix);
-    EXPECT_EQ(Octet(c.octet), c.apres);
-    EXPECT_EQ(Differences(avant), std::vector<int>{c.octet});
-    Ouvre();
-    if (c.choix >= 0) {
-      EXPECT_EQ(C<QComboBox>(c.controle)->currentIndex(), c.choix);
-    }
-    Reinitialise_config_centrale();
-  }
+    return p;
+  });
 }
 
 TEST_F(Cont_det, DelaiDesRadars) {
@@ -225,38 +205,23 @@ TEST_F(Cont_det, TelecommandeUnDUneConfigurationNeuve) {
 
 namespace {
 
-struct Cas_telec {
-  const char* controle;
-  int choix;
-  int telec;  // 0-11
-  int octet;  // of its record
-  uint8_t avant, apres;
-};
-
-const Cas_telec Cas_telecs[] = {
-    {"pelso_util", -1, 3, 0, 0x7F, 0xFF},      {"Canal2_S", -1, 11, 3, 0x45, 0xC5},
-    {"Canal4_C", -1, 0, 5, 0xC4, 0x84},        {"ComboScenario_1", 0, 2, 2, 0xC3, 0xC0},
-    {"ComboScenario_3", 48, 2, 4, 0x80, 0xB0},
+// `fiche` is the remote, 0-11.
+const Cas_ecriture Cas_telecs[] = {
+    {"pelso_util", Geste::Coche, 3, Telec(3), {0x7F}, {0xFF}},
+    {"Canal2_S", Geste::Coche, 11, Telec(11) + 3, {0x45}, {0xC5}},
+    {"Canal4_C", Geste::Coche, 0, Telec(0) + 5, {0xC4}, {0x84}},
+    {"ComboScenario_1", Geste::Choix, 2, Telec(2) + 2, {0xC3}, {0xC0}, 0},
+    {"ComboScenario_3", Geste::Choix, 2, Telec(2) + 4, {0x80}, {0xB0}, 48},
 };
 
 }  // namespace
 
 TEST_F(Cont_det, ReglagesDUneTelecommande) {
-  for (const Cas_telec& c : Cas_telecs) {
-    SCOPED_TRACE(c.controle);
-    const int o = Telec(c.telec) + c.octet;
-    Octet(o) = c.avant;
+  Verifie_ecritures(Cas_telecs, [this](const Cas_ecriture& c) -> QWidget* {
     Ouvre();
-    Choisit_telec(c.telec);
-    const auto avant = Image();
-    if (c.choix < 0)
-      C<QAbstractButton>(c.controle)->click();
-    else
-      Choisit(C<QComboBox>(c.controle), c.choix);
-    EXPECT_EQ(Octet(o), c.apres);
-    EXPECT_EQ(Differences(avant), std::vector<int>{o});
-    Reinitialise_config_centrale();
-  }
+    Choisit_telec(c.fiche);
+    return p;
+  });
   // A channel scenario beyond 48 selects no item.
   Octet(Telec(1) + 2) = 0x3F;
   Ouvre();
@@ -388,5 +353,21 @@ TEST_F(Cont_det, UnReglageResteApresEnregistrementEtReouverture) {
         EXPECT_EQ(p->Edit_Valeur_delai_radar->text(), "21H15");
         Choisit_telec(6);
         EXPECT_EQ(p->ComboScenario[1]->currentIndex(), 20);
+      });
+}
+
+// The last remote's setting comes back from a file, and stays its own.
+TEST_F(Cont_det, LaDerniereTelecommandeRevientDuFichier) {
+  Verifie_enregistrement(
+      [this] {
+        Choisit_telec(11);
+        Choisit(p->ComboScenario[1], 20);
+      },
+      [this] {
+        Ouvre();
+        Choisit_telec(11);
+        EXPECT_EQ(p->ComboScenario[1]->currentIndex(), 20);
+        Choisit_telec(10);
+        EXPECT_NE(p->ComboScenario[1]->currentIndex(), 20);
       });
 }

@@ -31,53 +31,44 @@ class Groupes : public Banc_page<TForm_Inst_Groupes, 4, Form_Inst_Groupes> {
 
 // --- Check boxes, lists and output rows ---
 
-struct Cas_octet {
-  const char* controle;
-  int choix;  // item of a list, -1 for a click
-  int groupe;
-  int octet;  // in the group's record, or an absolute offset when >= 19
-  uint8_t avant, apres;
-};
-
-const Cas_octet Cas_octets[] = {
-    {"Renvoi_En_Hors", -1, 2, 2, 0x1E, 0x9E},      {"Al_gr_sir_gr", -1, 3, 3, 0x8C, 0x0C},
-    {"Al_gr_buzzer", -1, 8, 16, 0x80, 0xA0},       {"Gr_sir_syst_ext", -1, 1, 16, 0x93, 0xD3},
-    {"Gr_sir_syst_int", -1, 1, 16, 0x80, 0x00},    {"Combo_Cycle_Tel_Al_gr", 3, 4, 16, 0x91, 0x93},
-    {"AsservCell_0", -1, 5, 17, 0xC7, 0x07},       {"AsservCell_1", -1, 5, 17, 0x87, 0x47},
-    {"AsservCell_2", -1, 5, 17, 0x40, 0x80},       {"Simul_aux5", -1, 6, 6, 0x01, 0x11},
-    {"Simul_aux24", -1, 6, 4, 0x00, 0x80},         {"Simul_aux_25_48", -1, 6, 1, 0x85, 0xC5},
-    {"Al_gr_aux_ON_1", -1, 7, 9, 0x00, 0x01},      {"Al_gr_aux_ON_25_48", -1, 7, 0, 0x45, 0xC5},
-    {"Al_gr_aux_OFF_25_48", -1, 7, 0, 0x05, 0x45}, {"Al_gr_aux_Tempo_25_48", -1, 7, 1, 0x45, 0xC5},
-    {"Al_gr_aux_Tempo_17", -1, 7, 13, 0x00, 0x01}, {"RAZ_sirene", -1, 1, 6040, 0x01, 0x00},
+// `fiche` is the group.
+const Cas_ecriture Cas_octets[] = {
+    {"Renvoi_En_Hors", Geste::Coche, 2, Fiche(2) + 2, {0x1E}, {0x9E}},
+    {"Al_gr_sir_gr", Geste::Coche, 3, Fiche(3) + 3, {0x8C}, {0x0C}},
+    {"Al_gr_buzzer", Geste::Coche, 8, Fiche(8) + 16, {0x80}, {0xA0}},
+    {"Gr_sir_syst_ext", Geste::Coche, 1, Fiche(1) + 16, {0x93}, {0xD3}},
+    {"Gr_sir_syst_int", Geste::Coche, 1, Fiche(1) + 16, {0x80}, {0x00}},
+    {"Combo_Cycle_Tel_Al_gr", Geste::Choix, 4, Fiche(4) + 16, {0x91}, {0x93}, 3},
+    {"AsservCell_0", Geste::Coche, 5, Fiche(5) + 17, {0xC7}, {0x07}},
+    {"AsservCell_1", Geste::Coche, 5, Fiche(5) + 17, {0x87}, {0x47}},
+    {"AsservCell_2", Geste::Coche, 5, Fiche(5) + 17, {0x40}, {0x80}},
+    {"Simul_aux5", Geste::Coche, 6, Fiche(6) + 6, {0x01}, {0x11}},
+    {"Simul_aux24", Geste::Coche, 6, Fiche(6) + 4, {0x00}, {0x80}},
+    {"Simul_aux_25_48", Geste::Coche, 6, Fiche(6) + 1, {0x85}, {0xC5}},
+    {"Al_gr_aux_ON_1", Geste::Coche, 7, Fiche(7) + 9, {0x00}, {0x01}},
+    {"Al_gr_aux_ON_25_48", Geste::Coche, 7, Fiche(7), {0x45}, {0xC5}},
+    {"Al_gr_aux_OFF_25_48", Geste::Coche, 7, Fiche(7), {0x05}, {0x45}},
+    {"Al_gr_aux_Tempo_25_48", Geste::Coche, 7, Fiche(7) + 1, {0x45}, {0xC5}},
+    {"Al_gr_aux_Tempo_17", Geste::Coche, 7, Fiche(7) + 13, {0x00}, {0x01}},
+    {"RAZ_sirene", Geste::Coche, 1, 6040, {0x01}, {0x00}},
 };
 
 }  // namespace
 
 TEST_F(Groupes, ChaqueControleEcritSonOctet) {
-  for (const Cas_octet& c : Cas_octets) {
-    SCOPED_TRACE(std::string(c.controle) + " groupe " + std::to_string(c.groupe));
-    const int o = c.octet >= 19 ? c.octet : Fiche(c.groupe) + c.octet;
-    Octet(o) = c.avant;
-    Ouvre();
-    Choisit_groupe(c.groupe);
-    const auto avant = Image();
-    if (c.choix < 0)
-      C<QAbstractButton>(c.controle)->click();
-    else
-      Choisit(C<QComboBox>(c.controle), c.choix);
-    EXPECT_EQ(Octet(o), c.apres);
-    EXPECT_EQ(Differences(avant), std::vector<int>{o});
-    // Reloading the group shows what was stored and writes nothing.
-    const auto stocke = Image();
-    const bool coche = c.choix < 0 && C<QAbstractButton>(c.controle)->isChecked();
-    Recharge(c.groupe);
-    if (c.choix >= 0)
-      EXPECT_EQ(C<QComboBox>(c.controle)->currentIndex(), c.choix);
-    else
-      EXPECT_EQ(C<QAbstractButton>(c.controle)->isChecked(), coche);
-    EXPECT_TRUE(Differences(stocke).empty());
-    Reinitialise_config_centrale();
-  }
+  // The page opened on the group; after the gesture, the group reloaded
+  // through another one.
+  bool apres_geste = true;
+  Verifie_ecritures(Cas_octets, [&](const Cas_ecriture& c) -> QWidget* {
+    apres_geste = !apres_geste;
+    if (apres_geste) {
+      Recharge(c.fiche);
+    } else {
+      Ouvre();
+      Choisit_groupe(c.fiche);
+    }
+    return p;
+  });
 }
 
 // --- Value panels and their bars ---
@@ -335,4 +326,20 @@ TEST_F(Groupes, UnReglageResteApresEnregistrementEtReouverture) {
   EXPECT_TRUE(C<QRadioButton>("Simul_aux_25_48")->isChecked());
   EXPECT_EQ(C<QLabel>("Label_Simul_aux_1_12")->text(), "25 à 36 :");
   EXPECT_TRUE(C<QCheckBox>("Simul_aux3")->isChecked());
+}
+
+// The last group's setting comes back from a file, and stays its own.
+TEST_F(Groupes, LeDernierGroupeRevientDuFichier) {
+  Verifie_enregistrement(
+      [this] {
+        Choisit_groupe(8);
+        Choisit(C<QComboBox>("Combo_Cycle_Tel_Al_gr"), 3);
+      },
+      [this] {
+        Ouvre();
+        Choisit_groupe(8);
+        EXPECT_EQ(C<QComboBox>("Combo_Cycle_Tel_Al_gr")->currentIndex(), 3);
+        Choisit_groupe(7);
+        EXPECT_NE(C<QComboBox>("Combo_Cycle_Tel_Al_gr")->currentIndex(), 3);
+      });
 }

@@ -87,7 +87,11 @@ TEST_F(Sondes, LocalisationDeLaSonde) {
       {{{Affect_entrees + 2, 67}}, 2, "Entrée analogique UC", "3"},
       {{{Affect_entrees + 2, 67}, {Affect_oregon + 4, 35}}, 2, "Oregon THGR-T", "2"},
       {{{Affect_oregon + 1, 41}}, 8, "Oregon THR", "2"},
-      {{{Affect_oregon + 9, 41}}, 8, "Sonde non affectée", ""},  // not a temperature channel
+      {{{Affect_oregon + 2, 41}}, 8, "Oregon THR", "3"},
+      {{{Affect_oregon + 3, 41}}, 8, "Oregon THGR-T", "1"},
+      {{{Affect_oregon + 7, 41}}, 8, "Oregon THGR-T", "5"},
+      {{{Affect_oregon + 8, 41}}, 8, "Sonde non affectée", ""},  // not a temperature channel
+      {{{Affect_oregon + 9, 41}}, 8, "Sonde non affectée", ""},
       {{{Affect_oregon, 34}, {Entrees_EIB + 20, 66}, {Entrees_EIB + 30, 66}},
        1,
        "Entrée EIB",
@@ -137,6 +141,37 @@ TEST_F(Sondes, TypeScenarioEtCases) {
   EXPECT_EQ(Octet(f + 2), 0x80);
   Choisit(C<QComboBox>("Combo_Cycle_Tel_S2"), 3);
   EXPECT_EQ(Octet(f + 11), 0xD3);
+}
+
+namespace {
+
+int Octet_seuil(int s, int i, int k) { return (s == 0 ? Seuils_bas : Seuils_hauts) + 13 * i + k; }
+
+// The ON, OFF and timed rows of output boxes: each in its own three bytes
+// (outputs 24 to 1 from the first), its bank bit apart. `fiche` is the probe.
+const Cas_ecriture Cas_rangees[] = {
+    {"S1_aux_ON_1", Geste::Coche, 0, Octet_seuil(0, 0, 4), {0x80}, {0x81}},
+    {"S1_aux_ON_24", Geste::Coche, 0, Octet_seuil(0, 0, 2), {0x01}, {0x81}},
+    {"S1_aux_ON_25_48", Geste::Coche, 0, Octet_seuil(0, 0, 12), {0x45}, {0xC5}},
+    {"S1_aux_OFF_1", Geste::Coche, 0, Octet_seuil(0, 0, 7), {0x80}, {0x81}},
+    {"S1_aux_OFF_24", Geste::Coche, 0, Octet_seuil(0, 0, 5), {0x01}, {0x81}},
+    {"S1_aux_OFF_25_48", Geste::Coche, 0, Octet_seuil(0, 0, 12), {0x85}, {0xC5}},
+    {"S1_aux_Tempo_1", Geste::Coche, 0, Octet_seuil(0, 0, 10), {0x80}, {0x81}},
+    {"S1_aux_Tempo_24", Geste::Coche, 0, Octet_seuil(0, 0, 8), {0x01}, {0x81}},
+    {"S1_aux_Tempo_25_48", Geste::Coche, 0, Octet_seuil(0, 0, 0), {0x80}, {0xA0}},
+    {"S2_aux_OFF_1", Geste::Coche, 8, Octet_seuil(1, 8, 7), {0x80}, {0x81}},
+    {"S2_aux_OFF_24", Geste::Coche, 8, Octet_seuil(1, 8, 5), {0x01}, {0x81}},
+    {"S2_aux_OFF_25_48", Geste::Coche, 8, Octet_seuil(1, 8, 12), {0x85}, {0xC5}},
+};
+
+}  // namespace
+
+TEST_F(Sondes, ChaqueRangeeDeSortiesEcritSesOctets) {
+  Verifie_ecritures(Cas_rangees, [this](const Cas_ecriture& c) -> QWidget* {
+    Ouvre();
+    Choisit_sonde(c.fiche);
+    return p;
+  });
 }
 
 TEST_F(Sondes, PanneauxInactifsAvantLeChoix) {

@@ -79,6 +79,48 @@ TEST_F(Energie, ConfigurationNeuveEtBarres) {
   EXPECT_EQ(Differences(avant), (std::vector<int>{3648, 3660, 4254}));
 }
 
+// Output 1 of each row of the frost mode and of the tariff contact: each row
+// in its own three bytes (outputs 24 to 1 from the first).
+TEST_F(Energie, ChaqueRangeeDeSortiesEcritSesOctets) {
+  const Cas_ecriture cas[] = {
+      {"Gel_aux_ON_1", Geste::Coche, 0, 3650 + 2, {0x80}, {0x81}},
+      {"Gel_aux_OFF_1", Geste::Coche, 0, 3653 + 2, {0x80}, {0x81}},
+      {"Gel_aux_Tempo_1", Geste::Coche, 0, 3656 + 2, {0x80}, {0x81}},
+      {"Tarif_aux_ON_1", Geste::Coche, 0, 3634 + 2, {0x80}, {0x81}},
+      {"Tarif_aux_OFF_1", Geste::Coche, 0, 3637 + 2, {0x80}, {0x81}},
+      {"Tarif_aux_Tempo_1", Geste::Coche, 0, 3640 + 2, {0x80}, {0x81}},
+      {"Tarif_aux_ET_1", Geste::Coche, 0, 3643 + 2, {0x80}, {0x81}},
+  };
+  Verifie_ecritures(cas, [this](const Cas_ecriture&) -> QWidget* { return Ouvre(); });
+}
+
+// Each bar that holds the low bits of a byte keeps its high bits.
+TEST_F(Energie, LesBarresDesBitsBasGardentLesBitsHauts) {
+  const struct {
+    const char* barre;
+    int octet;
+    uint8_t avant;
+    int position;
+    uint8_t apres;
+  } cas[] = {
+      {"Courbe_Scroll", 3659, 0x85, 28, 0x87},  // the managed valve kept
+      {"Reglage_Cal_Scroll", 4254, 0x85, 100, 0xE4},
+      {"Reglage_temps_climat_Scroll", 4253, 0xC5, 10, 0xCA},
+      {"Reglage_ch_univ", 2757, 0xC5, 48, 0xF0},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.barre);
+    Reinitialise_config_centrale();
+    Octet(c.octet) = c.avant;
+    auto* p = Ouvre();
+    ASSERT_NE(p, nullptr);
+    const auto avant = Image();
+    Controle<QScrollBar>(p, c.barre)->setValue(c.position);
+    EXPECT_EQ(Octet(c.octet), c.apres);
+    EXPECT_EQ(Differences(avant), std::vector<int>{c.octet});
+  }
+}
+
 TEST_F(Energie, TarifVanneEtDelestage) {
   Octet(3633) = 0xF0;
   Octet(3646) = 0x80;  // zone 8 forced to absence by the tariff

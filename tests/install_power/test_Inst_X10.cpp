@@ -219,6 +219,36 @@ TEST_F(Page_X10, AdressesDesCommandesEtDesEntrees) {
                               Implicites + 4, Commandes + 8}));
 }
 
+// Each half of an address byte, set alone, keeps the other half.
+TEST_F(Page_X10, UneMoitieDAdresseGardeLAutre) {
+  const struct {
+    const char *panneau, *barre;
+    bool entree, house;
+  } cas[] = {
+      {"Code_house", "Reglage_X10", false, true},
+      {"Code_adresse", "Reglage_X10", false, false},
+      {"Code_house_ent", "Reglage_X10_ent", true, true},
+      {"Code_adresse_ent", "Reglage_X10_ent", true, false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.panneau);
+    Reinitialise_config_centrale();
+    const int o = c.entree ? Adr_entrees : Commandes + 3 * 2 + 2;  // input 33 or command 3
+    Octet(o) = 0xA5;
+    Ouvre();
+    if (c.entree)
+      Choisit(p->Select_entrees_X10, 32);
+    else
+      Commande(3);
+    const auto avant = Image();
+    Clic(C(c.panneau));
+    C<QScrollBar>(c.barre)->setValue(c.house ? 1 : 16);
+    const int code = Index_vers_X10(c.house ? 1 : 16);
+    EXPECT_EQ(Octet(o), c.house ? (code << 4 | 0x05) : (0xA0 | code));
+    EXPECT_EQ(Differences(avant), std::vector<int>{o});
+  }
+}
+
 TEST_F(Page_X10, UneImageQuelconqueParcourueNeChangeAucunOctet) {
   Verifie_parcours([this] {
     Ouvre();
@@ -253,5 +283,22 @@ TEST_F(Page_X10, UnReglageSurvitALEnregistrement) {
         EXPECT_TRUE(p->X10_ON.radios[2]->isChecked());
         EXPECT_EQ(p->X10_ON.val_seuil->text(), "60%");
         EXPECT_EQ(p->X10_ON.varia->value(), 9);
+      });
+}
+
+// The last command's object comes back from a file, and stays its own.
+TEST_F(Page_X10, LaDerniereCommandeRevientDuFichier) {
+  Verifie_enregistrement(
+      [this] {
+        Commande(32);
+        Choisit(p->Select_sorties_X10, 60);
+      },
+      [this] {
+        Ouvre();
+        ASSERT_EQ(p->Select_comm_X10->count(), 32);
+        Commande(32);
+        EXPECT_EQ(p->Select_sorties_X10->currentIndex(), 60);
+        Commande(31);
+        EXPECT_NE(p->Select_sorties_X10->currentIndex(), 60);
       });
 }

@@ -230,3 +230,29 @@ TEST_F(Client_camera_test, commande_sans_suite_puis_client_libere) {
   EXPECT_EQ(q.chemin, QStringLiteral("/axis-cgi/com/ptz.cgi"));
   EXPECT_EQ(q.requete, QStringLiteral("move=up"));
 }
+
+// Each status at the edge of its family: only 2xx brings a body; a status
+// just past it is a failure the user hears about.
+TEST_F(Client_camera_test, statuts_aux_bornes_des_familles) {
+  const QByteArray corps = Image_jpeg(16, 16);
+  const struct {
+    int statut;
+    Genre genre;
+  } cas[] = {
+      {199, Genre::Statut_http}, {200, Genre::Corps},       {201, Genre::Corps},
+      {299, Genre::Corps},       {300, Genre::Statut_http}, {304, Genre::Statut_http},
+      {399, Genre::Statut_http}, {400, Genre::Statut_http}, {403, Genre::Statut_http},
+      {499, Genre::Statut_http}, {500, Genre::Statut_http}, {503, Genre::Statut_http},
+      {599, Genre::Statut_http},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.statut);
+    camera.Regle_defaut(R::Statut(c.statut, corps, "image/jpeg"));
+    const auto r = Obtient(Requete());
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->genre, c.genre);
+    EXPECT_EQ(r->statut, c.statut);
+    EXPECT_EQ(r->corps, c.genre == Genre::Corps ? corps : QByteArray());
+    EXPECT_EQ(r->Echec(), c.genre != Genre::Corps);
+  }
+}

@@ -41,10 +41,10 @@ using namespace dialogues;
 
 namespace {
 
-QByteArray Lit(const QString& chemin) { return Lit_fichier_test(chemin); }
+QByteArray Lit(const QString& chemin) { return Contenu_fichier(chemin); }
 
 void Ecrit(const QString& chemin, const QByteArray& octets) {
-  ASSERT_TRUE(Ecrit_fichier_test(chemin, octets));
+  ASSERT_TRUE(Ecrit_fichier(chemin, octets));
 }
 
 class Ecrans : public Banc_pages {

@@ -173,6 +173,36 @@ TEST_F(Plans, EcransZoomEtNoms) {
   EXPECT_EQ(t->tabText(1), QStringLiteral("2: "));
 }
 
+// The last screen number, its name and its objects come back from a file.
+TEST_F(Plans, LeDernierEcranRevientDuFichier) {
+  Verifie_enregistrement(
+      [this] {
+        TForm_Util_Dessins* w = Ouvre();
+        while (w->pageControl_UtilDessins_Ecrans->count() < Nb_max_ecrans_plans)
+          w->Ajouteruncran1Click();
+        ASSERT_EQ(Ecran_plan_courant, 29);
+        w->txt_UtilDessins_Edition_NomEcran->clear();
+        Tape(w->txt_UtilDessins_Edition_NomEcran, QStringLiteral("Grenier"));
+        Outil(w, 5);  // volumetric detector
+        Logique(w, 2);
+        Glisse(w, {130, 77}, {130, 77});
+        w->btn_UtilDessins_Sauver->click();
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      },
+      [this] {
+        TForm_Util_Dessins* w = Ouvre();
+        QTabBar* t = w->pageControl_UtilDessins_Ecrans;
+        ASSERT_EQ(t->count(), Nb_max_ecrans_plans);
+        EXPECT_EQ(t->tabText(28), QStringLiteral("29: Grenier"));
+        t->setCurrentIndex(28);
+        EXPECT_EQ(Ecran_plan_courant, 29);
+        ASSERT_EQ(Dessins.Nb_objets(29, 5), 1);
+        EXPECT_EQ(Dessins.Table_objets[29][5][0].Logique, 3);
+        EXPECT_EQ(w->image_UtilDessins_Zone->Poses.size(), 1u);
+      });
+}
+
 TEST_F(Plans, LaLiaisonNeLaissePasLAutoSauvegardeEcraserLAcquisition) {
   TForm_Util_Dessins* w = Ouvre();
   Outil(w, 19);  // lighting

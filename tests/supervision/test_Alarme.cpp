@@ -21,18 +21,9 @@
 #include "supervision/Liste_evenements.h"
 #include "support/Dialogues_scriptes.h"
 #include "support/Disque_plein.h"
+#include "support/Fichiers_test.h"
 
 namespace {
-
-QByteArray Contenu(const QString& chemin) {
-  QFile f(chemin);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool Ecrit(const QString& chemin, const QByteArray& octets) {
-  QFile f(chemin);
-  return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
-}
 
 QStringList Lignes(const QListWidget* l) {
   QStringList t;
@@ -86,14 +77,14 @@ const QString Alerte_ecriture =
 
 TEST_F(Alarme, ReponseTempsReelDansLesListesLImageEtLesFichiers) {
   Second_fichier(Chemin("suivi.csv"));
-  EXPECT_EQ(Contenu(Chemin("suivi.csv")), QByteArray("Date;Alarme;Information\r\n"));
+  EXPECT_EQ(Contenu_fichier(Chemin("suivi.csv")), QByteArray("Date;Alarme;Information\r\n"));
   centrale.Regle_evenements(A + B + C + D);
   centrale.Regle_rotation({0x80, 1});
   ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
   ASSERT_TRUE(Attend([this] { return f->Liste_evt->count() >= 4; }));
 
   // Files get the answer's records last first; the first ends on top.
-  EXPECT_TRUE(Contenu(u"record.evt"_qs).startsWith(D + C + B + A));
+  EXPECT_TRUE(Contenu_fichier(u"record.evt"_qs).startsWith(D + C + B + A));
   const QStringList l = Lignes(f->Liste_evt);
   EXPECT_EQ(l.mid(0, 4), QStringList({u"Le 05/03 à 14H07 : ALARME ! Alarme manque secteur "_qs,
                                       u"Le 05/03 à 14H08 : Délestage de l'installation"_qs,
@@ -110,7 +101,7 @@ TEST_F(Alarme, ReponseTempsReelDansLesListesLImageEtLesFichiers) {
       f->Liste_al->item(0)->text().startsWith(u"Le 05/03 à 14H07 : Alarme manque secteur "_qs));
 
   // CSV: one header, then Windows-1252 lines ending with LF.
-  const QByteArray csv = Contenu(Chemin("suivi.csv"));
+  const QByteArray csv = Contenu_fichier(Chemin("suivi.csv"));
   EXPECT_EQ(csv.count("Date;Alarme"), 1);
   EXPECT_TRUE(
       csv.startsWith("Date;Alarme;Information\r\n"
@@ -126,8 +117,8 @@ TEST_F(Alarme, SansActualisationSeulsLesFichiersChangent) {
   centrale.Regle_evenements(A + B);
   centrale.Regle_rotation({0x80, 1});
   ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
-  ASSERT_TRUE(Attend([] { return Contenu(u"record.evt"_qs).size() >= 10; }));
-  EXPECT_TRUE(Contenu(Chemin("brut.evt")).startsWith(B + A));
+  ASSERT_TRUE(Attend([] { return Contenu_fichier(u"record.evt"_qs).size() >= 10; }));
+  EXPECT_TRUE(Contenu_fichier(Chemin("brut.evt")).startsWith(B + A));
   EXPECT_EQ(f->Liste_evt->count(), 0);
   EXPECT_EQ(Image(), QByteArray(Taille_memoire_evt, 0));
 }
@@ -141,31 +132,31 @@ TEST_F(Alarme, RecordEvtImpossibleLeSecondFichierEstEcritQuandMeme) {
   ASSERT_TRUE(Attend([this] { return f->Liste_evt->count() >= 1; }));
   EXPECT_EQ(principale->fenetre_info->text(),
             u"Attention : Erreur écriture des alarmes et des évènements au fil de l'eau"_qs);
-  EXPECT_TRUE(Contenu(Chemin("brut.evt")).startsWith(A));
+  EXPECT_TRUE(Contenu_fichier(Chemin("brut.evt")).startsWith(A));
 }
 
 // A full disk in the middle of an answer: both files are cut back to the
 // records they held (never part of one), the warning shows, and the next
 // answer is written whole after them.
 TEST_F(Alarme, DisquePleinLesFichiersGardentDesFichesEntieres) {
-  ASSERT_TRUE(Ecrit(u"record.evt"_qs, A));
-  ASSERT_TRUE(Ecrit(Chemin("brut.evt"), A + B));
+  ASSERT_TRUE(Ecrit_fichier(u"record.evt"_qs, A));
+  ASSERT_TRUE(Ecrit_fichier(Chemin("brut.evt"), A + B));
   Second_fichier(Chemin("brut.evt"));
   {
     Disque_plein plein(12);  // room for 7 and 2 more bytes: part of a record
     ASSERT_TRUE(plein.actif());
     Reponse_temps_reel(C + D);
   }
-  EXPECT_EQ(Contenu(u"record.evt"_qs), A);
-  EXPECT_EQ(Contenu(Chemin("brut.evt")), A + B);
+  EXPECT_EQ(Contenu_fichier(u"record.evt"_qs), A);
+  EXPECT_EQ(Contenu_fichier(Chemin("brut.evt")), A + B);
   EXPECT_EQ(principale->fenetre_info->text(), Alerte_ecriture);
   // The answer is still shown.
   EXPECT_EQ(f->Liste_evt->count(), 2);
 
   principale->fenetre_info->clear();
   Reponse_temps_reel(B);
-  EXPECT_EQ(Contenu(u"record.evt"_qs), A + B);
-  EXPECT_EQ(Contenu(Chemin("brut.evt")), A + B + B);
+  EXPECT_EQ(Contenu_fichier(u"record.evt"_qs), A + B);
+  EXPECT_EQ(Contenu_fichier(Chemin("brut.evt")), A + B + B);
   EXPECT_TRUE(principale->fenetre_info->text().isEmpty());
 
   // The second file alone failing warns too; record.evt is written.
@@ -173,8 +164,8 @@ TEST_F(Alarme, DisquePleinLesFichiersGardentDesFichesEntieres) {
     Disque_plein plein(17);
     Reponse_temps_reel(C);
   }
-  EXPECT_EQ(Contenu(u"record.evt"_qs), A + B + C);
-  EXPECT_EQ(Contenu(Chemin("brut.evt")), A + B + B);
+  EXPECT_EQ(Contenu_fichier(u"record.evt"_qs), A + B + C);
+  EXPECT_EQ(Contenu_fichier(Chemin("brut.evt")), A + B + B);
   EXPECT_EQ(principale->fenetre_info->text(), Alerte_ecriture);
 }
 
@@ -185,12 +176,12 @@ TEST_F(Alarme, RecordEvtDansLeDossierDeDepart) {
   ASSERT_TRUE(QDir::setCurrent(ailleurs.path()));
   Reponse_temps_reel(A);
   EXPECT_FALSE(QFile::exists(ailleurs.filePath(u"record.evt"_qs)));
-  EXPECT_EQ(Contenu(Chemin("record.evt")), A);
+  EXPECT_EQ(Contenu_fichier(Chemin("record.evt")), A);
   Dialogues().message(
       u"Etes vous sûr de vouloir effacer le fichier contenant tous les évènements?"_qs,
       dialogues::Oui);
   f->Raz_Evt_Fil->click();
-  EXPECT_EQ(Contenu(Chemin("record.evt")), QByteArray());
+  EXPECT_EQ(Contenu_fichier(Chemin("record.evt")), QByteArray());
   EXPECT_FALSE(QFile::exists(ailleurs.filePath(u"record.evt"_qs)));
   ASSERT_TRUE(QDir::setCurrent(dir.path()));
 }
@@ -207,11 +198,11 @@ TEST_F(Alarme, SecondFichierCsvSelonLeSuffixe) {
       {"brut.evt", 0, {}, {}},
   };
   for (const Cas& c : cas) {
-    if (!c.avant.isEmpty()) ASSERT_TRUE(Ecrit(Chemin(c.nom), c.avant));
+    if (!c.avant.isEmpty()) ASSERT_TRUE(Ecrit_fichier(Chemin(c.nom), c.avant));
     Second_fichier(Chemin(c.nom));
     EXPECT_EQ(Fichier_evt_fil, Chemin(c.nom));
     EXPECT_EQ(Evt_fil_csv, c.csv) << c.nom;
-    EXPECT_EQ(Contenu(Chemin(c.nom)), c.apres) << c.nom;
+    EXPECT_EQ(Contenu_fichier(Chemin(c.nom)), c.apres) << c.nom;
   }
   // Cancelling keeps the file; the default button forgets it.
   Dialogues().enregistrer(QString());
@@ -367,7 +358,7 @@ TEST_F(Alarme, InstantaneSauveEtRestaure) {
   const QString chemin = Chemin("instant.evt");
   Dialogues().enregistrer(chemin);
   f->Sauve_evt->click();
-  const QByteArray sauve = Contenu(chemin);
+  const QByteArray sauve = Contenu_fichier(chemin);
   ASSERT_EQ(sauve.size(), 1800);
   EXPECT_EQ(uint8_t(sauve[0]), 0x07);
 
@@ -387,7 +378,7 @@ TEST_F(Alarme, InstantaneSauveEtRestaure) {
   // Any other size: the failure text, the image unchanged.
   for (int taille : {100, 1801}) {
     const QString autre = Chemin("autre.evt");
-    ASSERT_TRUE(Ecrit(autre, QByteArray(taille, '\x55')));
+    ASSERT_TRUE(Ecrit_fichier(autre, QByteArray(taille, '\x55')));
     Dialogues().ouvrir(autre);
     f->Restaure_evt->click();
     EXPECT_EQ(principale->Texte_statut(1), u"Impossible de lire le fichier ["_qs + autre + u']');
@@ -411,7 +402,7 @@ TEST_F(Alarme, InstantaneSauveEtRestaure) {
     f->Sauve_evt->click();
   }
   EXPECT_EQ(principale->Texte_statut(1), u"Impossible d'écrire le fichier ["_qs + chemin + u']');
-  EXPECT_EQ(Contenu(chemin), sauve);
+  EXPECT_EQ(Contenu_fichier(chemin), sauve);
   EXPECT_EQ(QDir(dir.path()).entryList({u"instant*"_qs}, QDir::Files | QDir::Hidden),
             QStringList{u"instant.evt"_qs});
 }
@@ -419,7 +410,7 @@ TEST_F(Alarme, InstantaneSauveEtRestaure) {
 TEST_F(Alarme, LectureDUnFichierDEnregistrement) {
   f->Liste_evt->Ajoute(u"ancienne"_qs);
   const QString douze = Chemin("douze.evt");
-  ASSERT_TRUE(Ecrit(douze, A + B + "\x01\x02"));
+  ASSERT_TRUE(Ecrit_fichier(douze, A + B + "\x01\x02"));
   Dialogues().ouvrir(douze);
   f->Ouvrir_Evt_Fil->click();
   EXPECT_EQ(Lignes(f->Liste_evt),
@@ -429,7 +420,7 @@ TEST_F(Alarme, LectureDUnFichierDEnregistrement) {
   EXPECT_EQ(principale->Texte_statut(1), u"Succès de la lecture du fichier ["_qs + douze + u']');
 
   const QString quatre = Chemin("quatre.evt");
-  ASSERT_TRUE(Ecrit(quatre, "\x01\x02\x03\x04"));
+  ASSERT_TRUE(Ecrit_fichier(quatre, "\x01\x02\x03\x04"));
   Dialogues().ouvrir(quatre);
   f->Ouvrir_Evt_Fil->click();
   EXPECT_EQ(Lignes(f->Liste_evt), QStringList({u"Aucun évènements dans ce fichier"_qs}));
@@ -458,7 +449,7 @@ TEST_F(Alarme, GrandFichierLuAuFilDuDefilement) {
     contenu.append(r, 5);
   }
   const QString chemin = Chemin("grand.evt");
-  ASSERT_TRUE(Ecrit(chemin, contenu + "\x01"));
+  ASSERT_TRUE(Ecrit_fichier(chemin, contenu + "\x01"));
   auto ligne = [&contenu](int i) {
     return Ligne_evt_fil(Config_centrale,
                          reinterpret_cast<const uint8_t*>(contenu.constData()) + 5 * i);
@@ -491,15 +482,15 @@ TEST_F(Alarme, GrandFichierLuAuFilDuDefilement) {
 }
 
 TEST_F(Alarme, RemiseAZeroDeRecordEvt) {
-  ASSERT_TRUE(Ecrit(u"record.evt"_qs, A));
+  ASSERT_TRUE(Ecrit_fichier(u"record.evt"_qs, A));
   const QString question =
       u"Etes vous sûr de vouloir effacer le fichier contenant tous les évènements?"_qs;
   Dialogues().message(question, dialogues::Non, u"Oxlo Control"_qs);
   f->Raz_Evt_Fil->click();
-  EXPECT_EQ(Contenu(u"record.evt"_qs), A);
+  EXPECT_EQ(Contenu_fichier(u"record.evt"_qs), A);
   Dialogues().message(question, dialogues::Oui, u"Oxlo Control"_qs);
   f->Raz_Evt_Fil->click();
   EXPECT_TRUE(QFile::exists(u"record.evt"_qs));
-  EXPECT_EQ(Contenu(u"record.evt"_qs), QByteArray());
+  EXPECT_EQ(Contenu_fichier(u"record.evt"_qs), QByteArray());
   EXPECT_EQ(f->Info->text(), u"Remise à zéro effectuée correctement"_qs);
 }

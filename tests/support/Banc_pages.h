@@ -157,8 +157,8 @@ class Banc_pages : public testing::Test {
   // record selected (`selectionne` returns the page), the gesture made. The
   // field then holds `apres` and no byte outside it changed; `verifie`, when
   // given, checks what the page shows; selecting the record again writes
-  // nothing and shows the value chosen or typed. The image is reset after
-  // each case.
+  // nothing and shows the value chosen, typed or ticked. The image is reset
+  // after each case.
   void Verifie_ecritures(std::span<const Cas_ecriture> cas, const Selection& selectionne,
                          const std::function<void(QWidget*, const Cas_ecriture&)>& verifie = {}) {
     for (const Cas_ecriture& c : cas) {
@@ -177,10 +177,15 @@ class Banc_pages : public testing::Test {
       if (verifie) verifie(page, c);
 
       const auto stocke = Image();
+      const auto* b =
+          c.geste == Geste::Coche ? Controle<QAbstractButton>(page, c.controle) : nullptr;
+      const bool coche = b && b->isChecked();
       page = selectionne(c);
       EXPECT_EQ(Differences(stocke), std::vector<int>{});
       if (c.geste == Geste::Choix)
         if (auto* l = Controle<QComboBox>(page, c.controle)) EXPECT_EQ(l->currentIndex(), c.choix);
+      if (c.geste == Geste::Coche)
+        if (auto* r = Controle<QAbstractButton>(page, c.controle)) EXPECT_EQ(r->isChecked(), coche);
       Reinitialise_config_centrale();
     }
   }

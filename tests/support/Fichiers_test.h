@@ -1,4 +1,5 @@
-// Whole files read and written by the tests.
+// Whole files read and written by the tests, relative paths against the
+// current directory.
 #pragma once
 
 #include <QByteArray>
@@ -7,15 +8,17 @@
 #include <QFileInfo>
 #include <QString>
 
-// The file's bytes, empty when it cannot be read.
-inline QByteArray Lit_fichier_test(const QString& chemin) {
+// The file's bytes; empty when it cannot be read.
+inline QByteArray Contenu_fichier(const QString& chemin) {
   QFile f(chemin);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Writes the bytes, creating the folders on the way; false when it fails.
-inline bool Ecrit_fichier_test(const QString& chemin, const QByteArray& octets) {
+// Replaces the file with `octets`, creating its folders; false when they
+// were not all written.
+[[nodiscard]] inline bool Ecrit_fichier(const QString& chemin, const QByteArray& octets) {
   QDir().mkpath(QFileInfo(chemin).absolutePath());
   QFile f(chemin);
-  return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(octets) == octets.size() &&
+         f.flush();
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/Config_centrale.h"
+#include "core/Droits.h"
 #include "core/Fichier_config.h"
 #include "core/Param_logiciel.h"
 #include "core/Repertoire.h"
@@ -39,8 +40,10 @@ class Environnement_test : public testing::EmptyTestEventListener {
     Reinitialise_pages();
     Graine_codes_usine(12345);
     Reinitialise_config_centrale();
-    Reinitialise_fichier_config();
+    // What a main window, an opened file or a typed code leaves behind.
     Repertoire_depart.clear();
+    Reinitialise_fichier_config();
+    Reinitialise_droits();
   }
   void OnTestEnd(const testing::TestInfo& info) override {
     if (!service_->tout_consomme()) {

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 
 #include "kit/Fenetre_principale.h"
 #include "kit/Pages.h"
@@ -58,9 +59,21 @@ void Survol::Survole(const Entree& e) {
 bool Survol::eventFilter(QObject* objet, QEvent* ev) {
   const QEvent::Type t = ev->type();
   if (t == QEvent::Enter || t == QEvent::MouseMove) {
+    const auto* m = t == QEvent::MouseMove ? static_cast<QMouseEvent*>(ev) : nullptr;
+    auto* w = qobject_cast<QWidget*>(objet);
+    // A move that a described control does not take (a box, a disabled
+    // control) goes on to its parents: the control's own text stays.
+    if (m && w && dernier_ && w->isAncestorOf(dernier_) &&
+        m->globalPosition() == position_dernier_ && m->timestamp() == moment_dernier_)
+      return false;
     for (const Entree& e : entrees_)
       if (e.objet == objet) {
         Survole(e);
+        if (m) {
+          dernier_ = w;
+          position_dernier_ = m->globalPosition();
+          moment_dernier_ = m->timestamp();
+        }
         break;
       }
   } else if (t == QEvent::Leave) {

@@ -17,6 +17,7 @@
 // nulls the form variable and frees the window (its MDI sub-window).
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -77,6 +78,10 @@ class Survol : public QObject {
   };
   void Survole(const Entree& e);
   std::vector<Entree> entrees_;
+  // The described object that took the last move, and that move.
+  QPointer<QWidget> dernier_;
+  QPointF position_dernier_;
+  quint64 moment_dernier_ = 0;
   std::vector<QFrame*> panneaux_;
 };
 

@@ -20,11 +20,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QRandomGenerator>
-#include <QStackedWidget>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -123,10 +124,23 @@ class Banc_pages : public testing::Test {
     }
   }
 
-  // The mouse enters `w`.
+  // The mouse enters `w` and moves over a point of it that no child covers
+  // (its middle when children cover it all); a move `w` does not take goes
+  // on to its parents, as the mouse's own do.
   static void Survole(QWidget* w) {
-    QEnterEvent e(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    const QRect r = w->rect();
+    QPointF point = QRectF(r).center();
+    for (QPoint p : {QPoint(2, 2), r.topRight() + QPoint(-2, 2), r.bottomLeft() + QPoint(2, -2),
+                     r.bottomRight() - QPoint(2, 2)})
+      if (r.contains(p) && !w->childAt(p)) {
+        point = p;
+        break;
+      }
+    QEnterEvent e(point, w->mapTo(w->window(), point), w->mapToGlobal(point));
     QCoreApplication::sendEvent(w, &e);
+    QMouseEvent m(QEvent::MouseMove, point, w->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &m);
   }
 
   static std::vector<uint8_t> Image() {

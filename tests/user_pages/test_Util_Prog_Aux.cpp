@@ -94,7 +94,10 @@ TEST_F(Prog_sorties, EtatsSansTraitementDeFin) {
 
 TEST_F(Prog_sorties, BanqueDesSortiesEtSurvol) {
   std::memcpy(Octets_config() + 7697 + 13 * 28, "Portail", 8);  // output 29
-  Choisit(p->Prog.choix, 4);                                    // program 5 at 3435
+  // Before a program is chosen the boxes are disabled, their texts shown all the same.
+  Survole(p->GroupBox_Aux_ON->Case(29 - 24));
+  EXPECT_EQ(f->fenetre_info->text(), "Programmation -> Universelle ON N° 5 []");
+  Choisit(p->Prog.choix, 4);  // program 5 at 3435
   const auto avant = Image();
   p->GroupBox_Aux_ON->Bouton_25_48->click();
   p->GroupBox_Aux_ON->Case(5)->click();

@@ -91,6 +91,9 @@ TEST_F(Prog_surveillance, GrapheEtSurvols) {
   Octet(P2 + 1) = 8;
   Octet(P2 + 3) = 9;
   Octet(P2 + 6) = 0x02;
+  // Before a program is chosen the boxes are disabled, their texts shown all the same.
+  Survole(p->Hors[1]);
+  EXPECT_EQ(f->fenetre_info->text(), "Mise HORS surveillance du groupe 2 [Garage]");
   Choisit(p->Prog.choix, 1);
   const std::vector<Barre_graphe> barres = p->Graphe->Barres();
   ASSERT_EQ(barres.size(), 9u);

@@ -45,6 +45,12 @@ QString Nom_groupe(int g) { return Libelle(Config_centrale.Noms_groupes, g); }
 
 bool Avec_alarmes(int u) { return u + 1 >= Premier_alarme && u + 1 <= Dernier_alarme; }
 
+// A user list as wide as "96 : " and a whole name, whatever the names.
+void Largeur_liste_utilisateurs(QComboBox* c) {
+  c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  c->setMinimumContentsLength(5 + Taille_libelle - 1);
+}
+
 }  // namespace
 
 QString Texte_info_validite(int n, const QString& nom, const Validite_utilisateur& v) {
@@ -121,6 +127,7 @@ void TForm_Util_Ctrl_Acces::Cree_utilisateur() {
 
   auto* choix = new QHBoxLayout;
   Select_Util = Liste_deroulante("Select_Util", {}, Panel_Gen);
+  Largeur_liste_utilisateurs(Select_Util);
   Select_Util->setToolTip(
       QStringLiteral("Sélectionner l'utilisateur à visualiser ou à paramètrer"));
   connect(Select_Util, &QComboBox::activated, this, &TForm_Util_Ctrl_Acces::Select_UtilClick);
@@ -325,7 +332,6 @@ void TForm_Util_Ctrl_Acces::Cree_badges(QWidget* parent) {
   connect(Bouton_info_le, &QPushButton::clicked, this, &TForm_Util_Ctrl_Acces::Bouton_info_leClick);
   auto* enr = new QHBoxLayout;
   enr->addWidget(Enr_badge);
-  enr->addWidget(Texte_enr);
   enr->addStretch();
   enr->addWidget(Legende(QStringLiteral("Dernier badge :"), Badges));
   enr->addWidget(num_badge);
@@ -334,6 +340,9 @@ void TForm_Util_Ctrl_Acces::Cree_badges(QWidget* parent) {
   enr->addWidget(Legende(QStringLiteral("Lecteurs :"), Badges));
   enr->addWidget(Bouton_info_le);
   b->addLayout(enr, 8, 0, 1, 3);
+  // A line of its own, wrapped: a longer state never widens the panel.
+  Texte_enr->setWordWrap(true);
+  b->addWidget(Texte_enr, 9, 0, 1, 3);
   survol.Decrit(Badges, QString(), Panel_Gen);
 }
 
@@ -367,6 +376,7 @@ void TForm_Util_Ctrl_Acces::Cree_programmes() {
 
   auto* aff = new QHBoxLayout;
   Aff_Util = Liste_deroulante("Aff_Util", {}, ProgInv);
+  Largeur_liste_utilisateurs(Aff_Util);
   Aff_Util->setToolTip(QStringLiteral("Sélectionner l'utilisateur à visualiser"));
   connect(Aff_Util, &QComboBox::activated, this, &TForm_Util_Ctrl_Acces::Aff_UtilClick);
   aff->addWidget(Legende(QStringLiteral("Visualisation :"), ProgInv));

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimeEdit>
 
 #include "Banc_util.h"
@@ -178,4 +180,44 @@ TEST_F(Ctrl_acces, AidesDesClaviersEtDesLecteurs) {
   auto* lecteur = p->findChild<QWidget*>("Form_info_lecteur");
   ASSERT_NE(lecteur, nullptr);
   EXPECT_NE(lecteur->findChild<QLabel*>("Image2"), nullptr);
+}
+
+// The two user lists show a whole name, named on the page or not; picking a
+// user, naming it or the longest enrolment text leaves the panels as wide
+// as they were.
+TEST_F(Ctrl_acces, ListesEtPanneauxALargeurFixe) {
+  f->resize(1280, 720);
+  f->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  QCoreApplication::processEvents();
+  const int gauche = p->Panel_Gen->width(), droite = p->ProgInv->width();
+  auto texte_entier = [](QComboBox* c) {
+    QStyleOptionComboBox o;
+    o.initFrom(c);
+    o.editable = false;
+    const QRect champ =
+        c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c);
+    return champ.width() >= c->fontMetrics().horizontalAdvance(c->currentText());
+  };
+  auto memes_largeurs = [&] {
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p->Panel_Gen->width(), gauche);
+    EXPECT_EQ(p->ProgInv->width(), droite);
+  };
+  Util(96);
+  memes_largeurs();
+  p->Edit_nom->setText(QStringLiteral("MMMMMMMMMMMM"));
+  p->Valid_nom_bouton->click();
+  Choisit(p->Aff_Util, 95);
+  for (QComboBox* c : {p->Select_Util, p->Aff_Util}) {
+    ASSERT_EQ(c->currentText(), QStringLiteral("96 : MMMMMMMMMMMM"));
+    EXPECT_TRUE(texte_entier(c)) << c->objectName().toStdString();
+  }
+  memes_largeurs();
+  Etat_liaison.Action_liaison = 2;
+  Dialogues().message(
+      QStringLiteral("Enregistrement impossible : vous n'êtes pas connecté à votre système !"));
+  p->Enr_badge->click();
+  Etat_liaison.Action_liaison = 0;
+  memes_largeurs();
 }

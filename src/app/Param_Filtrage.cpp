@@ -12,6 +12,7 @@
 #include "core/Codecs.h"
 #include "core/Droits.h"
 #include "core/Texte_champ.h"
+#include "kit/Champ_secret.h"
 #include "kit/Coche_masque.h"
 #include "platform/Dialogues.h"
 
@@ -153,8 +154,7 @@ void TForm_Param_Filtrage::Cree_controles() {
       L.Code = new QLineEdit(this);
       L.Code->setObjectName(QStringLiteral("Code_%1").arg(n));
       L.Code->setInputMask(QStringLiteral("99999;."));
-      L.Code->setEchoMode(QLineEdit::Password);
-      L.Code->setStyleSheet(QStringLiteral("lineedit-password-character: 35"));  // '#'
+      Masque_diese(L.Code);
       L.Code->setFixedWidth(L.Code->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
       L.Code->setToolTip(
           U("Un code d'accès à 00000 n'est pas demandé à être tapé. Il donne "

@@ -9,6 +9,7 @@
 
 #include "core/Codecs.h"
 #include "core/Droits.h"
+#include "kit/Champ_secret.h"
 #include "kit/Page.h"
 
 TForm_Saisie_Code::TForm_Saisie_Code(QWidget* parent) : QDialog(parent) {
@@ -24,8 +25,7 @@ TForm_Saisie_Code::TForm_Saisie_Code(QWidget* parent) : QDialog(parent) {
   Saisie_code = new QLineEdit(Panel1);
   Saisie_code->setObjectName("Saisie_code");
   Saisie_code->setInputMask(QStringLiteral("99999;_"));
-  Saisie_code->setEchoMode(QLineEdit::Password);
-  Saisie_code->setStyleSheet(QStringLiteral("lineedit-password-character: 35"));  // '#'
+  Masque_diese(Saisie_code);
   Saisie_code->setText(QStringLiteral("     "));
   // Typing fills the places from the first one: the cursor starts there and
   // never stands after the first empty place (where typed digits would be

@@ -1,7 +1,10 @@
 #include "kit/Champ_secret.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProxyStyle>
 
 #include "core/Codecs.h"
 #include "core/Octets.h"
@@ -68,11 +71,30 @@ void Lie_en_clair(QCheckBox* en_clair, QLineEdit* e, std::function<void()> recha
 }
 
 namespace {
+
+// '#' for a hidden character; every other hint from the program's style. A
+// style, not a style sheet: a style sheet takes the field out of its page's
+// colours.
+class Style_diese : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* retour) const override {
+    if (hint == SH_LineEdit_PasswordCharacter) return u'#';
+    return QApplication::style()->styleHint(hint, option, widget, retour);
+  }
+};
+
+}  // namespace
+
 void Masque_diese(QLineEdit* e) {
-  e->setStyleSheet(QStringLiteral("lineedit-password-character: 35"));  // '#'
+  static QPointer<Style_diese> style;
+  if (!style) {
+    style = new Style_diese;
+    style->setParent(QCoreApplication::instance());
+  }
+  e->setStyle(style);
   Montre_secret(e, false);
 }
-}  // namespace
 
 void Lie_texte_secret(Liaisons& l, QLineEdit* e, QCheckBox* en_clair, Adresse a, int taille,
                       Liaisons::Apres apres) {

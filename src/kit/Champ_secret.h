@@ -30,6 +30,9 @@ bool Lit_code_champ(const QString& texte, uint8_t code[3]);
 
 // "#" for every character of `e`, or its characters in clear.
 void Montre_secret(QLineEdit* e, bool en_clair);
+// `e` hides its characters behind "#" (Montre_secret shows them), in the
+// look of the fields around it.
+void Masque_diese(QLineEdit* e);
 // The "En clair" box of `e`: unchecked at start; a click, whatever the
 // loading guard, shows or hides the characters, then runs `recharge` (the
 // stored value shown again), which stores nothing.

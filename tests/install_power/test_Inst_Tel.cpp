@@ -297,3 +297,23 @@ TEST_F(Tel, SurvolDesGroupes) {
   Survole(p->Groupe[2]);
   EXPECT_EQ(Info(), " Validation retransmission en surveillance groupe 3 [Garage]");
 }
+
+// One look for one kind of field: the hidden fields (the SMTP password, the
+// access code) have the page's background as the plain fields beside them,
+// and still show "#" for their characters.
+TEST_F(Tel, ChampsSecretsALAspectDeLeursVoisins) {
+  f->resize(1280, 720);
+  f->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  QCoreApplication::processEvents();
+  auto fond = [](QLineEdit* e) {
+    return e->grab().toImage().pixelColor(e->width() - 6, e->height() / 2);
+  };
+  QLineEdit* voisin = p->Reseau->SMTPUser;
+  for (QLineEdit* secret : {p->Reseau->SMTPPassword, p->Code_tel}) {
+    SCOPED_TRACE(secret->objectName().toStdString());
+    EXPECT_EQ(fond(secret), fond(voisin));
+    secret->setText(QStringLiteral("12345"));
+    EXPECT_EQ(secret->displayText(), QStringLiteral("#####"));
+  }
+}

@@ -1,13 +1,37 @@
 #include "platform/Dialogues.h"
 
+#include <QDateTime>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 
 namespace dialogues {
 namespace {
+
+// Qt's file list gives sizes and dates in the system's language: here they
+// come in the program's (the default locale).
+class Fichiers_a_la_francaise : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& index, int role) const override {
+    auto* fichiers = qobject_cast<QFileSystemModel*>(sourceModel());
+    const int colonne = index.column();
+    if (role != Qt::DisplayRole || !fichiers || (colonne != 1 && colonne != 3))
+      return QIdentityProxyModel::data(index, role);
+    const QModelIndex source = mapToSource(index);
+    if (colonne == 1) {
+      if (fichiers->isDir(source)) return QIdentityProxyModel::data(index, role);
+      return QLocale().formattedDataSize(fichiers->size(source), 1,
+                                         QLocale::DataSizeTraditionalFormat);
+    }
+    return QLocale().toString(fichiers->lastModified(source), QLocale::ShortFormat);
+  }
+};
 
 class Service_ecran : public Service {
  public:
@@ -17,11 +41,20 @@ class Service_ecran : public Service {
     box.setWindowTitle(titre);
     box.setText(texte);
     switch (icone) {
-      case Icone::Information: box.setIcon(QMessageBox::Information); break;
-      case Icone::Avertissement: box.setIcon(QMessageBox::Warning); break;
-      case Icone::Erreur: box.setIcon(QMessageBox::Critical); break;
-      case Icone::Question: box.setIcon(QMessageBox::Question); break;
-      case Icone::Aucune: break;
+      case Icone::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+      case Icone::Avertissement:
+        box.setIcon(QMessageBox::Warning);
+        break;
+      case Icone::Erreur:
+        box.setIcon(QMessageBox::Critical);
+        break;
+      case Icone::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+      case Icone::Aucune:
+        break;
     }
     QPushButton* b_ok = nullptr;
     QPushButton* b_oui = nullptr;
@@ -51,19 +84,16 @@ class Service_ecran : public Service {
 
   QString ouvrir_fichier(QWidget* parent, const QString& titre, const QString& depart,
                          const QString& filtre) override {
-    return QFileDialog::getOpenFileName(parent, titre, depart, filtre);
+    auto d = Dialogue_fichier(parent, titre, depart, filtre, false);
+    if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty()) return QString();
+    return d->selectedFiles().constFirst();
   }
 
   QString enregistrer_fichier(QWidget* parent, const QString& titre, const QString& depart,
                               const QString& filtre) override {
-    // The filter's first pattern gives the extension added to a bare name;
-    // the dialog asks before overwriting the name it returns.
-    QFileDialog d(parent, titre, depart, filtre);
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    const auto m = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filtre);
-    if (m.hasMatch()) d.setDefaultSuffix(m.captured(1));
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
-    return d.selectedFiles().constFirst();
+    auto d = Dialogue_fichier(parent, titre, depart, filtre, true);
+    if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty()) return QString();
+    return d->selectedFiles().constFirst();
   }
 
   int execute(QDialog& dialogue) override { return dialogue.exec(); }
@@ -76,6 +106,25 @@ Service_ecran& Production() {
 Service* Courant = nullptr;
 
 }  // namespace
+
+std::unique_ptr<QFileDialog> Dialogue_fichier(QWidget* parent, const QString& titre,
+                                              const QString& depart, const QString& filtre,
+                                              bool enregistrer) {
+  auto d = std::make_unique<QFileDialog>(parent, titre, depart, filtre);
+  // Qt's own dialog: the desktop's speaks the system's language.
+  d->setOption(QFileDialog::DontUseNativeDialog);
+  d->setProxyModel(new Fichiers_a_la_francaise(d.get()));
+  if (enregistrer) {
+    // The filter's first pattern gives the extension added to a bare name;
+    // the dialog asks before overwriting the name it returns.
+    d->setAcceptMode(QFileDialog::AcceptSave);
+    const auto m = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filtre);
+    if (m.hasMatch()) d->setDefaultSuffix(m.captured(1));
+  } else {
+    d->setFileMode(QFileDialog::ExistingFile);
+  }
+  return d;
+}
 
 Service& service() { return Courant ? *Courant : Production(); }
 void installe(Service* s) { Courant = s; }

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 class QWidget;
 class QDialog;
+class QFileDialog;
 
 // Caption of the program's message boxes.
 constexpr const char* Titre_message = "Brivane";
@@ -53,5 +55,12 @@ inline Bouton Question(QWidget* p, const QString& titre, const QString& texte, i
   return Message(p, titre, texte, Icone::Question, boutons);
 }
 int Execute(QDialog& dialogue);
+
+// The file dialog the production service shows: Qt's own, all in French
+// (sizes and dates too) whatever the system's language; a save dialog when
+// `enregistrer`, else one that opens an existing file.
+std::unique_ptr<QFileDialog> Dialogue_fichier(QWidget* parent, const QString& titre,
+                                              const QString& depart, const QString& filtre,
+                                              bool enregistrer);
 
 }  // namespace dialogues

@@ -30,12 +30,6 @@ struct TObjet {
 
   // Each coordinate is divided (toward zero) and brought within 0..255.
   void Positionne(int x, int y, int diviseur, int type, int angle, int x2, int y2);
-  void Ecrit_logique(uint8_t v) { Logique = v; }
-  uint8_t Lit_logique() const { return Logique; }
-  void Ecrit_etat(uint8_t v) { Etat = v; }
-  uint8_t Lit_etat() const { return Etat; }
-  void Ecrit_valeur(float v) { Valeur = v; }
-  float Lit_valeur() const { return Valeur; }
   // At most 12 bytes are kept; the 13th is always zero.
   void Ecrit_texte(const char* texte, std::size_t taille_max = 13);
   // Windows-1252, cut to 12 bytes; false (nothing written) on a character

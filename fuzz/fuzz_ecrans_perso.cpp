@@ -75,13 +75,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   if (Lit_fichier_ecrans() != Lecture_ecrans::Lu) std::abort();
   const size_t lu = std::min<size_t>(taille, Taille_fichier_ecrans);
   if (lu && std::memcmp(Ecrans_perso, donnees, lu) != 0) std::abort();
-  galerie.affichage();
   for (const Fiche_ecran& e : Ecrans_perso)
     if (Ecran_utilise(e)) Lit_comme_un_ecran(e);
 
   const int avant = Nb_ecrans_utilises();
   const int choisi = taille ? donnees[taille - 1] % ecrans::Nb_ecrans_max : 0;
   const bool utilise = Ecran_utilise(Ecrans_perso[choisi]);
+  // The gallery removes the screen, writes the file and rebuilds its
+  // thumbnails from every record left (from all of them when the screen
+  // chosen is free).
   galerie.Ecran_selectionne = choisi;
   galerie.Cettepage1Click();
   if (Nb_ecrans_utilises() != avant - (utilise ? 1 : 0)) std::abort();

@@ -474,6 +474,7 @@ int main(int argc, char** argv) {
                 {"fuzz_journal_evt", Journal_evt},
                 {"fuzz_jpeg", Stills},
                 {"fuzz_ecrans_perso", Fichiers_ecrans},
+                {"fuzz_fenetre_ecran_perso", Fichiers_ecrans},
                 {"fuzz_images", Images_fonds}};
   for (const Cible& c : cibles) {
     const QString dossier = racine + QLatin1Char('/') + QLatin1String(c.nom);

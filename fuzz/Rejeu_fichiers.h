@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QString>
+#include <memory>
 
 #include "app/Main.h"
 #include "core/Config_centrale.h"
@@ -48,8 +49,12 @@ inline bool Rejeu_fichier_config(const uint8_t* donnees, size_t taille) {
   }
   (void)Calcule_somme_config();
   // The floor-plan editor reloads its drawings.
-  static Modele_dessins dessins;
-  Charge_dessins(dessins, Config_centrale.Zone_dessins);
+  auto dessins = std::make_unique<Modele_dessins>();
+  Charge_dessins(*dessins, Config_centrale.Zone_dessins);
+  // What the replay allocated is released before it returns: a fuzz target
+  // then ends each input with as many frees as allocations, and libFuzzer
+  // has no reason to run it again under the leak checker.
+  Nom_point = QString();
   return true;
 }
 

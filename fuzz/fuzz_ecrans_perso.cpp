@@ -11,17 +11,13 @@
 #include <cstring>
 
 #include "Harnais.h"
-#include "Rejeu_fichiers.h"
+#include "Rejeu_ecrans.h"
 #include "core/Chemins_depart.h"
 #include "core/Droits.h"
 #include "core/Ecrans_perso.h"
 #include "core/Noms_points.h"
 #include "core/Relations_ecrans.h"
 #include "screens/Exploit_Perso.h"
-
-namespace {
-TForm_Exploit_Perso& Galerie();
-}
 
 // Allocations keep no stack (Qt's libraries have no frame pointers, and
 // storing each stack took a good part of the time); replaying a failing
@@ -32,20 +28,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   // The whole file and a few bytes past it (ignored by the reader).
   fuzz::Options_par_defaut(argc, argv, {"-max_len=46244"});
   fuzz::Initialise_programme();
-  Galerie();
+  fuzz::Galerie_ecrans();
   return 0;
 }
 
 namespace {
-
-// One gallery for the whole run, never shown.
-TForm_Exploit_Perso& Galerie() {
-  static TForm_Exploit_Perso* g = [] {
-    fuzz::Dans_dossier_travail dossier;
-    return new TForm_Exploit_Perso;
-  }();
-  return *g;
-}
 
 // What a screen window reads of its record and icons.
 void Lit_comme_un_ecran(const Fiche_ecran& e) {
@@ -68,11 +55,8 @@ void Lit_comme_un_ecran(const Fiche_ecran& e) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   fuzz::Dans_dossier_travail dossier;
-  TForm_Exploit_Perso& galerie = Galerie();
-  Reinitialise_ecrans_perso();
-  Droits_courants.Droits_utilisation[0] = 0x01;  // may remove and change screens
-  if (!fuzz::Ecrit_fichier(QString::fromLatin1(Nom_fichier_ecrans), donnees, taille)) return 0;
-  if (Lit_fichier_ecrans() != Lecture_ecrans::Lu) std::abort();
+  TForm_Exploit_Perso& galerie = fuzz::Galerie_ecrans();
+  if (!fuzz::Lit_ecrans(donnees, taille)) return 0;
   const size_t lu = std::min<size_t>(taille, Taille_fichier_ecrans);
   if (lu && std::memcmp(Ecrans_perso, donnees, lu) != 0) std::abort();
   for (const Fiche_ecran& e : Ecrans_perso)

@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "Harnais.h"
-#include "Rejeu_fichiers.h"
+#include "Rejeu_ecrans.h"
 #include "core/Droits.h"
 #include "core/Ecrans_perso.h"
 #include "kit/Pages.h"
@@ -23,23 +23,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   return 0;
 }
 
-// One gallery for the whole run; each input is read as the gallery reads
-// its file when it is created.
-TForm_Exploit_Perso& Galerie() {
-  static TForm_Exploit_Perso* g = [] {
-    fuzz::Dans_dossier_travail dossier;
-    return new TForm_Exploit_Perso;
-  }();
-  return *g;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   fuzz::Dans_dossier_travail dossier;
-  TForm_Exploit_Perso& galerie = Galerie();
-  Reinitialise_ecrans_perso();
-  Droits_courants.Droits_utilisation[0] = 0x01;  // may remove and change screens
-  if (!fuzz::Ecrit_fichier(QString::fromLatin1(Nom_fichier_ecrans), donnees, taille)) return 0;
-  if (Lit_fichier_ecrans() != Lecture_ecrans::Lu) std::abort();
+  TForm_Exploit_Perso& galerie = fuzz::Galerie_ecrans();
+  if (!fuzz::Lit_ecrans(donnees, taille)) return 0;
   galerie.affichage();
   int premier = 0;
   while (premier < ecrans::Nb_ecrans_max && !Ecran_utilise(Ecrans_perso[premier])) ++premier;

@@ -11,7 +11,10 @@ namespace {
 Image_centrale Image_depart;
 }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  // A whole half of an acquisition: the header, then 256 frames of 36
+  // bytes, each arriving in two pieces (one operation byte each).
+  fuzz::Options_par_defaut(argc, argv, {"-max_len=9732"});
   fuzz::Initialise_programme();
   Minuterie::Regle_echelle(1.0);
   Reinitialise_config_centrale();

@@ -14,7 +14,9 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "core/Droits.h"
 #include "kit/Controles_page.h"
@@ -47,8 +49,19 @@ TForm_Ecran_Perso::TForm_Ecran_Perso(int index, QWidget* parent)
   setObjectName(QStringLiteral("Form_Ecran_Perso"));
   Id_aide = QStringLiteral("ID_HLP_UTIL_PERSO");
   Mode_affichage = 9;
-  setMinimumSize(Largeur_fenetre_ecran, Hauteur_fenetre_ecran);
-  resize(minimumSize());
+  // The screen is drawn at a fixed size on a background that scrolls in a
+  // smaller window.
+  auto* defilement = new QScrollArea(this);
+  defilement->setObjectName(QStringLiteral("Defilement"));
+  defilement->setFrameShape(QFrame::NoFrame);
+  Fond_ = new QWidget;
+  Fond_->setObjectName(QStringLiteral("Fond"));
+  Fond_->setFixedSize(Largeur_fenetre_ecran, Hauteur_fenetre_ecran);
+  defilement->setWidget(Fond_);
+  auto* l = new QVBoxLayout(this);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->addWidget(defilement);
+  resize(Largeur_fenetre_ecran, Hauteur_fenetre_ecran);
   Colore_fond(this, Couleur_windows(Couleur_fenetre_ecran));
   setAcceptDrops(true);
   Survol_ = new Survol(this);
@@ -88,7 +101,7 @@ TForm_Ecran_Perso::~TForm_Ecran_Perso() {
 }
 
 void TForm_Ecran_Perso::Cree_controles() {
-  Home = Nomme(new QLabel(this), QStringLiteral("Home"));
+  Home = Nomme(new QLabel(Fond_), QStringLiteral("Home"));
   Home->setGeometry(9, 11, 28, 28);
   Home->setScaledContents(true);
   Home->setCursor(Qt::PointingHandCursor);
@@ -97,7 +110,7 @@ void TForm_Ecran_Perso::Cree_controles() {
   Survol_->Decrit(Home, QStringLiteral("Retour au menu des écrans personnalisables"));
 
   for (int t = 1; t <= Nb_ecrans_max; ++t) {
-    auto* m = Nomme(new QLabel(this), QStringLiteral("Mini_Font_%1").arg(t));
+    auto* m = Nomme(new QLabel(Fond_), QStringLiteral("Mini_Font_%1").arg(t));
     m->setProperty("Tag", t);
     m->setGeometry(45 + 32 * (t - 1), 14, 28, 21);
     m->setScaledContents(true);
@@ -109,17 +122,17 @@ void TForm_Ecran_Perso::Cree_controles() {
     Mini_Font[size_t(t - 1)] = m;
   }
 
-  Label_Nom_Page =
-      Nomme(new QLabel(QStringLiteral("Nom de l'écran :"), this), QStringLiteral("Label_Nom_Page"));
+  Label_Nom_Page = Nomme(new QLabel(QStringLiteral("Nom de l'écran :"), Fond_),
+                         QStringLiteral("Label_Nom_Page"));
   Label_Nom_Page->setGeometry(440, 14, 100, 20);
-  NomPage = Nomme(new QLineEdit(QStringLiteral("Ecran Perso"), this), QStringLiteral("NomPage"));
+  NomPage = Nomme(new QLineEdit(QStringLiteral("Ecran Perso"), Fond_), QStringLiteral("NomPage"));
   NomPage->setGeometry(545, 11, 200, 24);
   NomPage->setMaxLength(Longueur_nom_ecran);
   Survol_->Decrit(NomPage, QStringLiteral("Nom de votre écran personnalisé."));
   connect(NomPage, &QLineEdit::textEdited, this, &TForm_Ecran_Perso::NomPageChange);
 
   Ver =
-      Nomme(new QCheckBox(QStringLiteral("Verrouiller cet écran :"), this), QStringLiteral("Ver"));
+      Nomme(new QCheckBox(QStringLiteral("Verrouiller cet écran :"), Fond_), QStringLiteral("Ver"));
   Ver->setGeometry(788, 11, 230, 24);
   Ver->setLayoutDirection(Qt::RightToLeft);
   Survol_->Decrit(Ver,
@@ -127,13 +140,13 @@ void TForm_Ecran_Perso::Cree_controles() {
                                  "cet écran"));
   connect(Ver, &QCheckBox::clicked, this, &TForm_Ecran_Perso::VerClick);
 
-  ImageFont = Nomme(new QLabel(this), QStringLiteral("ImageFont"));
+  ImageFont = Nomme(new QLabel(Fond_), QStringLiteral("ImageFont"));
   ImageFont->setGeometry(9, 42, Largeur_fond, Hauteur_fond);
   ImageFont->setScaledContents(true);
   ImageFont->installEventFilter(this);
   Survol_->Decrit(ImageFont, QString());
 
-  biblio1 = new Tbiblio(this);
+  biblio1 = new Tbiblio(Fond_);
   biblio1->setGeometry(788, 42, 232, 232);
   connect(biblio1, &Tbiblio::Choix, this, &TForm_Ecran_Perso::biblio1persienne_offDblClick);
   for (QLabel* l : biblio1->Icones) {
@@ -141,7 +154,7 @@ void TForm_Ecran_Perso::Cree_controles() {
     Survol_->Decrit(l, bulle);
   }
 
-  info_image21 = new Tinfo_image2(this);
+  info_image21 = new Tinfo_image2(Fond_);
   info_image21->setGeometry(788, 280, 240, 270);
   Survol_->Decrit(
       info_image21->ListBox1,
@@ -150,20 +163,20 @@ void TForm_Ecran_Perso::Cree_controles() {
   connect(info_image21->ListBox1, &QListWidget::itemClicked, this,
           &TForm_Ecran_Perso::info_image21ListBox1Click);
 
-  CurrentImage = Nomme(new QLabel(this), QStringLiteral("CurrentImage"));
+  CurrentImage = Nomme(new QLabel(Fond_), QStringLiteral("CurrentImage"));
   CurrentImage->setGeometry(QRect(Repos_courant_, QSize(50, 55)));
   CurrentImage->setScaledContents(true);
   CurrentImage->setProperty("bulle", QStringLiteral("."));
   CurrentImage->installEventFilter(this);
   Survol_->Decrit(CurrentImage, [this] { return CurrentImage->property("bulle").toString(); });
 
-  Label1 = Nomme(new QLabel(this), QStringLiteral("Label1"));
+  Label1 = Nomme(new QLabel(Fond_), QStringLiteral("Label1"));
   Label1->setGeometry(845, 556, 185, 60);
   Label1->setWordWrap(true);
   Label1->hide();
 
   for (int j = 0; j < Nb_images_max; ++j) {
-    auto* i = Nomme(new QLabel(this), QStringLiteral("Image%1").arg(j + 1));
+    auto* i = Nomme(new QLabel(Fond_), QStringLiteral("Image%1").arg(j + 1));
     i->setProperty("Tag", j);
     i->setGeometry(QRect(Repos_courant_, QSize(Cote_icone, Cote_icone)));
     i->setScaledContents(true);
@@ -178,7 +191,7 @@ void TForm_Ecran_Perso::Cree_controles() {
 
 void TForm_Ecran_Perso::Cree_valeurs() {
   auto legende = [this](const QString& nom, int tag) {
-    auto* l = Nomme(new QLabel(this), nom);
+    auto* l = Nomme(new QLabel(Fond_), nom);
     l->setProperty("Tag", tag);
     QFont f = l->font();
     f.setBold(true);
@@ -197,7 +210,7 @@ void TForm_Ecran_Perso::Cree_valeurs() {
     QLabel* l = legende(QStringLiteral("Labelauto%1").arg(n), n - 1);
     l->move(Repos_entree);
     Labelauto[size_t(n - 1)] = l;
-    auto* g = Nomme(new QProgressBar(this), QStringLiteral("CGauge%1").arg(n));
+    auto* g = Nomme(new QProgressBar(Fond_), QStringLiteral("CGauge%1").arg(n));
     g->setGeometry(QRect(Repos_entree, QSize(45, 12)));
     g->setRange(0, 1023);
     g->setTextVisible(false);
@@ -207,39 +220,39 @@ void TForm_Ecran_Perso::Cree_valeurs() {
     g->hide();
     CGauge[size_t(n - 1)] = g;
   }
-  gaugeCell = Nomme(new QProgressBar(this), QStringLiteral("gaugeCell"));
+  gaugeCell = Nomme(new QProgressBar(Fond_), QStringLiteral("gaugeCell"));
   gaugeCell->setGeometry(QRect(Repos_cellule, QSize(50, 12)));
   gaugeCell->setRange(0, 255);
   gaugeCell->setTextVisible(false);
   Colore_fond(gaugeCell, Qt::yellow);
   gaugeCell->hide();
-  UV = Nomme(new QLabel(this), QStringLiteral("UV"));
+  UV = Nomme(new QLabel(Fond_), QStringLiteral("UV"));
   UV->resize(Cote_icone, 24);
   UV->setAlignment(Qt::AlignCenter);
   UV->hide();
   Survol_->Decrit(UV, QStringLiteral("Niveau d'UV (0 à 25)"));
-  Boussole = new TGirouette(this);
+  Boussole = new TGirouette(Fond_);
   Boussole->setObjectName(QStringLiteral("Boussole"));
   Boussole->hide();
   Vit_Vent = legende(QStringLiteral("Vit_Vent"), Tag_vitesse_vent);
 
   Label_Scenario =
-      Nomme(new QLabel(QStringLiteral("Scénario : "), this), QStringLiteral("Label_Scenario"));
+      Nomme(new QLabel(QStringLiteral("Scénario : "), Fond_), QStringLiteral("Label_Scenario"));
   Label_Scenario->setGeometry(9, 620, 70, 22);
-  Select_Scenario = Nomme(new QComboBox(this), QStringLiteral("Select_Scenario"));
+  Select_Scenario = Nomme(new QComboBox(Fond_), QStringLiteral("Select_Scenario"));
   Select_Scenario->setGeometry(80, 617, 300, 24);
   Protege_molette(Select_Scenario);
   Survol_->Decrit(Select_Scenario, QStringLiteral("Sélection du scénario à lancer"));
   connect(Select_Scenario, &QComboBox::activated, this, &TForm_Ecran_Perso::Select_ScenarioChange);
-  Label_X10 = Nomme(new QLabel(QStringLiteral("X10 : "), this), QStringLiteral("Label_X10"));
+  Label_X10 = Nomme(new QLabel(QStringLiteral("X10 : "), Fond_), QStringLiteral("Label_X10"));
   Label_X10->setGeometry(9, 650, 70, 22);
-  Commande_X10 = Nomme(new QComboBox(this), QStringLiteral("Commande_X10"));
+  Commande_X10 = Nomme(new QComboBox(Fond_), QStringLiteral("Commande_X10"));
   Commande_X10->setGeometry(80, 647, 300, 24);
   Commande_X10->setMaxVisibleItems(20);
   Protege_molette(Commande_X10);
   connect(Commande_X10, &QComboBox::activated, this, &TForm_Ecran_Perso::Commande_X10Change);
 
-  TextDeroulant = Nomme(new QLabel(this), QStringLiteral("TextDeroulant"));
+  TextDeroulant = Nomme(new QLabel(Fond_), QStringLiteral("TextDeroulant"));
   TextDeroulant->setGeometry(400, 617, 227, 74);
   TextDeroulant->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   Colore_fond(TextDeroulant, Couleur_windows(0xBDEABB));
@@ -250,10 +263,10 @@ void TForm_Ecran_Perso::Cree_valeurs() {
   TextDeroulant->setFont(f);
   TextDeroulant->hide();
   TextDeroulant->installEventFilter(this);
-  Memo1 = Nomme(new QPlainTextEdit(this), QStringLiteral("Memo1"));
+  Memo1 = Nomme(new QPlainTextEdit(Fond_), QStringLiteral("Memo1"));
   Memo1->hide();
 
-  Plus_en_direct = Avis_rouge(QStringLiteral("Plus_en_direct"), QString(), this);
+  Plus_en_direct = Avis_rouge(QStringLiteral("Plus_en_direct"), QString(), Fond_);
   Plus_en_direct->setGeometry(640, 617, 390, 74);
 }
 

@@ -163,6 +163,9 @@ class TForm_Ecran_Perso : public QWidget {
   void Ajoute_evenement(const QString& texte);
   void Ecrit_bulle(int j);
   Survol* Survol_ = nullptr;
+  // What the screen is drawn on: every control but the menus, at the
+  // positions the screen's records give.
+  QWidget* Fond_ = nullptr;
   bool Fermee_ = false;
   int Index_ = 0;
 };

@@ -392,7 +392,7 @@ bool TForm_Ecran_Perso::eventFilter(QObject* objet, QEvent* ev) {
   auto* e = static_cast<QMouseEvent*>(ev);
   auto* w = qobject_cast<QWidget*>(objet);
   if (!w) return false;
-  const QPoint p = w->mapTo(this, e->position().toPoint());
+  const QPoint p = w->mapTo(Fond_, e->position().toPoint());
 
   // A drag under way follows the mouse whatever the control under it.
   if (Glisse_ && (t == QEvent::MouseMove || t == QEvent::MouseButtonRelease)) {

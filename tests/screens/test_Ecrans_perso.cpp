@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QUrl>
 #include <csignal>
 
@@ -557,4 +558,42 @@ TEST_F(Ecrans, NouveauPrendLaPremierePlaceLibreEtUneCopieRateeNeNommeRien) {
   EXPECT_EQ(Fichier_fond(Ecrans_perso[1]), QString());
   EXPECT_EQ(Lit(QStringLiteral("photo.jpg")), photo);
   EXPECT_EQ(g->Nb_ecrans, 3);
+}
+
+// On the program's smallest screen, the gallery and a screen window, in edit
+// mode (library and relation frames shown) and locked, fit the window area
+// and let every control, and the pictures at the bottom of the screen, be
+// brought into view; no control covers another.
+TEST_F(Ecrans, FenetresEnVueSurUnPetitEcran) {
+  f->resize(1280, 720);
+  f->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  Pose_ecran(0);
+  for (int s = 0; s < 3; ++s) Pose_icone(0, s, Genre_icone::Groupe, 101 + s, -1);
+  TForm_Exploit_Perso* g = Galerie();
+  TForm_Ecran_Perso* w = Ouvre(0);
+  ASSERT_NE(w, nullptr);
+  QWidget* zone = f->Zone_mdi()->viewport();
+  auto en_vue = [&](QWidget* w) {
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+      if (auto* s = qobject_cast<QScrollArea*>(p)) s->ensureWidgetVisible(w, 0, 0);
+    return zone->rect().contains(QRect(w->mapTo(zone, QPoint(0, 0)), w->size()));
+  };
+  auto verifie = [&](QWidget* fenetre, std::initializer_list<QWidget*> en_bas) {
+    QCoreApplication::processEvents();
+    SCOPED_TRACE(fenetre->objectName().toStdString());
+    EXPECT_LE(fenetre->parentWidget()->height(), zone->height());
+    for (QWidget* image : en_bas) EXPECT_TRUE(en_vue(image)) << image->objectName().toStdString();
+    EXPECT_EQ(Controles_hors_de_vue(fenetre, zone).join(u' ').toStdString(), "");
+    EXPECT_EQ(Controles_superposes(fenetre).join(u' ').toStdString(), "");
+  };
+  ASSERT_FALSE(w->biblio1->isHidden());
+  verifie(w, {w->info_image21->ImageAss[4]});
+  w->Ver->click();
+  ASSERT_EQ(Ecrans_perso[0].Verrouille, 1);
+  verifie(w, {w->Plus_en_direct});
+  w->close();
+  Liberations();
+  g->parentWidget()->showMaximized();
+  verifie(g, {});
 }

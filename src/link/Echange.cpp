@@ -32,9 +32,9 @@ Regles_echange Regles_scrutation(bool modem) {
   return r;
 }
 
-Echange::Echange(Horloge& h, const Regles_echange& r, Appels_echange a)
+Echange::Echange(Source_temps& h, const Regles_echange& r, Appels_echange a)
     : regles_(r), appels_(std::move(a)) {
-  using Mode = Horloge::Mode;
+  using Mode = Source_temps::Mode;
   lecture_ = h.Cree_minuteur(Mode::Periodique, [this] { Tic_lecture(); });
   renvoi_ = h.Cree_minuteur(Mode::Unique, [this] { Tic_renvoi(); });
   delai_ = h.Cree_minuteur(Mode::Unique, [this] { Tic_delai(); });

@@ -4,7 +4,7 @@
 // after its delay, up to its limits; a failure is given as the outcome. The
 // timing and the counts are data of each use (Regles_echange); the user
 // sends, classifies answers and says what happened, the machine keeps the
-// time through an Horloge and says when to read, resend, send the next
+// time through a Source_temps (platform/Horloge.h) and says when to read, resend, send the next
 // request or give up.
 #pragma once
 
@@ -82,7 +82,7 @@ struct Appels_echange {
 
 class Echange {
  public:
-  Echange(Horloge& h, const Regles_echange& r, Appels_echange a);
+  Echange(Source_temps& h, const Regles_echange& r, Appels_echange a);
   ~Echange();
   Echange(const Echange&) = delete;
   Echange& operator=(const Echange&) = delete;

@@ -11,9 +11,9 @@ namespace {
 
 class Minuteur_qt : public Minuteur {
  public:
-  Minuteur_qt(Horloge::Mode mode, std::function<void()> geste) {
+  Minuteur_qt(Source_temps::Mode mode, std::function<void()> geste) {
     timer_.setTimerType(Qt::PreciseTimer);
-    timer_.setSingleShot(mode == Horloge::Mode::Unique);
+    timer_.setSingleShot(mode == Source_temps::Mode::Unique);
     QObject::connect(&timer_, &QTimer::timeout, [g = std::move(geste)] { g(); });
   }
   void Arme(int ms) override {
@@ -29,7 +29,7 @@ class Minuteur_qt : public Minuteur {
   int periode_ = 0;
 };
 
-class Horloge_qt : public Horloge {
+class Horloge_qt : public Source_temps {
  public:
   Horloge_qt() { depart_.start(); }
   int64_t Maintenant_ms() const override { return depart_.elapsed(); }
@@ -43,7 +43,7 @@ class Horloge_qt : public Horloge {
 
 }  // namespace
 
-Horloge& Horloge_programme() {
+Source_temps& Horloge_programme() {
   static Horloge_qt h;
   return h;
 }
@@ -52,8 +52,8 @@ Horloge& Horloge_programme() {
 
 class Minuteur_manuel : public Minuteur {
  public:
-  Minuteur_manuel(Horloge_manuelle* h, Horloge::Mode mode, std::function<void()> geste)
-      : horloge_(h), periodique_(mode == Horloge::Mode::Periodique), geste_(std::move(geste)) {
+  Minuteur_manuel(Horloge_manuelle* h, Source_temps::Mode mode, std::function<void()> geste)
+      : horloge_(h), periodique_(mode == Source_temps::Mode::Periodique), geste_(std::move(geste)) {
     horloge_->minuteurs_.push_back(this);
   }
   ~Minuteur_manuel() override {

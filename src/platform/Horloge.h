@@ -26,10 +26,10 @@ class Minuteur {
   virtual int Periode() const = 0;
 };
 
-class Horloge {
+class Source_temps {
  public:
   enum class Mode { Unique, Periodique };
-  virtual ~Horloge() = default;
+  virtual ~Source_temps() = default;
   // Milliseconds on a steady clock (the origin is the clock's own).
   virtual int64_t Maintenant_ms() const = 0;
   // A stopped timer calling `geste` when it fires. The clock must outlive it.
@@ -38,13 +38,13 @@ class Horloge {
 
 // The program's clock: Qt's precise timers. Their periods follow the
 // test-only factor of Minuterie::Regle_echelle, as the window timers do.
-Horloge& Horloge_programme();
+Source_temps& Horloge_programme();
 
 // Time that moves only by Avance: due timers fire in the order of their
 // times (in the order they were armed when equal), the time now being each
 // one's own when it fires; a timer armed or stopped by a callback counts
 // from then on.
-class Horloge_manuelle : public Horloge {
+class Horloge_manuelle : public Source_temps {
  public:
   Horloge_manuelle() = default;
   ~Horloge_manuelle() override;

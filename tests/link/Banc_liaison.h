@@ -157,8 +157,8 @@ class Banc_liaison : public ::testing::Test {
     EXPECT_EQ(Etat_liaison.Type_liaison, 0);
     EXPECT_EQ(Etat_liaison.Action_liaison, 0);
     EXPECT_EQ(Transport_courant(), nullptr);
-    EXPECT_FALSE(Session_comm::Instance().Timer_erreur_bis->enMarche());
-    EXPECT_FALSE(Session_comm::Instance().Timer_erreur->enMarche());
+    EXPECT_FALSE(Session_comm::Instance().Echange_transfert().Renvoi_arme());
+    EXPECT_FALSE(Session_comm::Instance().Echange_transfert().Delai_arme());
   }
 
   // Requests or frames received by the fake for code/sub-code.

@@ -7,7 +7,7 @@
 
 namespace {
 
-using Mode = Horloge::Mode;
+using Mode = Source_temps::Mode;
 
 }  // namespace
 
@@ -68,7 +68,7 @@ TEST(Horloge_manuelle, CeQuUnRappelFaitCompteDeSonHeure) {
 
 // The program's clock: the same contract over Qt's timers.
 TEST(Horloge_programme, UnMinuteurUniqueAppelleUneFoisUnArreteJamais) {
-  Horloge& h = Horloge_programme();
+  Source_temps& h = Horloge_programme();
   int uniques = 0, arretes = 0;
   auto u = h.Cree_minuteur(Mode::Unique, [&] { ++uniques; });
   auto a = h.Cree_minuteur(Mode::Periodique, [&] { ++arretes; });

@@ -87,12 +87,16 @@ Session_comm::Session_comm() {
   pause_fin_ = new QTimer(this);
   pause_fin_->setSingleShot(true);
   connect(pause_fin_, &QTimer::timeout, this, [this] { Termine_vue(resultat_fin_); });
+  Regle_temps(Horloge_programme());
+  Regle_liberation_liaison([this] { Libere_liaison(); }, [this] { Arret_liaison(); });
+}
+
+void Session_comm::Regle_temps(Source_temps& temps) {
   Appels_echange a;
   a.Lire = [this] { Lecture(); };
   a.Renvoie = [this](int numero, bool apres_refus) { Renvoi(numero, apres_refus); };
   a.Echoue = [this](Issue_echange i) { Echec_echange(i); };
-  echange_ = std::make_unique<Echange>(Horloge_programme(), Regles_transfert(), std::move(a));
-  Regle_liberation_liaison([this] { Libere_liaison(); }, [this] { Arret_liaison(); });
+  echange_ = std::make_unique<Echange>(temps, Regles_transfert(), std::move(a));
 }
 
 void Session_comm::Attache_vue(Vue_liaison* v) {
@@ -194,8 +198,10 @@ void Session_comm::Initialise() {
   Etat_liaison.Etat_double_appel = 0;
   if (Modem) Modem->Reinitialise();
   Liberation_en_cours = 0;
-  // An earlier dialog's end no longer waits for anything.
+  // An earlier dialog's end no longer waits for anything, and its failure
+  // is not this dialog's.
   fin_attend_raccrochage_ = false;
+  echec_ = false;
   pause_fin_->stop();
 }
 

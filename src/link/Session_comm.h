@@ -128,6 +128,9 @@ class Session_comm : public QObject, public Recepteur_liaison {
   Echange& Echange_transfert() { return *echange_; }
   // Stops the exchange's timers.
   void Arrete_echange() { Arrete_timers_echange(); }
+  // The exchange's time from now on (Horloge_programme() by default; tests
+  // give a manual clock). The exchange starts again stopped.
+  void Regle_temps(Source_temps& temps);
 
   // Receive path (arrival of bytes and the exchange's reading).
   void Donnees_recues() override;

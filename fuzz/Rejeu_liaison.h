@@ -10,8 +10,8 @@
 //        leaves)
 //   3: Nb_erreurs (modulo 6)
 // Each operation is one byte o: o % 8 below 5 feeds the next (o >> 3) + 1
-// bytes of the input and signals their arrival; 5 ticks Timer_erreur_bis
-// (resend), 6 Timer_lect, 7 Timer_erreur (o & 8) or Timer_fin_comm.
+// bytes of the input and signals their arrival; 5 ticks the exchange's
+// resend, 6 its reading, 7 its time-out (o & 8) or Timer_fin_comm.
 #pragma once
 
 #include <QByteArray>
@@ -66,8 +66,8 @@ class Vue_rejeu : public Vue_liaison {
 };
 
 inline void Arrete_minuteries(Session_comm& s) {
-  for (Minuterie* t : {s.Timer_lect, s.Timer_erreur, s.Timer_erreur_bis, s.Timer_fin_comm,
-                       s.Timer_double_appel, s.Timer_compteurs})
+  s.Arrete_echange();
+  for (Minuterie* t : {s.Timer_fin_comm, s.Timer_double_appel, s.Timer_compteurs})
     t->setEnabled(false);
 }
 
@@ -86,6 +86,7 @@ inline int Rejeu_liaison(const uint8_t* donnees, size_t taille) {
   const uint8_t choix = in.octet();
   const int n = (in.octet() | in.octet() << 8) % 258;
   e.Nb_erreurs = in.octet() % 6;
+  s.Echange_transfert().Regle_refus(e.Nb_erreurs);
   e.Action_liaison = uint8_t(1 + choix % 4 % 3);
   const bool connexion = choix & 4;
   e.Seconde_moitie = (choix >> 3) & 1;
@@ -100,33 +101,36 @@ inline int Rejeu_liaison(const uint8_t* donnees, size_t taille) {
   Abonne_reception(&s);
 
   // The frame the answer replies to has just gone.
+  bool parti;
   if (connexion && e.Action_liaison != 3) {
     e.Num_trame = 0;
-    Envoi_connexion(Code_config_1);
+    parti = Envoi_connexion(Code_config_1);
   } else if (e.Action_liaison == 1) {
     e.Num_trame = std::clamp(n, 1, 256);
     const uint8_t vide[32] = {};
-    Envoi_trame(e.Seconde_moitie ? Code_config_2 : Code_config_1, uint8_t(e.Num_trame - 1), 32,
-                vide);
+    parti = Envoi_trame(e.Seconde_moitie ? Code_config_2 : Code_config_1, uint8_t(e.Num_trame - 1),
+                        32, vide);
   } else if (e.Action_liaison == 2) {
     e.Num_trame = std::max(n, 1);
-    Envoi_requete(e.Seconde_moitie ? Code_config_2 : Code_config_1, uint8_t(e.Num_trame - 1));
+    parti =
+        Envoi_requete(e.Seconde_moitie ? Code_config_2 : Code_config_1, uint8_t(e.Num_trame - 1));
   } else {
-    Envoi_requete(Code_exploitation, 0);
+    parti = Envoi_requete(Code_exploitation, 0);
   }
+  if (parti) s.Trame_envoyee();
 
   while (!in.fini()) {
     const uint8_t o = in.octet();
     switch (o % 8) {
       case 5:
-        emit s.Timer_erreur_bis->timeout();
+        s.Echange_transfert().Tic_renvoi();
         break;
       case 6:
-        emit s.Timer_lect->timeout();
+        s.Echange_transfert().Tic_lecture();
         break;
       case 7:
         if (o & 8)
-          emit s.Timer_erreur->timeout();
+          s.Echange_transfert().Tic_delai();
         else
           emit s.Timer_fin_comm->timeout();
         break;

@@ -4,7 +4,6 @@
 #include <QTcpSocket>
 #include <QTime>
 
-#include "link/Session_comm.h"
 #include "link/Transport.h"
 #include "link/Transport_tcp.h"
 
@@ -91,8 +90,22 @@ void Affiche_titre_liaison() {
   if (Titre) Titre();
 }
 
-void Libere_liaison() { Session_comm::Instance().Libere_liaison(); }
-void Arret_liaison() { Session_comm::Instance().Arret_liaison(); }
+namespace {
+std::function<void()> Liberation;
+std::function<void()> Arret;
+}  // namespace
+
+void Regle_liberation_liaison(std::function<void()> libere, std::function<void()> arrete) {
+  Liberation = std::move(libere);
+  Arret = std::move(arrete);
+}
+
+void Libere_liaison() {
+  if (Liberation) Liberation();
+}
+void Arret_liaison() {
+  if (Arret) Arret();
+}
 
 void Regle_message_liaison(std::function<void(const QString&)> ecrit) {
   Message = std::move(ecrit);

@@ -94,6 +94,9 @@ void Regle_liberation_dialogue(std::function<void()> liberation);
 void Libere_dialogue_connexion();
 
 // Release of the link (the connection dialog's Annuler, every error path and
-// the end of each action) and the stop of the link; see Session_comm.
+// the end of each action, a failed write) and the stop of the link. They are
+// the exchange's (Session_comm), which installs them when it is created;
+// before that they do nothing.
 void Libere_liaison();
 void Arret_liaison();
+void Regle_liberation_liaison(std::function<void()> libere, std::function<void()> arrete);

@@ -57,13 +57,6 @@ class Transport_modem : public Transport {
 
 namespace {
 
-void Relance(Minuterie* t, int ms) {
-  t->setInterval(ms);
-  t->setEnabled(true);
-}
-
-void Arrete(Minuterie* t) { t->setEnabled(false); }
-
 // Serves the windows, user input included (Annuler must get through).
 void Traite_messages() {
   QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
@@ -407,7 +400,7 @@ void Liaison_modem_at::Raccroche(Session_comm& s) {
     Ecrit_modem(1);
   }
   Libere_ligne(true);
-  Relance(s.Timer_fin_comm, Session_comm::Delai_fin_comm_ms);
+  s.Timer_fin_comm->arme(Session_comm::Delai_fin_comm_ms);
   Etat_liaison.Type_liaison = 0;
 }
 
@@ -423,8 +416,8 @@ void Liaison_modem_at::Liberation_exploitation(Session_comm& s) {
   if (s.Vue() && s.Vue()->Est_visible()) {
     s.Vue()->Ajoute_info_comm(QStringLiteral(", Libération du Modem"));
     if (e.Etat_double_appel == 2) e.Etat_double_appel = 0;
-    Arrete(s.Timer_double_appel);
-    Relance(s.Timer_fin_comm, Session_comm::Delai_fin_comm_ms);
+    s.Timer_double_appel->arrete();
+    s.Timer_fin_comm->arme(Session_comm::Delai_fin_comm_ms);
     e.Type_liaison = 0;
   }
 }
@@ -443,7 +436,7 @@ void Liaison_modem_at::Double_appel(Session_comm& s) {
       e.Mode_distant = 0;
       Reinitialise();
       s.Liberation_en_cours = 0;
-      Relance(s.Timer_double_appel, Attente_second_appel_ms);
+      s.Timer_double_appel->arme(Attente_second_appel_ms);
       e.Etat_double_appel = 2;
     } else {
       Appel_actif = 1;
@@ -451,8 +444,8 @@ void Liaison_modem_at::Double_appel(Session_comm& s) {
     }
     return;
   }
-  Arrete(s.Timer_erreur_bis);
-  Arrete(s.Timer_double_appel);
+  s.Arrete_echange();
+  s.Timer_double_appel->arrete();
   e.Type_liaison = 0;
   // The whole connection sequence again, as the dialog's Connexion does.
   if (Vue_liaison* v = s.Vue())

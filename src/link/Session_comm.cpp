@@ -30,13 +30,6 @@ namespace {
 
 Liaison_modem* Modem = nullptr;
 
-void Relance(Minuterie* t, int ms) {
-  t->setInterval(ms);
-  t->setEnabled(true);
-}
-
-void Arrete(Minuterie* t) { t->setEnabled(false); }
-
 // First IPv4 address of a dotted address or a name; null when none or when
 // `abandon` became true meanwhile.
 QHostAddress Resout_ipv4(const QString& hote, const std::function<bool()>& abandon) {
@@ -88,15 +81,22 @@ Session_comm::Session_comm() {
     t->setObjectName(nom);
     connect(t, &Minuterie::timeout, this, geste);
   };
-  cree(Timer_lect, "Timer_lect", &Session_comm::Timer_lectTimer);
-  cree(Timer_erreur, "Timer_erreur", &Session_comm::Timer_erreurTimer);
-  cree(Timer_erreur_bis, "Timer_erreur_bis", &Session_comm::Timer_erreur_bisTimer);
   cree(Timer_fin_comm, "Timer_fin_comm", &Session_comm::Timer_fin_commTimer);
   cree(Timer_double_appel, "Timer_double_appel", &Session_comm::Timer_double_appelTimer);
   cree(Timer_compteurs, "Timer_compteurs", &Session_comm::Timer_compteursTimer);
   pause_fin_ = new QTimer(this);
   pause_fin_->setSingleShot(true);
   connect(pause_fin_, &QTimer::timeout, this, [this] { Termine_vue(resultat_fin_); });
+  Regle_temps(Horloge_programme());
+  Regle_liberation_liaison([this] { Libere_liaison(); }, [this] { Arret_liaison(); });
+}
+
+void Session_comm::Regle_temps(Source_temps& temps) {
+  Appels_echange a;
+  a.Lire = [this] { Lecture(); };
+  a.Renvoie = [this](int numero, bool apres_refus) { Renvoi(numero, apres_refus); };
+  a.Echoue = [this](Issue_echange i) { Echec_echange(i); };
+  echange_ = std::make_unique<Echange>(temps, Regles_transfert(), std::move(a));
 }
 
 void Session_comm::Attache_vue(Vue_liaison* v) {
@@ -106,7 +106,7 @@ void Session_comm::Attache_vue(Vue_liaison* v) {
     // Nobody drives the exchange any more; only the end timer may still
     // close the link.
     Arrete_timers_echange();
-    Arrete(Timer_double_appel);
+    Timer_double_appel->arrete();
     pause_fin_->stop();
     if (Recepteur_courant() == this) Abonne_reception(nullptr);
   }
@@ -116,7 +116,7 @@ void Session_comm::Compteurs_changes() {
   compteurs_affiches_ = false;
   if (Timer_compteurs->enMarche()) return;
   Affiche_compteurs();
-  Relance(Timer_compteurs, Periode_compteurs_ms);
+  Timer_compteurs->arme(Periode_compteurs_ms);
 }
 
 void Session_comm::Affiche_compteurs() {
@@ -141,7 +141,7 @@ void Session_comm::Info_trame(const QString& texte, bool statut) {
 
 void Session_comm::Timer_compteursTimer() {
   if (compteurs_affiches_)
-    Arrete(Timer_compteurs);
+    Timer_compteurs->arrete();
   else
     Affiche_compteurs();
 }
@@ -149,15 +149,11 @@ void Session_comm::Timer_compteursTimer() {
 void Session_comm::Termine_vue(int resultat) {
   if (!vue_) return;
   if (!compteurs_affiches_) Affiche_compteurs();
-  Arrete(Timer_compteurs);
+  Timer_compteurs->arrete();
   vue_->Termine(resultat);
 }
 
-void Session_comm::Arrete_timers_echange() {
-  Arrete(Timer_lect);
-  Arrete(Timer_erreur);
-  Arrete(Timer_erreur_bis);
-}
+void Session_comm::Arrete_timers_echange() { echange_->Arrete(); }
 
 void Session_comm::Info(const QString& texte) {
   Vide_affichage();
@@ -198,11 +194,14 @@ void Session_comm::Progression(int valeur) {
 void Session_comm::Initialise() {
   Total_octets_recus = Total_octets_envoyes = 0;
   Nb_renvois = 0;
+  echange_->Regle_renvois(0);
   Etat_liaison.Etat_double_appel = 0;
   if (Modem) Modem->Reinitialise();
   Liberation_en_cours = 0;
-  // An earlier dialog's end no longer waits for anything.
+  // An earlier dialog's end no longer waits for anything, and its failure
+  // is not this dialog's.
   fin_attend_raccrochage_ = false;
+  echec_ = false;
   pause_fin_->stop();
 }
 
@@ -214,6 +213,7 @@ void Session_comm::Sequence_connexion() {
   auto& e = Etat_liaison;
   if (ouverture_en_cours_) return;
   e.Nb_erreurs = 0;
+  echange_->Oublie_refus();
   if (Deconnexion_en_cours()) {
     Info(QStringLiteral("Veuillez patienter, déconnexion en cours"));
     return;
@@ -235,12 +235,12 @@ void Session_comm::Sequence_connexion() {
   raison_ouverture_.clear();
   modem_inutilisable_ = false;
   renvois_sur_silence_ = 0;
-  renvoi_sur_erreur_ = false;
   e.Num_trame = 0;
   e.Mode_distant = 0;
   e.Acquisition_complete = 0;
   e.Derniere_trame = 0;
   Nb_renvois = 0;
+  echange_->Prise();
   reponse_decidee_ = false;
   acquis_.fill(0);
   Progression(0);
@@ -281,7 +281,7 @@ void Session_comm::Sequence_connexion() {
     return;
   }
   Total_octets_recus = Total_octets_envoyes = 0;
-  Arrete(Timer_compteurs);
+  Timer_compteurs->arrete();
   Affiche_compteurs();
   Abonne_reception(this);
 
@@ -290,11 +290,11 @@ void Session_comm::Sequence_connexion() {
       case 1:
         Info_et_statut(QStringLiteral("Connexion distante via MODEM en cours"));
         e.Mode_distant = 0x20;
-        Envoi_connexion(Code_config_1);
+        Apres_envoi(Envoi_connexion(Code_config_1));
         break;
       case 2:
         Info_et_statut(QStringLiteral("Procédure de Double Appel en cours"));
-        Relance(Timer_double_appel, 14000);
+        Timer_double_appel->arme(14000);
         break;
       default:
         // The call's outcome is named already (busy, no answer, cancelled,
@@ -312,10 +312,10 @@ void Session_comm::Sequence_connexion() {
     }
   } else if (choix == 2) {
     Info_et_statut(QStringLiteral("Connexion distante via ethernet en cours"));
-    Envoi_connexion(Code_config_1);
+    Apres_envoi(Envoi_connexion(Code_config_1));
   } else {
     Info_et_statut(QStringLiteral("Connexion locale du système en cours"));
-    Envoi_connexion(Code_config_1);
+    Apres_envoi(Envoi_connexion(Code_config_1));
   }
 
   // The first send found the link lost: its release says why.
@@ -399,8 +399,7 @@ void Session_comm::Libere_liaison() {
     Liberation_en_cours = 1;
     if (e.Type_liaison == 2 && Modem) Modem->Raccroche(*this);
     Arret_liaison();
-    Arrete(Timer_double_appel);
-    Arrete(Timer_erreur_bis);
+    Timer_double_appel->arrete();
     e.Mode_distant = 0;
     if (vue_) vue_->Active_connexion(true);
     if (!(vue_ && vue_->Double_appel_choisi())) e.Avec_exploitation = 0;
@@ -447,12 +446,12 @@ void Session_comm::Arret_liaison() {
   auto& e = Etat_liaison;
   if (e.Dialogue_actif == 1) {
     Arrete_timers_echange();
-    Arrete(Timer_double_appel);
+    Timer_double_appel->arrete();
     // The end byte only goes over a link that is open.
     if (Transport_courant()) Envoi_octet(Octet_fin);
     Vide_affichage();
     if (vue_) vue_->Ajoute_info_comm(QStringLiteral("  Déconnexion du système en cours"));
-    Relance(Timer_fin_comm, Delai_fin_comm_ms);
+    Timer_fin_comm->arme(Delai_fin_comm_ms);
   } else {
     Ferme_transport();
     Arrete_timers_echange();
@@ -464,24 +463,46 @@ void Session_comm::Arret_liaison() {
 
 // --- Timers ---
 
-void Session_comm::Trame_envoyee() {
+void Session_comm::Trame_envoyee(bool renvoi) {
   reponse_decidee_ = false;
   Compteurs_changes();
-  Relance(Timer_lect, Periode_lecture_ms);
-  Relance(Timer_erreur_bis, Delai_renvoi_ms);
-  if (Nb_renvois < Max_renvois_relances) Relance(Timer_erreur, Delai_timeout_ms);
+  if (renvoi)
+    echange_->Renvoye();
+  else
+    echange_->Envoye();
 }
 
-void Session_comm::Timer_lectTimer() { Lecture(); }
+void Session_comm::Apres_envoi(bool parti) {
+  if (parti && Etat_liaison.Dialogue_actif == 1) Trame_envoyee();
+}
 
-void Session_comm::Timer_erreurTimer() {
-  Arrete(Timer_erreur);
-  if (issue_fixee_) return;
-  qCDebug(Journal_liaison, "délai de réponse dépassé");
-  Echec(Etat_liaison.Mode_distant == 0x20
-            ? Texte_echec(QStringLiteral("Défaut de communication"), QStringLiteral("occupation"))
-            : Texte_echec(QStringLiteral("Impossible de communiquer avec le système"),
-                          QStringLiteral("timeout")));
+void Session_comm::Echec_echange(Issue_echange issue) {
+  auto& e = Etat_liaison;
+  switch (issue) {
+    case Issue_echange::Delai_depasse:
+      if (issue_fixee_) return;
+      qCDebug(Journal_liaison, "délai de réponse dépassé");
+      Echec(
+          e.Mode_distant == 0x20
+              ? Texte_echec(QStringLiteral("Défaut de communication"), QStringLiteral("occupation"))
+              : Texte_echec(QStringLiteral("Impossible de communiquer avec le système"),
+                            QStringLiteral("timeout")));
+      return;
+    case Issue_echange::Trop_de_refus:
+    case Issue_echange::Trop_de_mauvaises:
+      e.Nb_erreurs = uint8_t(echange_->Refus());
+      Affiche_erreurs();
+      Echec(illisible_
+                ? Texte_echec(QStringLiteral("Erreur de communication avec le système Oxlo"), {})
+                : QStringLiteral("Erreur de communication avec le système Oxlo"));
+      if (vue_) vue_->Active_connexion(true);
+      return;
+    case Issue_echange::Liaison_perdue:
+      // Nothing more can go over a lost port or socket, not even the end byte.
+      if (e.Type_liaison != 2) Ferme_transport();
+      Echec(Texte_liaison_perdue(e.Action_liaison, trame_en_cours_));
+      return;
+  }
 }
 
 void Session_comm::Echec(const QString& texte) {
@@ -494,24 +515,18 @@ void Session_comm::Echec(const QString& texte) {
 void Session_comm::Liaison_coupee() {
   if (Recepteur_courant() != this || Liberation_en_cours == 1 || issue_fixee_) return;
   qCDebug(Journal_liaison, "liaison perdue pendant l'échange");
-  Arrete_timers_echange();
-  // Nothing more can go over a lost port or socket, not even the end byte.
-  if (Etat_liaison.Type_liaison != 2) Ferme_transport();
-  Echec(Texte_liaison_perdue(Etat_liaison.Action_liaison, trame_en_cours_));
+  echange_->Coupee();
 }
 
 void Session_comm::Affiche_erreurs() {
   if (vue_) vue_->Affiche_erreurs(Etat_liaison.Nb_erreurs + renvois_sur_silence_);
 }
 
-void Session_comm::Timer_erreur_bisTimer() {
-  Arrete(Timer_erreur_bis);
+void Session_comm::Renvoi(int numero, bool apres_refus) {
   if (issue_fixee_) return;
-  ++Nb_renvois;
+  Nb_renvois = numero;
   qCDebug(Journal_liaison, "renvoi %d de la trame", Nb_renvois);
-  if (renvoi_sur_erreur_) {
-    renvoi_sur_erreur_ = false;
-  } else {
+  if (!apres_refus) {
     ++renvois_sur_silence_;
     // The frame goes again at the same pace; when nothing at all came, the
     // user sees that the central is silent, and which attempt this is.
@@ -523,20 +538,20 @@ void Session_comm::Timer_erreur_bisTimer() {
   }
   Affiche_erreurs();
   if (Etat_liaison.Type_liaison == 2) Vide_reception();
-  Renvoi_trame();
+  if (Renvoi_trame() && Etat_liaison.Dialogue_actif == 1) Trame_envoyee(true);
 }
 
 void Session_comm::Timer_fin_commTimer() {
   auto& e = Etat_liaison;
-  Arrete(Timer_fin_comm);
+  Timer_fin_comm->arrete();
   // The end waits for the modem to hang up (Fin_raccrochage).
   fin_attend_raccrochage_ = Modem && Modem->Raccrochage_en_cours();
   if (fin_attend_raccrochage_) return;
   if (e.Type_liaison == 1 || e.Type_liaison == 3) e.Type_liaison = 0;
   Ferme_transport();
   Arrete_timers_echange();
-  Arrete(Timer_fin_comm);
-  Arrete(Timer_double_appel);
+  Timer_fin_comm->arrete();
+  Timer_double_appel->arrete();
   e.Num_trame = 0;
   if (Modem) Modem->Reinitialise();
   Liberation_en_cours = 0;
@@ -556,7 +571,7 @@ void Session_comm::Timer_double_appelTimer() {
   if (Modem)
     Modem->Double_appel(*this);
   else
-    Arrete(Timer_double_appel);
+    Timer_double_appel->arrete();
 }
 
 // --- Receive path ---
@@ -593,25 +608,16 @@ void Session_comm::Lecture() {
 // connection starts); resends on silence, per frame.
 void Session_comm::Reponse_acceptee() {
   Nb_renvois = 0;
-  renvoi_sur_erreur_ = false;
+  echange_->Prise();
   illisible_ = false;
 }
 
 void Session_comm::Erreur_reponse() {
-  auto& e = Etat_liaison;
-  qCDebug(Journal_liaison, "réponse refusée ou erronée (%d dans ce transfert)", e.Nb_erreurs + 1);
-  if (e.Nb_erreurs > 4) {
-    ++e.Nb_erreurs;
-    Affiche_erreurs();
-    Echec(illisible_
-              ? Texte_echec(QStringLiteral("Erreur de communication avec le système Oxlo"), {})
-              : QStringLiteral("Erreur de communication avec le système Oxlo"));
-    if (vue_) vue_->Active_connexion(true);
-    return;
-  }
-  ++e.Nb_erreurs;
-  renvoi_sur_erreur_ = true;
-  Relance(Timer_erreur_bis, Delai_renvoi_erreur_ms);
+  qCDebug(Journal_liaison, "réponse refusée ou erronée (%d dans ce transfert)",
+          echange_->Refus() + 1);
+  // The sixth ends the transfer (Echec_echange).
+  if (!echange_->Refusee()) return;
+  Etat_liaison.Nb_erreurs = uint8_t(echange_->Refus());
   Affiche_erreurs();
   if (vue_) vue_->Erreurs_en_rouge();
 }
@@ -710,7 +716,7 @@ void Session_comm::Envoi_trame_config() {
   uint8_t donnees[32] = {};
   const int nb = std::clamp(Taille_config - offset, 0, 32);
   std::memcpy(donnees, Octets_config() + offset, size_t(nb));
-  Envoi_trame(code, uint8_t(n), 32, donnees);
+  Apres_envoi(Envoi_trame(code, uint8_t(n), 32, donnees));
 }
 
 // --- Acquisition ---
@@ -724,7 +730,7 @@ bool Session_comm::Demande_trame(uint8_t code) {
   trame_en_cours_ = numero;
   Info_trame(QStringLiteral("Acquisition du paramètrage, trame : ") + QString::number(numero),
              true);
-  Envoi_requete(code, uint8_t(n));
+  Apres_envoi(Envoi_requete(code, uint8_t(n)));
   return true;
 }
 
@@ -844,7 +850,7 @@ void Session_comm::Fin_acquisition() {
   }
   e.Action_liaison = 3;
   Ecrit_statut_liaison(QStringLiteral("Engagement en exploitation"));
-  Envoi_requete(Code_exploitation, 0);
+  Apres_envoi(Envoi_requete(Code_exploitation, 0));
 }
 
 // --- Engagement ---
@@ -869,15 +875,10 @@ void Session_comm::Reponse_engagement() {
 }
 
 void Session_comm::Verifie_engagement() {
-  auto& e = Etat_liaison;
-  const int nb = e.Nb_recus;
-  if (nb <= 2) return;
-  const int l = Recu()[1];
-  bool bonne = Longueur_exploitation_valide(Recu()[2], l);
-  if (bonne && nb < l) return;
-  bonne = bonne && nb == l && Somme_trame(Recu(), l - 1) == Recu()[l - 1];
+  const Etat_reponse etat = Verifie_trame_exploitation(Recu(), Etat_liaison.Nb_recus);
+  if (etat == Etat_reponse::Incomplete) return;
   reponse_decidee_ = true;
-  if (!bonne) {
+  if (etat == Etat_reponse::Erronee) {
     Illisible();
     Erreur_reponse();
     if (!issue_fixee_) {

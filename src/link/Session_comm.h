@@ -9,7 +9,9 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 
+#include "link/Echange.h"
 #include "link/Liaison.h"
 
 class Minuterie;
@@ -89,12 +91,7 @@ class Session_comm : public QObject, public Recepteur_liaison {
   static constexpr int Pause_ouverture_ms = 2000;
   static constexpr int Pause_fin_ms = 700;
   static constexpr int Delai_connexion_tcp_ms = 10000;
-  static constexpr int Periode_lecture_ms = 10;
-  static constexpr int Delai_renvoi_ms = 2000;
-  static constexpr int Delai_renvoi_erreur_ms = 1000;
-  static constexpr int Delai_timeout_ms = 5000;
   static constexpr int Delai_fin_comm_ms = 1000;
-  static constexpr int Max_renvois_relances = 30;
   static constexpr int Nb_trames = 448;
   // The byte counters are shown at most this often, and once at the end:
   // over a serial line bytes arrive one by one.
@@ -124,10 +121,18 @@ class Session_comm : public QObject, public Recepteur_liaison {
   // reported as such, and the end of the release goes on.
   void Fin_raccrochage(bool ok);
 
-  // Called by Fin_trame for each frame sent while the dialog is shown.
-  void Trame_envoyee();
+  // A frame of the exchange went (`renvoi`: the last one again): while the
+  // dialog is shown its answer is awaited under the transfer's rules.
+  void Trame_envoyee(bool renvoi = false);
+  // The request/answer exchange: its timers and counts (Regles_transfert).
+  Echange& Echange_transfert() { return *echange_; }
+  // Stops the exchange's timers.
+  void Arrete_echange() { Arrete_timers_echange(); }
+  // The exchange's time from now on (Horloge_programme() by default; tests
+  // give a manual clock). The exchange starts again stopped.
+  void Regle_temps(Source_temps& temps);
 
-  // Receive path (arrival of bytes and Timer_lect).
+  // Receive path (arrival of bytes and the exchange's reading).
   void Donnees_recues() override;
   // The socket or the device was lost: the exchange fails at once, as on
   // its time-out.
@@ -146,9 +151,6 @@ class Session_comm : public QObject, public Recepteur_liaison {
   void Modem_inutilisable() { modem_inutilisable_ = true; }
 
   // Timers of the dialog.
-  Minuterie* Timer_lect;
-  Minuterie* Timer_erreur;
-  Minuterie* Timer_erreur_bis;
   Minuterie* Timer_fin_comm;
   Minuterie* Timer_double_appel;
   // Paces the display of the byte counters (not a timer of the protocol).
@@ -169,9 +171,6 @@ class Session_comm : public QObject, public Recepteur_liaison {
  private:
   Session_comm();
 
-  void Timer_lectTimer();
-  void Timer_erreurTimer();
-  void Timer_erreur_bisTimer();
   void Timer_fin_commTimer();
   void Timer_double_appelTimer();
 
@@ -188,6 +187,11 @@ class Session_comm : public QObject, public Recepteur_liaison {
   void Centrale_bloquee();
   void Reponse_acceptee();
   void Arrete_timers_echange();
+  // What the exchange asks: the last frame again; the end of a failed one.
+  void Renvoi(int numero, bool apres_refus);
+  void Echec_echange(Issue_echange issue);
+  // After a send of the exchange.
+  void Apres_envoi(bool parti);
   // The byte counters, the frame text or the progress changed: shown now if
   // they were not shown in the last Periode_compteurs_ms, else at the end of
   // that period. Over a serial line a transfer lasts seconds; showing every
@@ -239,7 +243,7 @@ class Session_comm : public QObject, public Recepteur_liaison {
   // Resends on silence in this transfer; a resend after a refused answer is
   // not counted twice.
   int renvois_sur_silence_ = 0;
-  bool renvoi_sur_erreur_ = false;
+  std::unique_ptr<Echange> echange_;
   void Affiche_erreurs();
   // Ends the exchange after a failure: `texte` in Info_comm, release.
   void Echec(const QString& texte);

@@ -8,7 +8,6 @@
 #include "link/Etat_liaison.h"
 #include "link/Journal_liaison.h"
 #include "link/Liaison.h"
-#include "link/Session_comm.h"
 #include "link/Transport.h"
 
 uint8_t Somme_trame(const uint8_t* octets, int n) {
@@ -17,13 +16,26 @@ uint8_t Somme_trame(const uint8_t* octets, int n) {
   return s;
 }
 
-Etat_reponse Verifie_trame(const uint8_t* octets, int nb, int longueur_attendue) {
+namespace {
+
+template <typename Longueur_valide>
+Etat_reponse Verifie(const uint8_t* octets, int nb, Longueur_valide valide) {
   if (nb <= 2) return Etat_reponse::Incomplete;
   const int l = octets[1];
-  if (l != longueur_attendue) return Etat_reponse::Erronee;
+  if (!valide(octets[2], l)) return Etat_reponse::Erronee;
   if (nb < l) return Etat_reponse::Incomplete;
   if (nb > l) return Etat_reponse::Erronee;
   return Somme_trame(octets, l - 1) == octets[l - 1] ? Etat_reponse::Valide : Etat_reponse::Erronee;
+}
+
+}  // namespace
+
+Etat_reponse Verifie_trame(const uint8_t* octets, int nb, int longueur_attendue) {
+  return Verifie(octets, nb, [=](uint8_t, int l) { return l == longueur_attendue; });
+}
+
+Etat_reponse Verifie_trame_exploitation(const uint8_t* octets, int nb) {
+  return Verifie(octets, nb, Longueur_exploitation_valide);
 }
 
 int Octets_manquants(const uint8_t* octets, int nb) {
@@ -91,7 +103,7 @@ void Ajoute_octet(uint8_t b) {
   e.Somme_emission = uint8_t(e.Somme_emission + b);
 }
 
-void Fin_trame(uint8_t code) {
+bool Fin_trame(uint8_t code) {
   auto& e = Etat_liaison;
   e.Tampon_emission[0] = code;
   e.Tampon_emission[1] = e.Long_emission;
@@ -99,16 +111,16 @@ void Fin_trame(uint8_t code) {
   e.Tampon_emission[e.Long_emission - 1] = e.Somme_emission;
   const int longueur = e.Long_emission;
   Transport* t = Transport_courant();
-  if (!t) return;
+  if (!t) return false;
   qCDebug(Journal_liaison, "trame envoyée : code 0x%02x, sous-code %u, %d octets", code,
           e.Tampon_emission[2], longueur);
   Ecrit_liaison(e.Tampon_emission, longueur);
-  if (!Transport_courant()) return;
+  if (!Transport_courant()) return false;
   Compte(Total_octets_envoyes, longueur);
-  if (e.Dialogue_actif == 1) Session_comm::Instance().Trame_envoyee();
+  return true;
 }
 
-void Envoi_requete(uint8_t code, uint8_t sous_code) {
+bool Envoi_requete(uint8_t code, uint8_t sous_code) {
   auto& e = Etat_liaison;
   e.Renvoi_court = 1;
   e.Code_renvoi = code;
@@ -117,10 +129,10 @@ void Envoi_requete(uint8_t code, uint8_t sous_code) {
   Vide_reception();
   Debut_trame();
   Ajoute_octet(sous_code);
-  Fin_trame(code);
+  return Fin_trame(code);
 }
 
-void Envoi_trame(uint8_t code, uint8_t sous_code, int n, const uint8_t* donnees) {
+bool Envoi_trame(uint8_t code, uint8_t sous_code, int n, const uint8_t* donnees) {
   auto& e = Etat_liaison;
   n = std::clamp(n, 0, Donnees_max_trame);
   e.Renvoi_court = 0;
@@ -132,15 +144,13 @@ void Envoi_trame(uint8_t code, uint8_t sous_code, int n, const uint8_t* donnees)
   Debut_trame();
   Ajoute_octet(sous_code);
   for (int i = 0; i < n; ++i) Ajoute_octet(e.Donnees_renvoi[i]);
-  Fin_trame(code);
+  return Fin_trame(code);
 }
 
-void Renvoi_trame() {
+bool Renvoi_trame() {
   auto& e = Etat_liaison;
-  if (e.Renvoi_court == 1)
-    Envoi_requete(e.Code_renvoi, e.Sous_code_renvoi);
-  else
-    Envoi_trame(e.Code_renvoi, e.Sous_code_renvoi, e.Long_renvoi, e.Donnees_renvoi);
+  if (e.Renvoi_court == 1) return Envoi_requete(e.Code_renvoi, e.Sous_code_renvoi);
+  return Envoi_trame(e.Code_renvoi, e.Sous_code_renvoi, e.Long_renvoi, e.Donnees_renvoi);
 }
 
 void Envoi_octet(uint8_t b) {
@@ -177,9 +187,10 @@ int Lit_reception() {
   return n;
 }
 
-void Envoi_connexion(uint8_t code) {
+bool Envoi_connexion(uint8_t code) {
   uint8_t donnees[32];
   Cache_code(Etat_liaison.Code_liaison, donnees, *QRandomGenerator::system());
-  Envoi_trame(code, 0, 32, donnees);
+  const bool parti = Envoi_trame(code, 0, 32, donnees);
   Etat_liaison.Attente_connexion = 1;
+  return parti;
 }

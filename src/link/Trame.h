@@ -35,6 +35,9 @@ enum class Etat_reponse { Incomplete, Valide, Erronee };
 // is wrong when L is not `longueur_attendue`, when more than L bytes came, or
 // when the sum is wrong.
 Etat_reponse Verifie_trame(const uint8_t* octets, int nb, int longueur_attendue);
+// The same check for a live answer (code 0xC1): L must be one of its
+// sub-code's lengths (Longueur_exploitation_valide).
+Etat_reponse Verifie_trame_exploitation(const uint8_t* octets, int nb);
 // Bytes still to come before the answer can be judged again: every answer is
 // judged on each of its first three bytes (code, length, sub-code), then
 // once its length L is there. 1 when L is out of range or reached.
@@ -45,15 +48,18 @@ int Octets_manquants(const uint8_t* octets, int nb);
 bool Longueur_exploitation_valide(uint8_t sous_code, int longueur);
 
 // Building and sending over the link in use. A send on a link that failed
-// releases it (Libere_liaison); without a link nothing is written.
+// closes it, tells whoever reads the answers (Liaison_coupee) and releases
+// it (Libere_liaison); without a link nothing is written. The senders
+// return true when the frame went and the link is still open: the caller
+// then waits for its answer.
 void Debut_trame();
 void Ajoute_octet(uint8_t b);
-void Fin_trame(uint8_t code);
+bool Fin_trame(uint8_t code);
 // Both drain the input first, then send, keeping a copy for resending.
-void Envoi_requete(uint8_t code, uint8_t sous_code);
-void Envoi_trame(uint8_t code, uint8_t sous_code, int n, const uint8_t* donnees);
+bool Envoi_requete(uint8_t code, uint8_t sous_code);
+bool Envoi_trame(uint8_t code, uint8_t sous_code, int n, const uint8_t* donnees);
 // Sends the last frame again from the copy.
-void Renvoi_trame();
+bool Renvoi_trame();
 // One byte, no drain, no timer.
 void Envoi_octet(uint8_t b);
 // Discards what is pending and resets the receive state.
@@ -63,4 +69,4 @@ void Vide_reception();
 // Returns the count read.
 int Lit_reception();
 // The login frame with Code_liaison hidden in it (Code_connexion.h).
-void Envoi_connexion(uint8_t code);
+bool Envoi_connexion(uint8_t code);

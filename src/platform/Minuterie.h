@@ -17,6 +17,13 @@ class Minuterie : public QObject {
   bool enMarche() const { return timer_.isActive(); }
   // Restarts the period from now when running.
   void relance();
+  // Runs with period `ms` from now; stops.
+  void arme(int ms) {
+    interval_ = ms > 0 ? ms : 0;
+    actif_ = true;
+    applique();
+  }
+  void arrete() { setEnabled(false); }
 
   // Test-only: every period is multiplied by `facteur` (1 in the program),
   // and the plain pauses (Echelle_pauses) too.

@@ -11,6 +11,7 @@
 #include <QTime>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "link/Etat_liaison.h"
 #include "link/Liaison.h"
 #include "link/Session_comm.h"
+#include "platform/Horloge.h"
 #include "platform/Minuterie.h"
 #include "support/Attente.h"
 #include "support/Fausse_centrale.h"
@@ -35,16 +37,18 @@ struct Vue_test : Vue_liaison {
   bool connexion = true;
   bool double_appel = false;
   std::optional<int> resultat;
-  // When each text was written and each resend counted (steady clock, ns),
-  // as the program does it: a text before the frame it announces goes and
-  // its timers start, a resend once its timer fired.
+  // When each text was written and each resend counted (steady clock, ns,
+  // or the clock `temps` gives), as the program does it: a text before the
+  // frame it announces goes and its timers start, a resend once its timer
+  // fired.
   std::vector<int64_t> t_infos;
   std::vector<int64_t> t_renvois;
+  std::function<int64_t()> temps = &Fausse_centrale::Maintenant_ns;
 
   void Ecrit_info_comm(const QString& t) override {
     info = t;
     infos.append(t);
-    t_infos.push_back(Fausse_centrale::Maintenant_ns());
+    t_infos.push_back(temps());
   }
   // Time of the first text `t`, -1 when never written.
   int64_t Instant_info(const QString& t) const {
@@ -56,7 +60,7 @@ struct Vue_test : Vue_liaison {
   void Affiche_octets_envoyes(int n) override { octets_envoyes = n; }
   void Affiche_erreurs(int n) override {
     erreurs = n;
-    if (Nb_renvois > int(t_renvois.size())) t_renvois.push_back(Fausse_centrale::Maintenant_ns());
+    if (Nb_renvois > int(t_renvois.size())) t_renvois.push_back(temps());
   }
   void Erreurs_en_rouge() override { rouge = true; }
   void Affiche_progression(int v) override { progression = v; }
@@ -91,6 +95,7 @@ class Banc_liaison : public ::testing::Test {
     centrale.Regle_code(QStringLiteral("31415"));
   }
   void TearDown() override {
+    Session_comm::Instance().Regle_temps(Horloge_programme());
     Session_comm::Instance().Attache_vue(nullptr);
     Etat_liaison.Dialogue_actif = 0;
     Ferme_transport();
@@ -147,6 +152,35 @@ class Banc_liaison : public ::testing::Test {
     Session_comm::Instance().Sequence_connexion();
   }
 
+  // The exchange's timers on a manual clock, `vue` timed by it.
+  Horloge_manuelle temps;
+  void Temps_manuel() {
+    // Away from 0, which is no time of a text.
+    temps.Avance(1000);
+    Session_comm::Instance().Regle_temps(temps);
+    vue.temps = [this] { return temps.Maintenant_ms() * 1000000; };
+  }
+  // Moves the manual clock on by `pas_ms` once the fake `f` has read every
+  // byte sent, until `fini` (bounded): only while the fake stays silent,
+  // since nothing it sends is awaited before the clock moves.
+  template <typename F>
+  bool Avance_temps_tant_que(Fausse_centrale& f, F fini, int pas_ms = 100, int ms = 30000) {
+    QDeadlineTimer limite(ms);
+    while (!fini()) {
+      const int64_t reste = limite.remainingTime();
+      if (reste <= 0 || !Attend([&] { return Octets_lus(f) >= Total_octets_envoyes; }, int(reste)))
+        return false;
+      temps.Avance(pas_ms);
+    }
+    return true;
+  }
+  static int Octets_lus(const Fausse_centrale& f) {
+    int n = 0;
+    for (const auto& e : f.Journal())
+      if (e.recu) n += int(e.octets.size());
+    return n;
+  }
+
   // Waits until the exchange closes its view (bounded).
   bool Attend_fin(int ms = 30000) {
     return Attend([this] { return vue.resultat.has_value(); }, ms);
@@ -157,8 +191,8 @@ class Banc_liaison : public ::testing::Test {
     EXPECT_EQ(Etat_liaison.Type_liaison, 0);
     EXPECT_EQ(Etat_liaison.Action_liaison, 0);
     EXPECT_EQ(Transport_courant(), nullptr);
-    EXPECT_FALSE(Session_comm::Instance().Timer_erreur_bis->enMarche());
-    EXPECT_FALSE(Session_comm::Instance().Timer_erreur->enMarche());
+    EXPECT_FALSE(Session_comm::Instance().Echange_transfert().Renvoi_arme());
+    EXPECT_FALSE(Session_comm::Instance().Echange_transfert().Delai_arme());
   }
 
   // Requests or frames received by the fake for code/sub-code.

@@ -125,13 +125,23 @@ TEST_F(Banc_liaison, UneCoupureEnCoursDAcquisitionLibereLaLiaisonEtGardeLImage) 
 // The time-out is re-armed by every resend up to the 29th: it fires 5 s after
 // that one, once the 31st resend went.
 TEST_F(Banc_liaison, SansReponseLaTrameEstRenvoyeeToutesLes2sPuisTimeout) {
-  // The 31st resend comes 1 s before the time-out and the 32nd 1 s after
-  // it: at the bench's quarter scale a loaded machine has 250 ms either way.
+  // The 31st resend comes 1 s before the time-out and the 32nd would come
+  // 1 s after it: on the manual clock, exactly.
   Branche(Voie::Tcp);
+  Temps_manuel();
   Image_motif(12);
   const QByteArray avant = Config_octets();
   centrale.Ajoute_defaut(Cible::Trame(Phase::Acquisition, 2), Defaut::Silence(), 1000);
   Lance(Choix::Acquisition);
+  // Login and frame 1 are answered at once; from frame 2 on the fake is
+  // silent and only the clock moves.
+  ASSERT_TRUE(Attend([this] { return Nb_recus(0x01, 1, 4) == 1; }));
+  const int64_t envoi_ms = temps.Maintenant_ms();
+  ASSERT_TRUE(Avance_temps_tant_que(
+      centrale, [] { return !Session_comm::Instance().Echange_transfert().En_cours(); }));
+  EXPECT_EQ(temps.Maintenant_ms() - envoi_ms, 63000);
+  ASSERT_EQ(vue.t_renvois.size(), 31u);
+  EXPECT_EQ(vue.t_renvois.back() / 1000000 - envoi_ms, 62000);
   ASSERT_TRUE(Attend_fin());
   EXPECT_TRUE(
       vue.info.startsWith(QStringLiteral("Impossible de communiquer avec le système (timeout)")))
@@ -186,6 +196,21 @@ TEST_F(Banc_liaison, TransmissionArreteeParSixRefusOuUneCoupure) {
   }
 }
 
+// A failed transfer is that dialog's: the next one, cancelled before any
+// connection, closes as cancelled.
+TEST_F(Banc_liaison, LEchecDUnTransfertNePassePasAuDialogueSuivant) {
+  Branche(Voie::Tcp);
+  centrale.Ajoute_defaut(Cible::Trame(Phase::Transmission, 5), Defaut::Coupure());
+  Lance(Choix::Transmission);
+  ASSERT_TRUE(Attend_fin());
+  ASSERT_EQ(*vue.resultat, Resultat_abandon);
+  vue = Vue_test{};
+  Session_comm::Instance().Initialise();
+  Session_comm::Instance().Annule();
+  ASSERT_TRUE(Attend_fin());
+  EXPECT_EQ(*vue.resultat, Resultat_annule);
+}
+
 // Login answers: the wrong-code and blocked answers end the link with their
 // text; a repeat request is an error during a transmission (the login goes
 // again 1 s later) and is ignored during an acquisition (again after 2 s).
@@ -224,19 +249,23 @@ TEST_F(Banc_liaison, ReponsesALaConnexion) {
 }
 
 TEST_F(Banc_liaison, RepetitionALaConnexionSelonLAction) {
-  // Real periods: what tells the two rules apart is whether the resend
-  // comes before the ordinary 2 s resend would.
-  Minuterie::Regle_echelle(1.0);
+  // On the manual clock: what tells the two rules apart is whether the
+  // resend comes before the ordinary 2 s resend would.
   for (Choix choix : {Choix::Transmission, Choix::Acquisition}) {
     Fausse_centrale f;
     f.Regle_code(QStringLiteral("31415"));
     ASSERT_TRUE(f.Ecoute_tcp());
     f.Ajoute_defaut({Phase::Connexion}, Defaut::Octet(0x04));
     vue = Vue_test{};
+    Temps_manuel();
     Param_logiciel.Type_connexion = 2;
     Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
     Ecrit_port_tcp(f.Port());
     Lance(choix);
+    // The repeat byte is read; the fake then waits for the login again,
+    // and the clock moves until it goes; the rest runs on the answers.
+    ASSERT_TRUE(Attend([] { return Etat_liaison.Nb_recus >= 1; }));
+    ASSERT_TRUE(Avance_temps_tant_que(f, [this] { return !vue.t_renvois.empty(); }));
     ASSERT_TRUE(Attend_fin());
     const auto recus = f.Recus();
     ASSERT_GE(recus.size(), 2u);
@@ -244,9 +273,7 @@ TEST_F(Banc_liaison, RepetitionALaConnexionSelonLAction) {
     EXPECT_EQ(recus[0], recus[1]);
     // An error answer makes the frame go 1 s after it, an ignored one 2 s
     // after the frame: from the text written just before the login frame
-    // went to the resend counted when its timer fired. A precise timer
-    // never fires early; only the upper bound depends on the load, with a
-    // second to spare.
+    // went to the resend counted when its timer fired, on the manual clock.
     const int64_t login =
         vue.Instant_info(QStringLiteral("Connexion distante via ethernet en cours"));
     ASSERT_GT(login, 0);

@@ -115,9 +115,9 @@ TEST_P(Transfert, ExploitationAcquiertPuisEngageEtGardeLaLiaison) {
   EXPECT_EQ(Etat_liaison.Nb_recus, 36);
   EXPECT_EQ(Nb_recus(0x41, 0, 4), 1);
   EXPECT_EQ(centrale.Nb_fins(), 0);
-  EXPECT_FALSE(Session_comm::Instance().Timer_lect->enMarche());
-  EXPECT_FALSE(Session_comm::Instance().Timer_erreur->enMarche());
-  EXPECT_FALSE(Session_comm::Instance().Timer_erreur_bis->enMarche());
+  EXPECT_FALSE(Session_comm::Instance().Echange_transfert().Lecture_armee());
+  EXPECT_FALSE(Session_comm::Instance().Echange_transfert().Delai_arme());
+  EXPECT_FALSE(Session_comm::Instance().Echange_transfert().Renvoi_arme());
   EXPECT_EQ(Recepteur_courant(), nullptr);
 }
 

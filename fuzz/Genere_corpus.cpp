@@ -470,6 +470,7 @@ int main(int argc, char** argv) {
                 {"fuzz_fichier_config", Fichier_config},
                 {"fuzz_param_logiciel", Param_logiciel_fichiers},
                 {"fuzz_exploitation", Scrutation},
+                {"fuzz_exploitation_vues", Scrutation},
                 {"fuzz_dessins", Zones_dessins},
                 {"fuzz_journal_evt", Journal_evt},
                 {"fuzz_jpeg", Stills},

@@ -89,7 +89,7 @@ class Banc_moteur : public ::testing::Test {
     e.Mode_distant = mode_distant;
     e.Requete_en_attente = 0;
     principale->Connexion->setProperty("Tag", 1);
-    f->Engage();
+    f->Moteur->Engage();
     return true;
   }
 

@@ -21,6 +21,7 @@
 #include "core/Param_logiciel.h"
 #include "core/Relations_ecrans.h"
 #include "core/Texte_champ.h"
+#include "link/Commandes.h"
 #include "link/Trame.h"
 #include "support/Images_jpeg.h"
 
@@ -196,6 +197,61 @@ bool Scrutation(const QString& dossier) {
     x.op(7, {0, 2});
     for (uint8_t n = 1; n <= 3; ++n) x.echange(Trame(0xC1, uint8_t(0xC0 + n), Motif(32, n)));
     x.op(15).echange(bloc(0xF5, 32)).echange(bloc(0xF5, 32)).echange(bloc(1, 32));
+    s.push_back(x.octets());
+  }
+  // A whole memory read, blocks 1 to 52, then the state again.
+  {
+    Script_exploitation x(0, 7);
+    x.op(7, {0, Nb_blocs_memoire - 1});
+    for (int n = 1; n <= Nb_blocs_memoire; ++n)
+      x.echange(Trame(0xC1, uint8_t(0xC0 + n), Motif(32, uint8_t(3 * n))));
+    x.echange(bloc(1, 32));
+    s.push_back(x.octets());
+  }
+  // A long session over the modem, shown on the photo screens: rounds of the
+  // five blocks, the clock and events, some cut in small pieces, with one
+  // event of the link or one order in each round; then the manual stop and
+  // the end.
+  {
+    Script_exploitation x(0x05, 3);
+    const std::pair<uint8_t, int> etat[] = {{1, 32}, {2, 32},   {3, 32},   {4, 27},
+                                            {5, 29}, {0x40, 5}, {0x80, 10}};
+    for (uint8_t tour = 0; tour < 12; ++tour) {
+      for (auto [sous, n] : etat)
+        x.echange(Trame(0xC1, sous, Motif(n, uint8_t(sous + 11 * tour))), tour % 3 ? 32 : 7);
+      switch (tour) {
+        case 1:  // outputs, commands and clock, one a tick
+          x.op(31, {4, 2}).op(39).op(47);
+          for (int i = 0; i < 3; ++i) x.echange(bloc(1, 32));
+          break;
+        case 2:  // a repeat asked by the central, then the answer resent
+          x.echange({0x04}).op(14).recoit(bloc(2, 32));
+          break;
+        case 3: {  // a wrong sum refused, then the answer repeated
+          Octets mauvaise = bloc(3, 32);
+          mauvaise.back() ^= 0x40;
+          x.echange(mauvaise).recoit(bloc(3, 32));
+          break;
+        }
+        case 4:  // a technical input enrolled
+          x.op(23, {2, 5}).echange(Trame(0xC1, 0x73, Motif(3, 3)));
+          break;
+        case 5:  // the first three event blocks of the memory
+          x.op(7, {Premier_bloc_evenements - 1, 2});
+          for (int n = Premier_bloc_evenements; n < Premier_bloc_evenements + 3; ++n)
+            x.echange(Trame(0xC1, uint8_t(0xC0 + n), Motif(32, uint8_t(n))));
+          break;
+        case 6:  // an acknowledgement: sent twice, each answered by the state
+          x.op(15).echange(bloc(1, 32)).echange(bloc(2, 32));
+          break;
+        case 7:  // an unknown sub-code refused, the poll goes on
+          x.echange(bloc(0x33, 32));
+          break;
+        default:
+          break;
+      }
+    }
+    x.op(55).op(4).op(63);
     s.push_back(x.octets());
   }
   // Enrolments of each kind, answered.
@@ -470,6 +526,7 @@ int main(int argc, char** argv) {
                 {"fuzz_fichier_config", Fichier_config},
                 {"fuzz_param_logiciel", Param_logiciel_fichiers},
                 {"fuzz_exploitation", Scrutation},
+                {"fuzz_exploitation_vues", Scrutation},
                 {"fuzz_dessins", Zones_dessins},
                 {"fuzz_journal_evt", Journal_evt},
                 {"fuzz_jpeg", Stills},

@@ -11,7 +11,6 @@
 #include "link/Liaison.h"
 #include "link/Trame.h"
 #include "platform/Dialogues.h"
-#include "platform/Minuterie.h"
 #include "screens/Util_Dessins.h"
 #include "supervision/Exploitation.h"
 
@@ -46,7 +45,7 @@ void Oublie_issue(TMainForm& f) {
   const QString gardee = Issue_liaison();
   if (!gardee.isEmpty() && f.Texte_statut(1) == gardee) f.Ecrit_statut(1, QString());
   Oublie_issue_liaison();
-  if (Form_Exploitation) Form_Exploitation->Cause_arret.clear();
+  if (Form_Exploitation) Form_Exploitation->Moteur->Cause_arret.clear();
 }
 
 void Installe_affichage(TMainForm* f) {
@@ -75,9 +74,9 @@ void TMainForm::ConnexionClick() {
   if (Tag_connexion(Connexion) == 0 && Form_Accueil) Form_Accueil->Maximise();
 
   Moteur_exploitation* moteur = Moteur_exploitation_courant();
-  const bool arret_en_cours = moteur ? moteur->Deconnexion_en_cours()
-                                     : (Form_Exploitation && Form_Exploitation->Timer_fin_comm &&
-                                        Form_Exploitation->Timer_fin_comm->enMarche());
+  const bool arret_en_cours =
+      moteur ? moteur->Deconnexion_en_cours()
+             : (Form_Exploitation && Form_Exploitation->Moteur->Deconnexion_en_cours());
   if (arret_en_cours) {
     Ecrit_statut(2, QStringLiteral("Veuillez patienter, déconnexion en cours"));
     return;

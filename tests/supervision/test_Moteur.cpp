@@ -117,8 +117,8 @@ TEST_F(Banc_moteur, SansReponseLaLiaisonSArreteCinqSecondesApresLaRequete) {
   EXPECT_EQ(Etat_liaison.Action_liaison, 0);
   EXPECT_EQ(principale->Connexion->property("Tag").toInt(), 0);
   EXPECT_EQ(Image_de(principale->Connexion), QStringLiteral("IMG_COMM_REPOS"));
-  EXPECT_FALSE(f->Timer_envoi->enMarche());
-  EXPECT_FALSE(f->Timer_lect->enMarche());
+  EXPECT_FALSE(f->Moteur->Timer_envoi->enMarche());
+  EXPECT_FALSE(f->Moteur->Timer_lect->enMarche());
 }
 
 // --- Repeats and refused answers ---
@@ -307,8 +307,8 @@ TEST_P(Arret_centrale, TexteDArretPuisLiaisonFermee) {
   ASSERT_TRUE(Attend_requetes(1));
   centrale.Octet_a_la_place(c.octet);
   ASSERT_TRUE(Attend_statut(QString::fromUtf8(c.texte)));
-  EXPECT_FALSE(f->Timer_envoi->enMarche());
-  EXPECT_TRUE(f->Deconnexion_en_cours());
+  EXPECT_FALSE(f->Moteur->Timer_envoi->enMarche());
+  EXPECT_TRUE(f->Moteur->Deconnexion_en_cours());
   ASSERT_TRUE(Attend_fermeture());
   EXPECT_EQ(Statut(), QStringLiteral("Déconnexion du système terminée"));
   EXPECT_TRUE(Attend_fins(1));
@@ -422,7 +422,7 @@ TEST_F(Banc_moteur, DeconnexionManuelleParLeBouton) {
   principale->ConnexionClick();
   EXPECT_FALSE(f->Date_Horloge->isEnabled());
   EXPECT_FALSE(f->Button_acquit->isEnabled());
-  EXPECT_TRUE(f->Deconnexion_en_cours());
+  EXPECT_TRUE(f->Moteur->Deconnexion_en_cours());
   EXPECT_EQ(Etat_liaison.Requete_en_attente, 0);
   ASSERT_TRUE(Attend_fermeture());
   EXPECT_TRUE(Attend_fins(1));
@@ -430,7 +430,7 @@ TEST_F(Banc_moteur, DeconnexionManuelleParLeBouton) {
   // A stop the user asked for names no cause, and the last values are not
   // marked: the user knows why they no longer move.
   EXPECT_TRUE(Messages().isEmpty()) << messages.toStdString();
-  EXPECT_TRUE(f->Cause_arret.isEmpty());
+  EXPECT_TRUE(f->Moteur->Cause_arret.isEmpty());
   EXPECT_FALSE(f->Hors_direct->isVisibleTo(f));
 }
 
@@ -458,8 +458,8 @@ TEST_P(Liaison_perdue, ArretAussitotAvecSaCauseQuiResteAffichee) {
   centrale.Coupe();
   ASSERT_TRUE(Attend_statut(perdue, 2500));
   EXPECT_EQ(Transport_courant(), nullptr);
-  EXPECT_FALSE(f->Timer_erreur->enMarche());
-  EXPECT_TRUE(f->Deconnexion_en_cours());
+  EXPECT_FALSE(f->Moteur->Timer_erreur->enMarche());
+  EXPECT_TRUE(f->Moteur->Deconnexion_en_cours());
   EXPECT_TRUE(Cause_affichee(perdue)) << Messages().toStdString();
   const QString hors_direct = f->Hors_direct->text();
   const QString debut =

@@ -1,17 +1,34 @@
-// Camera figures, each beside a plain libjpeg-turbo decode of the same
-// still (RGB, no checks), for a 640 x 480 and a 1920 x 1080 still:
-// (a) decode time of the program's decoder, full size (target <= 1.2 x the
-//     plain decode);
-// (b) user-interface thread CPU time per refresh of the six stills of the
-//     Caméras tab, the window shown offscreen, against six fake cameras on
-//     loopback: HTTP answers, snapshot files, decoding and painting (target
-//     <= 1.2 x six plain decodes).
+// Camera figures, each beside libjpeg-turbo called at its simplest on the
+// same still, for a 640 x 480 and a 1920 x 1080 still:
+// (a) decode time of the program's decoder, full size, beside a plain RGB
+//     decode (target <= 1.2 x);
+// (b) the whole still step on the Caméras tab of the supervision window,
+//     shown offscreen: the request sent, the camera's answer read, the
+//     snapshot file written, the still decoded, scaled to its picture and
+//     painted there. Six fake cameras serve it from a process of their own,
+//     so that the program's processor time (all its threads: window, network,
+//     decoding pool) is measured alone. Per still shown, beside the
+//     reference: the plain decode at the scale the program picks for that
+//     picture, then the same smooth scaling to the picture's size, run as
+//     the program runs it (one task per picture on the thread pool, all at
+//     once) (target <= 1.2 x). Measured for the six pictures refreshed
+//     together and for the zoom view of one camera; the worst is the figure.
+//     Printed too: the window thread's share, the wall time from the request
+//     to the last picture painted, the reference alone on one thread.
 // Figures, not a test.
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -35,6 +52,38 @@
 
 namespace {
 
+// Counts the paints of the watched pictures that show a picture they had not
+// shown yet, once the paint is over.
+class Application_guet : public QApplication {
+ public:
+  using QApplication::QApplication;
+  std::vector<QLabel*> guettees;
+  std::vector<qint64> vues;  // cacheKey last painted, per picture
+  int nouvelles = 0;
+
+  void Guette(std::vector<QLabel*> images) {
+    guettees = std::move(images);
+    vues.assign(guettees.size(), 0);
+    for (size_t k = 0; k < guettees.size(); ++k) vues[k] = guettees[k]->pixmap().cacheKey();
+    nouvelles = 0;
+  }
+
+  bool notify(QObject* o, QEvent* e) override {
+    const bool r = QApplication::notify(o, e);
+    if (e->type() == QEvent::Paint) {
+      for (size_t k = 0; k < guettees.size(); ++k) {
+        if (o != guettees[k]) continue;
+        const qint64 cle = guettees[k]->pixmap().cacheKey();
+        if (cle != 0 && cle != vues[k]) {
+          vues[k] = cle;
+          ++nouvelles;
+        }
+      }
+    }
+    return r;
+  }
+};
+
 // The reference: libjpeg-turbo as a program would call it at its simplest.
 void Decode_simple(const QByteArray& j, std::vector<unsigned char>& sortie) {
   jpeg_decompress_struct c;
@@ -56,6 +105,32 @@ void Decode_simple(const QByteArray& j, std::vector<unsigned char>& sortie) {
   jpeg_destroy_decompress(&c);
 }
 
+// The reference of a still shown in a picture of size `cible`: the plain
+// decode at 1/`echelle`, into a picture Qt can scale, then the smooth scaling.
+QImage Decode_et_echelle(const QByteArray& j, int echelle, QSize cible) {
+  jpeg_decompress_struct c;
+  jpeg_error_mgr e;
+  c.err = jpeg_std_error(&e);
+  jpeg_create_decompress(&c);
+  jpeg_mem_src(&c, reinterpret_cast<const unsigned char*>(j.constData()),
+               static_cast<unsigned long>(j.size()));
+  jpeg_read_header(&c, TRUE);
+  c.out_color_space = JCS_EXT_BGRX;
+  c.scale_num = 1;
+  c.scale_denom = unsigned(echelle);
+  jpeg_start_decompress(&c);
+  QImage image(int(c.output_width), int(c.output_height), QImage::Format_RGB32);
+  while (c.output_scanline < c.output_height) {
+    JSAMPROW ligne = image.scanLine(int(c.output_scanline));
+    jpeg_read_scanlines(&c, &ligne, 1);
+  }
+  jpeg_finish_decompress(&c);
+  jpeg_destroy_decompress(&c);
+  if (image.size() != cible)
+    image = image.scaled(cible, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return image;
+}
+
 double Mediane(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
@@ -75,57 +150,141 @@ double Cpu_fil_ms() {
   return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-// UI thread CPU time per refresh of the six stills, in ms; < 0 on failure.
-double Rafraichissement_ms(const QByteArray& still, int nb) {
-  std::array<std::unique_ptr<Fausse_camera>, Nb_cameras> cameras;
-  Reinitialise_config_centrale();
-  for (int i = 0; i < Nb_cameras; ++i) {
-    cameras[size_t(i)] = std::make_unique<Fausse_camera>();
-    const uint16_t port = cameras[size_t(i)]->Ecoute("127.0.0.1");
-    if (!port) return -1;
-    cameras[size_t(i)]->Regle_defaut(Fausse_camera::Reponse::Image(still));
-    Fiche_camera& f = Config_centrale.Fiches_cameras[i];
-    f.Adresse_lan[0] = 127;
-    f.Adresse_lan[3] = 1;
-    f.Port_lan[0] = uint8_t(port >> 8);
-    f.Port_lan[1] = uint8_t(port);
+double Cpu_processus_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// Six fake cameras in a child process serving `still`, until this process
+// ends; their ports, or an empty list.
+std::vector<uint16_t> Lance_cameras(const QByteArray& still) {
+  int tube[2];
+  if (pipe(tube) != 0) return {};
+  const pid_t pid = fork();
+  if (pid < 0) return {};
+  if (pid == 0) {
+    close(tube[0]);
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    std::array<std::unique_ptr<Fausse_camera>, Nb_cameras> cameras;
+    std::array<uint16_t, Nb_cameras> ports{};
+    for (int i = 0; i < Nb_cameras; ++i) {
+      cameras[size_t(i)] = std::make_unique<Fausse_camera>();
+      ports[size_t(i)] = cameras[size_t(i)]->Ecoute("127.0.0.1");
+      cameras[size_t(i)]->Regle_defaut(Fausse_camera::Reponse::Image(still));
+    }
+    (void)!write(tube[1], ports.data(), sizeof ports);
+    close(tube[1]);
+    for (;;) pause();
   }
-  for (int& c : Camera_active) c = 1;
-  Etat_liaison.Avec_exploitation = 1;
-  Etat_liaison.Type_liaison = 1;
-  TForm_Exploitation fenetre;
-  fenetre.resize(1102, 736);
-  fenetre.show();
-  fenetre.PageExploitation->setCurrentIndex(Onglet_cameras);
-  auto servis = [&] {
-    int n = 1 << 30;
-    for (auto& c : cameras) n = std::min(n, c->Nb_requetes());
-    return n;
-  };
-  // Warm-up, then the measure.
-  if (!Attend([&] { return servis() >= 10; }, 60000, 20)) return -1;
-  const int debut = servis();
-  const double t0 = Cpu_fil_ms();
-  if (!Attend([&] { return servis() >= debut + nb; }, 120000, 20)) return -1;
-  const double t1 = Cpu_fil_ms();
-  fenetre.timer_actualisationCameras->setEnabled(false);
-  return (t1 - t0) / nb;
+  close(tube[1]);
+  std::array<uint16_t, Nb_cameras> ports{};
+  const bool ok = read(tube[0], ports.data(), sizeof ports) == ssize_t(sizeof ports);
+  close(tube[0]);
+  if (!ok || std::count(ports.begin(), ports.end(), 0)) {
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    return {};
+  }
+  return {ports.begin(), ports.end()};
+}
+
+struct Pas {
+  double cpu_ms = -1;     // program's processor time per still shown
+  double fenetre_ms = 0;  // of which the window's thread
+  double mur_ms = 0;      // request to the last picture painted
+  double ref_ms = 0;      // reference per still
+  double seul_ms = 0;     // the reference alone on one thread
+  QSize cible;
+  int echelle = 1;
+};
+
+// `n` rounds of the stills of `images`, each asked by `demande` and waited
+// for until all are painted.
+template <class F>
+Pas Mesure(Application_guet& app, const QByteArray& still, std::vector<QLabel*> images, F demande,
+           int n) {
+  Pas p;
+  p.cible = images.front()->contentsRect().size();
+  const QImage entete = jpeg::Decode(still);
+  p.echelle = jpeg::Echelle(entete.size(), p.cible);
+  std::vector<double> cpu, fen, mur, ref, seul;
+  for (int k = 0; k < n + 3; ++k) {
+    app.Guette(images);
+    const double c0 = Cpu_processus_ms(), f0 = Cpu_fil_ms();
+    QElapsedTimer t;
+    t.start();
+    demande();
+    if (!Attend([&] { return app.nouvelles >= int(images.size()); }, 30000, 250)) return p;
+    const double m = double(t.nsecsElapsed()) / 1e6;
+    const double c = (Cpu_processus_ms() - c0) / double(images.size());
+    const double f = (Cpu_fil_ms() - f0) / double(images.size());
+    // The reference in turn, so that both see the same load on the machine.
+    // The reference in turn, so that both see the same load on the machine,
+    // run as the program runs it: one task per picture on the thread pool,
+    // all at once. Qt may share a smooth scaling among the threads of its
+    // pool: the process's time counts them.
+    const double r0 = Cpu_processus_ms();
+    for (size_t i = 0; i < images.size(); ++i)
+      QThreadPool::globalInstance()->start(
+          [&still, &p] { (void)Decode_et_echelle(still, p.echelle, p.cible); });
+    QThreadPool::globalInstance()->waitForDone();
+    const double r = (Cpu_processus_ms() - r0) / double(images.size());
+    // And one at a time on this thread, for information.
+    const double s0 = Cpu_processus_ms();
+    (void)Decode_et_echelle(still, p.echelle, p.cible);
+    const double un = Cpu_processus_ms() - s0;
+    if (k < 3) continue;  // warm-up: connections opened, caches filled
+    cpu.push_back(c);
+    fen.push_back(f);
+    mur.push_back(m);
+    ref.push_back(r);
+    seul.push_back(un);
+  }
+  p.cpu_ms = Mediane(cpu);
+  p.mur_ms = Mediane(mur);
+  p.fenetre_ms = Mediane(fen);
+  p.seul_ms = Mediane(seul);
+  p.ref_ms = Mediane(ref);
+  return p;
+}
+
+void Imprime(const char* vue, const Pas& p) {
+  std::printf(
+      "  (b) %s, picture %dx%d (decoded at 1/%d): %.2f ms of processor per still shown = "
+      "%.2f x plain decode + scaling run the same way (%.2f ms); target <= 1.2 x\n"
+      "      of which the window's thread %.2f ms; request to the last picture painted %.2f ms; "
+      "plain decode + scaling alone on one thread %.2f ms\n",
+      vue, p.cible.width(), p.cible.height(), p.echelle, p.cpu_ms, p.cpu_ms / p.ref_ms, p.ref_ms,
+      p.fenetre_ms, p.mur_ms, p.seul_ms);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  const QSize tailles[] = {{640, 480}, {1920, 1080}};
+  std::vector<QByteArray> stills;
+  for (const QSize& t : tailles)
+    stills.push_back(Image_jpeg(t.width(), t.height(), {.qualite = 80}));
+  // The cameras first, before this process has threads of its own.
+  std::vector<std::vector<uint16_t>> ports;
+  for (const QByteArray& s : stills) {
+    ports.push_back(Lance_cameras(s));
+    if (ports.back().empty()) {
+      std::printf("no fake camera\n");
+      return 1;
+    }
+  }
+
+  Application_guet app(argc, argv);
   QTemporaryDir dossier;
   QDir::setCurrent(dossier.path());
-  // Ticks every 100 ms instead of 500: the same work per refresh, sooner.
-  Minuterie::Regle_echelle(0.2);
 
-  const QSize tailles[] = {{640, 480}, {1920, 1080}};
-  for (const QSize& t : tailles) {
-    const QByteArray still = Image_jpeg(t.width(), t.height(), {.qualite = 80});
-    // Turn about, so that both see the same load on the machine.
+  double pire = 0;
+  for (size_t s = 0; s < stills.size(); ++s) {
+    const QByteArray& still = stills[s];
+    const QSize t = tailles[s];
     std::vector<unsigned char> rgb;
     std::vector<double> simples, notres;
     for (int k = 0; k < 60; ++k) {
@@ -137,15 +296,48 @@ int main(int argc, char** argv) {
                 t.height(), static_cast<long long>(still.size()), simple);
     std::printf("  (a) program's decoder, full size: %.2f ms = %.2f x plain; target <= 1.2 x\n",
                 notre, notre / simple);
-    const double rafraichi = Rafraichissement_ms(still, 40);
-    if (rafraichi < 0) {
-      std::printf("  (b) the six stills did not refresh\n");
+
+    Reinitialise_config_centrale();
+    for (int i = 0; i < Nb_cameras; ++i) {
+      Fiche_camera& f = Config_centrale.Fiches_cameras[i];
+      f.Adresse_lan[0] = 127;
+      f.Adresse_lan[3] = 1;
+      f.Port_lan[0] = uint8_t(ports[s][size_t(i)] >> 8);
+      f.Port_lan[1] = uint8_t(ports[s][size_t(i)]);
+    }
+    for (int& c : Camera_active) c = 1;
+    Etat_liaison.Avec_exploitation = 1;
+    Etat_liaison.Type_liaison = 1;
+    TForm_Exploitation fenetre;
+    fenetre.resize(1102, 736);
+    fenetre.show();
+    fenetre.PageExploitation->setCurrentIndex(Onglet_cameras);
+    // Asked by the bench alone.
+    fenetre.timer_actualisationCameras->setEnabled(false);
+    QCoreApplication::processEvents();
+
+    const Pas six = Mesure(
+        app, still, {fenetre.img_Camera.begin(), fenetre.img_Camera.end()},
+        [&] { fenetre.Rafraichit_cameras(); }, 30);
+    if (six.cpu_ms < 0) {
+      std::printf("  (b) the six stills did not show\n");
       return 1;
     }
-    std::printf(
-        "  (b) UI thread per refresh of six stills: %.2f ms = %.2f x six plain decodes "
-        "(%.2f ms); target <= 1.2 x\n",
-        rafraichi, rafraichi / (6 * simple), 6 * simple);
+    Imprime("six pictures", six);
+
+    // As the user opens it: a click on the first picture.
+    fenetre.img_Camera4Click(0);
+    fenetre.timer_actualisationZoom->setEnabled(false);
+    QCoreApplication::processEvents();
+    const Pas zoom = Mesure(
+        app, still, {fenetre.img_zoom}, [&] { fenetre.Rafraichit_zoom(); }, 30);
+    if (zoom.cpu_ms < 0) {
+      std::printf("  (b) the zoom view did not show\n");
+      return 1;
+    }
+    Imprime("zoom view", zoom);
+    pire = std::max({pire, six.cpu_ms / six.ref_ms, zoom.cpu_ms / zoom.ref_ms});
   }
+  std::printf("stills, whole step: worst %.2f x plain decode + scaling; target <= 1.2 x\n", pire);
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPalette>
 #include <QVBoxLayout>
 
 #include "kit/Images.h"
@@ -18,7 +19,12 @@ TForm_Accueil::TForm_Accueil(QWidget* parent) : QWidget(parent) {
   image->setObjectName("Image_accueil");
   image->setAlignment(Qt::AlignCenter);
   image->setPixmap(Image_ressource(QStringLiteral("IMG_ACCUEIL")));
-  image->setStyleSheet(QStringLiteral("background: #d8e9ec"));
+  // The picture's own background around it (a palette: a style sheet would
+  // bring the style sheet machinery to start-up for one colour).
+  QPalette fond = image->palette();
+  fond.setColor(QPalette::Window, QColor(0xd8, 0xe9, 0xec));
+  image->setPalette(fond);
+  image->setAutoFillBackground(true);
   auto* l = new QVBoxLayout(this);
   l->setContentsMargins(0, 0, 0, 0);
   l->addWidget(image);

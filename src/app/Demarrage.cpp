@@ -9,6 +9,7 @@
 #include "eib/Info_RE.h"
 #include "install_power/info_SNMP.h"
 #include "install_power/info_Syslog.h"
+#include "kit/Images.h"
 #include "kit/Molette.h"
 #include "platform/Dialogues.h"
 #include "platform/Fenetres.h"
@@ -24,6 +25,8 @@ bool Refuse_demarrage() {
 TMainForm* Cree_fenetres_depart() {
   QApplication::setApplicationName(QStringLiteral("Brivane"));
   Installe_regle_molette();
+  // The welcome picture decodes while the main window is made.
+  Prepare_image_ressource(QStringLiteral("IMG_ACCUEIL"));
   auto* principale = new TMainForm;
   principale->Ajoute_fenetre(new TForm_Accueil);
   // The five help windows are not made here: no window shown at start needs

@@ -5,9 +5,12 @@
 #include <QHash>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
+#include <future>
+#include <utility>
 
 #include "kit/Controles_page.h"
 
@@ -74,10 +77,43 @@ Etat_affiche& Etat_de(QWidget* controle) {
 
 }  // namespace
 
+namespace {
+
+// Our pictures are PNG files: read as such, without asking every image
+// plugin of the system whether it knows the file.
+QImage Lit_image(const QString& nom) {
+  QImageReader lecteur(Chemin_image(nom), "png");
+  lecteur.setAutoDetectImageFormat(false);
+  return lecteur.read();
+}
+
+// Pictures being decoded on another thread, by name; window thread only.
+QHash<QString, std::shared_future<QImage>>& En_preparation() {
+  static QHash<QString, std::shared_future<QImage>> f;
+  return f;
+}
+
+}  // namespace
+
+void Prepare_image_ressource(const QString& nom) {
+  (void)Chemin_image(nom);  // resources registered on this thread first
+  if (!En_preparation().contains(nom))
+    En_preparation().insert(nom, std::async(std::launch::async, Lit_image, nom).share());
+}
+
 const QPixmap& Image_ressource(const QString& nom) {
   static QHash<QString, QPixmap> cache;
   auto it = cache.find(nom);
-  if (it == cache.end()) it = cache.insert(nom, QPixmap(Chemin_image(nom)));
+  if (it == cache.end()) {
+    QImage image;
+    if (auto f = En_preparation().find(nom); f != En_preparation().end()) {
+      image = f->get();
+      En_preparation().erase(f);
+    } else {
+      image = Lit_image(nom);
+    }
+    it = cache.insert(nom, QPixmap::fromImage(std::move(image)));
+  }
   return *it;
 }
 

@@ -14,6 +14,9 @@ class QWidget;
 // The picture of `nom`, loaded once, as drawn (symbols keep their magenta
 // key colour 0xFF00FF for the code that copies them onto other pictures).
 const QPixmap& Image_ressource(const QString& nom);
+// Starts decoding picture `nom` on another thread, so that a window made
+// meanwhile finds it ready in Image_ressource (which waits for it otherwise).
+void Prepare_image_ressource(const QString& nom);
 // True when the program's resources hold a picture of that name.
 bool Image_existe(const QString& nom);
 

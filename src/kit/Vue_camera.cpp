@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QThreadPool>
+#include <utility>
 
 #include "core/Config_centrale.h"
 #include "core/Repertoire.h"
@@ -67,19 +68,26 @@ void Vue_camera::Recoit(const Reponse_camera& r) {
         [suivi, numero, corps = r.corps, cible = image_->contentsRect().size(),
          chemin = Chemin_depart(Instantane_camera(adresse_.ip, adresse_.port))] {
           Ecrit_instantane(chemin, corps);
-          QImage image = jpeg::Decode(corps, cible);
-          // Stretched here to the picture's size, so the window only copies it.
-          if (!image.isNull() && !cible.isEmpty() && image.size() != cible)
-            image = image.scaled(cible, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+          // Each thread of the pool decodes into its own picture, kept from
+          // still to still: no fresh memory to fault in for every still.
+          thread_local QImage decodee;
+          QImage image;
+          if (jpeg::Decode_dans(decodee, corps, cible)) {
+            // Stretched here to the picture's size, so the window only shows it.
+            if (!cible.isEmpty() && decodee.size() != cible)
+              image = decodee.scaled(cible, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            else
+              image = std::exchange(decodee, QImage());
+          }
           QMetaObject::invokeMethod(
               QCoreApplication::instance(),
-              [suivi, numero, image] {
+              [suivi, numero, image = std::move(image)]() mutable {
                 const auto d = suivi.lock();
                 if (!d || d->numero != numero || Camera_active[d->element] != 1) return;
                 if (image.isNull())
                   d->image->clear();
                 else
-                  d->image->setPixmap(QPixmap::fromImage(image));
+                  d->image->setPixmap(QPixmap::fromImage(std::move(image)));
               },
               Qt::QueuedConnection);
         });

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <termios.h>
+
 #include "link/Transport.h"
 
 class QSerialPort;
@@ -42,4 +44,8 @@ class Transport_serie : public Transport {
   QString chemin_;
   bool perdu_ = false;
   int seuil_ = 0;  // VMIN set on the open device, 0 unknown
+  // The line settings as last read or written, so that a new threshold is
+  // one call to the driver; valid while `reglages_lus_`.
+  termios reglages_{};
+  bool reglages_lus_ = false;
 };

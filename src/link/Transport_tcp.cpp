@@ -63,8 +63,9 @@ void Transport_tcp::Vide() {
   // Bytes already in the system's queue, not yet taken by the socket.
   const qintptr fd = socket_->socketDescriptor();
   if (fd < 0) return;
-  char poubelle[512];
-  while (::recv(int(fd), poubelle, sizeof poubelle, MSG_DONTWAIT) > 0) {
+  // One receive without waiting; another only when that one came back full.
+  char poubelle[4096];
+  while (::recv(int(fd), poubelle, sizeof poubelle, MSG_DONTWAIT) == ssize_t(sizeof poubelle)) {
   }
 }
 

@@ -1,7 +1,11 @@
 #include "platform/Instantane.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QFile>
-#include <QTemporaryFile>
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 
 QString Instantane_camera(const uint8_t ip[4], uint16_t port) {
@@ -9,14 +13,28 @@ QString Instantane_camera(const uint8_t ip[4], uint16_t port) {
 }
 
 bool Ecrit_instantane(const QString& cible, const QByteArray& corps) {
-  QTemporaryFile temporaire(cible + QStringLiteral(".XXXXXX"));
-  if (!temporaire.open() || temporaire.write(corps) != corps.size() || !temporaire.flush())
-    return false;
+  // Plain system calls: this runs for every still, on the decoding threads.
+  static std::atomic<unsigned> numero{0};
+  const QByteArray vers = QFile::encodeName(cible);
+  const QByteArray de =
+      vers + '.' + QByteArray::number(qint64(getpid())) + '.' + QByteArray::number(++numero);
+  const int fd = ::open(de.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  const char* p = corps.constData();
+  qsizetype reste = corps.size();
+  while (reste > 0) {
+    const ssize_t n = ::write(fd, p, size_t(reste));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    p += n;
+    reste -= n;
+  }
   // No sync to disk: a snapshot lost in a power cut costs nothing, a sync on
   // every still would stall the window.
-  const QByteArray de = QFile::encodeName(temporaire.fileName());
-  const QByteArray vers = QFile::encodeName(cible);
-  if (std::rename(de.constData(), vers.constData()) != 0) return false;
-  temporaire.setAutoRemove(false);
+  const bool ecrit = ::close(fd) == 0 && reste == 0;
+  if (!ecrit || std::rename(de.constData(), vers.constData()) != 0) {
+    ::unlink(de.constData());
+    return false;
+  }
   return true;
 }

@@ -127,10 +127,14 @@ int Echelle(QSize taille, QSize cible) {
   return 1;
 }
 
-QImage Decode(const uchar* donnees, qsizetype taille, QSize cible, QString* erreur) {
-  auto refuse = [erreur](const char* texte) {
+namespace {
+
+bool Decode_vers(QImage& image, const uchar* donnees, qsizetype taille, QSize cible,
+                 QString* erreur) {
+  auto refuse = [erreur, &image](const char* texte) {
     if (erreur) *erreur = QString::fromUtf8(texte);
-    return QImage();
+    image = QImage();
+    return false;
   };
   // Start of image then the first marker.
   if (!donnees || taille < 3 || donnees[0] != 0xFF || donnees[1] != 0xD8 || donnees[2] != 0xFF)
@@ -143,12 +147,13 @@ QImage Decode(const uchar* donnees, qsizetype taille, QSize cible, QString* erre
   s->e.mgr.emit_message = Message;
   s->progres.progress_monitor = Progres;
 
-  QImage image;
   bool ok = Ouvre(*s, donnees, static_cast<unsigned long>(taille), cible.width(), cible.height());
   if (ok) {
-    image = QImage(
-        int(s->d.output_width), int(s->d.output_height),
-        s->d.out_color_space == JCS_GRAYSCALE ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    const QSize taille_sortie(int(s->d.output_width), int(s->d.output_height));
+    const QImage::Format format =
+        s->d.out_color_space == JCS_GRAYSCALE ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
+    if (image.size() != taille_sortie || image.format() != format || !image.isDetached())
+      image = QImage(taille_sortie, format);
     if (image.isNull()) {
       Motif(*s, "mémoire insuffisante");
       ok = false;
@@ -158,7 +163,20 @@ QImage Decode(const uchar* donnees, qsizetype taille, QSize cible, QString* erre
   }
   jpeg_destroy_decompress(&s->d);
   if (!ok) return refuse(s->e.message);
+  return true;
+}
+
+}  // namespace
+
+QImage Decode(const uchar* donnees, qsizetype taille, QSize cible, QString* erreur) {
+  QImage image;
+  Decode_vers(image, donnees, taille, cible, erreur);
   return image;
+}
+
+bool Decode_dans(QImage& image, const QByteArray& donnees, QSize cible, QString* erreur) {
+  return Decode_vers(image, reinterpret_cast<const uchar*>(donnees.constData()), donnees.size(),
+                     cible, erreur);
 }
 
 QImage Decode(const QByteArray& donnees, QSize cible, QString* erreur) {

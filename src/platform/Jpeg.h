@@ -25,6 +25,13 @@ QImage Decode(const QByteArray& donnees, QSize cible = QSize(), QString* erreur 
 QImage Decode(const uchar* donnees, qsizetype taille, QSize cible = QSize(),
               QString* erreur = nullptr);
 
+// As Decode, into `image`: its memory is reused when it already has the
+// size and format of the result and shares its data with no other picture
+// (a decoder decoding still after still allocates nothing then). False, and
+// `image` null, on refusal.
+bool Decode_dans(QImage& image, const QByteArray& donnees, QSize cible = QSize(),
+                 QString* erreur = nullptr);
+
 // Scale denominator (1, 2, 4 or 8) chosen for a still of `taille` shown in
 // `cible`.
 int Echelle(QSize taille, QSize cible);

@@ -461,6 +461,18 @@ QImage Dessine_anemometre(const TObjet& o) {
                 Ligne(p, r, 25, 0, 20, 0);
               }),
        Qt::black);
+  // The wind's arrow, inside the rose: it crosses none of the letters.
+  const int cap = o.Angle + o.Etat;
+  Pose(im,
+       Masque(12, 2, cap, 1, im.size(),
+              [cap](QPainter& p) {
+                const Repere vent(30, 30, cap);
+                p.setPen(Stylo(Qt::black, 1));
+                Ligne(p, vent, 0, -13, 0, 13);
+                Ligne(p, vent, 0, -13, -3, -3);
+                Ligne(p, vent, 0, -13, 3, -3);
+              }),
+       Qt::black);
   QPainter p(&im);
   const QFont normale = p.font();
   static const QFont petite = [](QFont f) {
@@ -477,11 +489,6 @@ QImage Dessine_anemometre(const TObjet& o) {
   Lettre(Qt::black, "S", -3, 18);
   Lettre(Qt::black, "O", -30, -5);
   Lettre(Qt::black, "E", 23, -5);
-  const Repere vent(30, 30, o.Angle + o.Etat);
-  p.setPen(Stylo(Qt::black, 1));
-  Ligne(p, vent, 0, -13, 0, 13);
-  Ligne(p, vent, 0, -13, -3, -3);
-  Ligne(p, vent, 0, -13, 3, -3);
   p.setFont(normale);
   p.setPen(Qt::black);
   Ecrit(p, 60, 48, Texte_valeur(o.Valeur * 0.36f, 2) + QStringLiteral("km/h"));

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -101,4 +102,14 @@ TEST(Images, CleMagentaTransparenteSeulementALAffichage) {
   EXPECT_EQ(Image_ressource(QStringLiteral("IMG_GACHE_ON")).toImage().pixel(14, 0) & 0xFFFFFFu,
             0xFF00FFu);
   EXPECT_EQ(Image_de(&l), QStringLiteral("IMG_GACHE_ON"));
+}
+
+TEST(Images, ImagePrepareeIdentiqueAuFichier) {
+  // Decoded on another thread, asked twice: the picture of the file.
+  const QString nom = QStringLiteral("IMG_LOGO");
+  Prepare_image_ressource(nom);
+  Prepare_image_ressource(nom);
+  const QImage attendue = QPixmap(QStringLiteral(":/images/IMG_LOGO.png")).toImage();
+  ASSERT_FALSE(attendue.isNull());
+  EXPECT_EQ(Image_ressource(nom).toImage(), attendue);
 }

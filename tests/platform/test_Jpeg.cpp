@@ -132,6 +132,32 @@ TEST(Jpeg, echelle_reduite_tant_que_la_cible_est_couverte) {
   EXPECT_EQ(i.size(), QSize(160, 120));
 }
 
+TEST(Jpeg, decode_dans_reutilise_sans_toucher_une_copie) {
+  const QByteArray a = Image_jpeg(64, 48, {.graine = 1});
+  const QByteArray b = Image_jpeg(64, 48, {.graine = 2});
+  QImage image;
+  ASSERT_TRUE(jpeg::Decode_dans(image, a));
+  const uchar* memoire = image.constBits();
+  ASSERT_TRUE(jpeg::Decode_dans(image, b));
+  EXPECT_EQ(image.constBits(), memoire);
+  EXPECT_EQ(image, jpeg::Decode(b));
+
+  // A picture that shares the memory (one handed to the window) keeps its
+  // pixels.
+  const QImage montree = image;
+  ASSERT_TRUE(jpeg::Decode_dans(image, a));
+  EXPECT_EQ(montree, jpeg::Decode(b));
+  EXPECT_EQ(image, jpeg::Decode(a));
+
+  // Another size, another scale, then a refusal that leaves no picture.
+  ASSERT_TRUE(jpeg::Decode_dans(image, Image_jpeg(640, 480), QSize(160, 120)));
+  EXPECT_EQ(image.size(), QSize(160, 120));
+  QString erreur;
+  EXPECT_FALSE(jpeg::Decode_dans(image, Marqueur_dans_les_donnees(a), QSize(), &erreur));
+  EXPECT_TRUE(image.isNull());
+  EXPECT_FALSE(erreur.isEmpty());
+}
+
 TEST(Instantane, nom_des_entiers_et_fichier_remplace_entier) {
   const uint8_t ip[4] = {192, 168, 1, 30};
   EXPECT_EQ(Instantane_camera(ip, 80), QStringLiteral("192.168.1.30-80.jpg"));

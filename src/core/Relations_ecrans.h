@@ -26,11 +26,11 @@ constexpr int Premiere_universelle = 193;  // universal outputs 1-48: 193-240 (o
 constexpr int Derniere_universelle = 240;
 
 // States of the live items besides the picture indexes 0 to 5.
-constexpr int Etat_valeur = -1;          // the text goes to the value caption
-constexpr int Etat_jauge = -2;           // gauge of 0-1023
-constexpr int Etat_texte = -3;           // value text
-constexpr int Etat_jauge_100 = -4;       // gauge of 0-100
-constexpr int Etat_evenement = -5;       // an event line, number 0
+constexpr int Etat_valeur = -1;     // the text goes to the value caption
+constexpr int Etat_jauge = -2;      // gauge of 0-1023
+constexpr int Etat_texte = -3;      // value text
+constexpr int Etat_jauge_100 = -4;  // gauge of 0-100
+constexpr int Etat_evenement = -5;  // an event line, number 0
 
 // Kinds of the live items: 1 matches the output side, any other the input
 // side (3 is pushed for shutters).

@@ -9,8 +9,8 @@
 // disconnected, and "NO CARRIER" in the data stream when the far end hangs
 // up; "ERROR" to the dial, or no result at all within Delai_appel_ms, idle.
 // Each end of a call comes with its cause. A device that vanishes ends the
-// call under way, or reports the line removed when there is none. A pseudo-terminal has no DTR, so the call is always
-// dropped with the escape "+++" between two silences, then "ATH".
+// call under way, or reports the line removed when there is none. A pseudo-terminal has no DTR, so
+// the call is always dropped with the escape "+++" between two silences, then "ATH".
 //
 // Nothing here waits: the opening ("AT", then the settings) and the
 // hang-up (silence, "+++", silence, "ATH", then the device closed) are

@@ -24,8 +24,8 @@
 #include "kit/Pages.h"
 #include "screens/Exploit_Perso.h"
 #include "supervision/Exploitation.h"
-#include "user_pages/Util_Calend.h"
 #include "support/Dialogues_scriptes.h"
+#include "user_pages/Util_Calend.h"
 
 namespace {
 

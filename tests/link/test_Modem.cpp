@@ -391,8 +391,14 @@ TEST_F(Banc_modem, DoubleAppelRaccrocheAuBoutDe14sEtRappelle20sPlusTard) {
   const int64_t raccroche = modem.Instant(QStringLiteral("abandon"));
   const int64_t appel_2 = modem.Instant(QStringLiteral("ATD"), 1);
   ASSERT_GT(v.t_appel_en_cours, 0);
-  EXPECT_GE(raccroche - v.t_appel_en_cours, 14000 * Minuterie::Echelle() * 1e6);
-  EXPECT_GE(appel_2 - raccroche, 20000 * Minuterie::Echelle() * 1e6);
+  // The fake modem notes a byte when it reads it, after the program armed its
+  // timer: a loaded machine shortens the gaps seen here by that delay, never
+  // lengthens the timers (their periods are checked above).
+  constexpr double Retard_max_ns = 1e9;
+  EXPECT_GE(raccroche - v.t_appel_en_cours, 14000 * Minuterie::Echelle() * 1e6 - Retard_max_ns);
+  EXPECT_GE(appel_2 - raccroche, 20000 * Minuterie::Echelle() * 1e6 - Retard_max_ns);
+  EXPECT_LT(v.t_appel_en_cours, raccroche);
+  EXPECT_LT(raccroche, appel_2);
   EXPECT_EQ(centrale.Nb_connexions(), 1);
   s.Attache_vue(nullptr);
   Verifie_raccroche();

@@ -42,8 +42,9 @@ class Recepteur_liaison {
 void Abonne_reception(Recepteur_liaison* r);
 Recepteur_liaison* Recepteur_courant();
 
-// The live side, registered by the supervision window when it is created and
-// unregistered (nullptr) when it goes. The main window drives it through this.
+// The live side: the poll engine, registered when it is created (by the
+// supervision window that owns it) and unregistered (nullptr) when it goes.
+// The main window drives it through this.
 class Moteur_exploitation {
  public:
   virtual ~Moteur_exploitation() = default;

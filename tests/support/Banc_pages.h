@@ -282,6 +282,22 @@ class Banc_pages : public testing::Test {
     EXPECT_GT(tournes, 0);
   }
 
+  // Runs `verifie` on `fenetre` as it is, then on each visible tab of each of
+  // its visible tab controls in turn; every tab control is left as it was.
+  static void Sur_chaque_onglet(QWidget* fenetre, const std::function<void()>& verifie) {
+    verifie();
+    for (QTabWidget* t : fenetre->findChildren<QTabWidget*>()) {
+      if (!t->isVisibleTo(fenetre)) continue;
+      const int avant = t->currentIndex();
+      for (int i = 0; i < t->count(); ++i) {
+        if (!t->isTabVisible(i)) continue;
+        t->setCurrentIndex(i);
+        verifie();
+      }
+      t->setCurrentIndex(avant);
+    }
+  }
+
   // Controls of `fenetre` (shown in its maximised sub-window) that cannot
   // be brought into view, by name (class name when unnamed): every control
   // visible on the window, on each tab of its tab controls, once its scroll
@@ -311,17 +327,7 @@ class Banc_pages : public testing::Test {
         }
       }
     };
-    verifie();
-    for (QTabWidget* t : fenetre->findChildren<QTabWidget*>()) {
-      if (!t->isVisibleTo(fenetre)) continue;
-      const int avant = t->currentIndex();
-      for (int i = 0; i < t->count(); ++i) {
-        if (!t->isTabVisible(i)) continue;
-        t->setCurrentIndex(i);
-        verifie();
-      }
-      t->setCurrentIndex(avant);
-    }
+    Sur_chaque_onglet(fenetre, verifie);
     return hors;
   }
 
@@ -343,17 +349,7 @@ class Banc_pages : public testing::Test {
           if (!paires.contains(p)) paires << p;
         }
     };
-    verifie();
-    for (QTabWidget* t : fenetre->findChildren<QTabWidget*>()) {
-      if (!t->isVisibleTo(fenetre)) continue;
-      const int avant = t->currentIndex();
-      for (int i = 0; i < t->count(); ++i) {
-        if (!t->isTabVisible(i)) continue;
-        t->setCurrentIndex(i);
-        verifie();
-      }
-      t->setCurrentIndex(avant);
-    }
+    Sur_chaque_onglet(fenetre, verifie);
     return paires;
   }
 

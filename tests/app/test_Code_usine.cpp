@@ -22,8 +22,6 @@ TEST(Code_usine, AnnonceALaSaisiePuisAucuneBoitePendantUneAcquisition) {
   Param_logiciel.Type_connexion = 2;
   Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
   Ecrit_port_tcp(centrale.Port());
-  qputenv("BRIVANE_DECOUVERTE_ADRESSE", "127.0.0.1");
-  qputenv("BRIVANE_DECOUVERTE_PORT", QByteArray::number(centrale.Port()));
 
   Dialogues()
       .dialogue([](QDialog& d) {

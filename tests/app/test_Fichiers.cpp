@@ -289,7 +289,6 @@ TEST(Fichier_config, ConfigurationAcquiseProposeeALaSauvegarde) {
     Param_logiciel.Type_connexion = 2;
     Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
     Ecrit_port_tcp(centrale.Port());
-    qputenv("BRIVANE_DECOUVERTE_PORT", QByteArray::number(centrale.Port()));
     Minuterie::Regle_echelle(0.01);  // nobody answers the discovery
     Dialogues().dialogue([](QDialog& d) {
       auto& l = static_cast<TForm_Lance_Comm&>(d);

@@ -24,9 +24,6 @@ void Regle_tcp(const Fausse_centrale& c) {
   Param_logiciel.Type_connexion = 2;
   Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
   Ecrit_port_tcp(c.Port());
-  qputenv("BRIVANE_DECOUVERTE_ADRESSE", "127.0.0.1");
-  qputenv("BRIVANE_DECOUVERTE_PORT", QByteArray::number(c.Port()));
-  qputenv("BRIVANE_DECOUVERTE_PORT_LOCAL", "0");
 }
 
 }  // namespace
@@ -34,9 +31,6 @@ void Regle_tcp(const Fausse_centrale& c) {
 TEST(Lance_Comm, EtatALaCreationSelonLeTypeDeLiaison) {
   Minuterie::Regle_echelle(0.01);
   Ecrit_port_tcp(80);
-  qputenv("BRIVANE_DECOUVERTE_ADRESSE", "127.0.0.1");
-  qputenv("BRIVANE_DECOUVERTE_PORT", "9");
-  qputenv("BRIVANE_DECOUVERTE_PORT_LOCAL", "0");
   struct Cas {
     int type, double_appel;
     bool tel, appel, hote, avertissement;
@@ -95,9 +89,6 @@ TEST(Lance_Comm, SaisiesDuCodeDuTelephoneEtDuPort) {
   EXPECT_EQ(std::memcmp(Param_logiciel.Tel_distant, attendu, 8), 0);
 
   Minuterie::Regle_echelle(0.01);
-  qputenv("BRIVANE_DECOUVERTE_ADRESSE", "127.0.0.1");
-  qputenv("BRIVANE_DECOUVERTE_PORT", "9");
-  qputenv("BRIVANE_DECOUVERTE_PORT_LOCAL", "0");
   d.Connex_ip->click();
   EXPECT_EQ(Param_logiciel.Type_connexion, 2);
   EXPECT_FALSE(d.Num_tel->isEnabled());

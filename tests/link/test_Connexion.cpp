@@ -37,9 +37,6 @@ class Connexion_principale : public ::testing::Test {
     Param_logiciel.Type_connexion = 2;
     Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
     Ecrit_port_tcp(centrale.Port());
-    qputenv("BRIVANE_DECOUVERTE_ADRESSE", "127.0.0.1");
-    qputenv("BRIVANE_DECOUVERTE_PORT", QByteArray::number(centrale.Port()));
-    qputenv("BRIVANE_DECOUVERTE_PORT_LOCAL", "0");
     // The discovery at the dialog's creation finds nobody, quickly.
     Minuterie::Regle_echelle(0.01);
   }

@@ -42,7 +42,6 @@ class Fermeture_en_direct : public testing::TestWithParam<Fermeture> {
     Param_logiciel.Type_connexion = 2;
     Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
     Ecrit_port_tcp(centrale.Port());
-    qputenv("BRIVANE_DECOUVERTE_PORT", QByteArray::number(centrale.Port()));
     // The discovery at the dialog's creation finds nobody, quickly.
     Minuterie::Regle_echelle(0.01);
     Minuterie::Regle_echelle_pauses(0.01);

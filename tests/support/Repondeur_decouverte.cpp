@@ -73,7 +73,9 @@ void Repondeur_decouverte::Boucle() {
     socklen_t ls = sizeof source;
     const ssize_t n =
         ::recvfrom(fd_, tampon, sizeof tampon, 0, reinterpret_cast<sockaddr*>(&source), &ls);
-    if (n < 0) continue;
+    // Another process's module answers may land here when a port is
+    // reused at once; they are not queries.
+    if (n < 0 || (n >= 4 && uint8_t(tampon[3]) == 0xF7)) continue;
     {
       std::lock_guard l(verrou_);
       ++nb_requetes_;

@@ -18,6 +18,7 @@
 #include "platform/Fenetres.h"
 #include "platform/Langue.h"
 #include "platform/Minuterie.h"
+#include "support/Decouverte_muette.h"
 #include "support/Dialogues_scriptes.h"
 
 namespace {
@@ -34,6 +35,8 @@ class Environnement_test : public testing::EmptyTestEventListener {
     Service_courant = service_.get();
     dialogues::installe(service_.get());
     Remplace_recherche_fenetres([](const QString&) { return false; });
+    // Tests that need answers aim the search at their own responder.
+    Decouverte_sans_reponse();
     Minuterie::Regle_echelle(1.0);
     Reinitialise_param_logiciel();
     Reinitialise_etat_liaison();
@@ -69,10 +72,6 @@ Dialogues_scriptes& Dialogues() { return *Service_courant; }
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Discovery never leaves the machine in tests (tests that need it set
-  // their own loopback port).
-  qputenv("BRIVANE_DECOUVERTE_ADRESSE", "127.0.0.1");
-  qputenv("BRIVANE_DECOUVERTE_PORT_LOCAL", "0");
   QApplication app(argc, argv);
   // As the program: Qt's texts in French, French dates and numbers.
   Installe_francais();

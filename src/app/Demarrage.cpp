@@ -11,6 +11,7 @@
 #include "install_power/info_Syslog.h"
 #include "kit/Images.h"
 #include "kit/Molette.h"
+#include "platform/Bulles.h"
 #include "platform/Dialogues.h"
 #include "platform/Fenetres.h"
 
@@ -25,6 +26,7 @@ bool Refuse_demarrage() {
 TMainForm* Cree_fenetres_depart() {
   QApplication::setApplicationName(QStringLiteral("Brivane"));
   Installe_regle_molette();
+  Installe_style_programme();
   // The welcome picture decodes while the main window is made.
   Prepare_image_ressource(QStringLiteral("IMG_ACCUEIL"));
   auto* principale = new TMainForm;

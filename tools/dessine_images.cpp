@@ -1158,8 +1158,15 @@ std::vector<Dessin> Dessins() {
     ajoute(cameras[m], 150, 130, Fond::Blanc, [m](QPainter& p) { Camera_modele(p, m); });
 
   // Welcome window and About box.
+  // The welcome picture is kept without the plain margins of its 640 x 400
+  // drawing; the welcome window paints them (Accueil.cpp: Origine_image).
   ajoute(
-      "IMG_ACCUEIL", 640, 400, Fond::Blanc, [](QPainter& p) { Accueil(p); }, false);
+      "IMG_ACCUEIL", 496, 206, Fond::Blanc,
+      [](QPainter& p) {
+        p.translate(-66, -102);
+        Accueil(p);
+      },
+      false);
   ajoute("IMG_LOGO", 64, 64, T, [](QPainter& p) { Logo(p); });
   return d;
 }

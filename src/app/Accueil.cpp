@@ -1,10 +1,11 @@
 #include "app/Accueil.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPalette>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "kit/Images.h"
@@ -12,15 +13,38 @@
 
 TForm_Accueil* Form_Accueil = nullptr;
 
+namespace {
+
+// The welcome drawing is 640 x 400 on a plain background; the picture kept
+// is its part that is not plain, from this point of it.
+constexpr QSize Taille_dessin(640, 400);
+constexpr QPoint Origine_image(66, 102);
+
+// Shows the drawing as a label centres it, its plain margins painted.
+class Image_accueil : public QWidget {
+ public:
+  using QWidget::QWidget;
+  QSize sizeHint() const override { return Taille_dessin; }
+  QSize minimumSizeHint() const override { return Taille_dessin; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    const QRect dessin =
+        QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, Taille_dessin, rect());
+    QPainter(this).drawPixmap(dessin.topLeft() + Origine_image,
+                              Image_ressource(QStringLiteral("IMG_ACCUEIL")));
+  }
+};
+
+}  // namespace
+
 TForm_Accueil::TForm_Accueil(QWidget* parent) : QWidget(parent) {
   setObjectName("Form_Accueil");
   setWindowTitle(QStringLiteral("Bienvenue"));
-  auto* image = new QLabel(this);
+  auto* image = new Image_accueil(this);
   image->setObjectName("Image_accueil");
-  image->setAlignment(Qt::AlignCenter);
-  image->setPixmap(Image_ressource(QStringLiteral("IMG_ACCUEIL")));
-  // The picture's own background around it (a palette: a style sheet would
-  // bring the style sheet machinery to start-up for one colour).
+  // The drawing's plain background around the picture (a palette: a style
+  // sheet would bring the style sheet machinery to start-up for one colour).
   QPalette fond = image->palette();
   fond.setColor(QPalette::Window, QColor(0xd8, 0xe9, 0xec));
   image->setPalette(fond);

@@ -55,9 +55,17 @@ Plan_dessins::Plan_dessins(QWidget* parent) : QWidget(parent) {
 void Plan_dessins::paintEvent(QPaintEvent* e) {
   const QRect zone = e->rect() & Fond.rect();
   if (Compose_.size() != Fond.size()) Compose_ = QImage(Fond.size(), QImage::Format_RGB32);
-  for (int y = zone.top(); y <= zone.bottom(); ++y)
-    std::memcpy(Compose_.scanLine(y) + 4 * zone.left(), Fond.constScanLine(y) + 4 * zone.left(),
-                size_t(zone.width()) * 4);
+  // Rows reached through the first one: scanLine() checks for sharing at
+  // every call, once per run here.
+  uchar* const compose = Compose_.bits();
+  const qsizetype pas = Compose_.bytesPerLine();
+  {
+    const uchar* const fond = Fond.constBits();
+    const qsizetype pas_fond = Fond.bytesPerLine();
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+      std::memcpy(compose + y * pas + 4 * zone.left(), fond + y * pas_fond + 4 * zone.left(),
+                  size_t(zone.width()) * 4);
+  }
   QPainter p;
   for (size_t i = 0; i < Poses.size() && i < Images.size(); ++i) {
     const QImage& im = Images[i];
@@ -65,15 +73,18 @@ void Plan_dessins::paintEvent(QPaintEvent* e) {
     if (!zone.intersects(QRect(coin, im.size()))) continue;
     if (i < Opaques.size() && Opaques[i]) {
       // Opaque pixels copied, the others left: the picture laid over the plan.
+      const uchar* const source = im.constBits();
+      const qsizetype pas_source = im.bytesPerLine();
+      const int haut = zone.top(), bas = zone.bottom();
+      const int gauche = zone.left(), droite = zone.right() + 1;
       for (const Passage& r : *Opaques[i]) {
         const int y = coin.y() + r.y;
-        if (y < zone.top() || y > zone.bottom()) continue;
-        const int x = std::max(coin.x() + r.x, zone.left());
-        const int fin = std::min(coin.x() + r.fin, zone.right() + 1);
+        if (y < haut || y > bas) continue;
+        const int x = std::max(coin.x() + r.x, gauche);
+        const int fin = std::min(coin.x() + r.fin, droite);
         if (x >= fin) continue;
-        std::memcpy(reinterpret_cast<QRgb*>(Compose_.scanLine(y)) + x,
-                    reinterpret_cast<const QRgb*>(im.constScanLine(r.y)) + (x - coin.x()),
-                    size_t(fin - x) * sizeof(QRgb));
+        std::memcpy(compose + y * pas + 4 * x, source + r.y * pas_source + 4 * (x - coin.x()),
+                    size_t(fin - x) * 4);
       }
     } else {
       if (!p.isActive()) p.begin(&Compose_);

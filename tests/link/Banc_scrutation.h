@@ -11,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QTime>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,7 +35,9 @@ struct Vue_enregistreuse : Vue_exploitation {
 
 // Records what the engine shows beside the views.
 struct Console_enregistreuse : Console_exploitation {
-  QStringList statuts;  // every text, in order
+  QStringList statuts;             // every text, in order
+  std::vector<int64_t> t_statuts;  // when each was shown, by `temps`
+  std::function<int64_t()> temps = [] { return int64_t(0); };
   QString glyphe;
   int tag = -1;
   std::vector<bool> controles;
@@ -49,7 +52,10 @@ struct Console_enregistreuse : Console_exploitation {
   std::vector<uint8_t> acquittements;
 
   QString Statut_actuel() const { return statuts.isEmpty() ? QString() : statuts.back(); }
-  void Statut(const QString& t) override { statuts << t; }
+  void Statut(const QString& t) override {
+    statuts << t;
+    t_statuts.push_back(temps());
+  }
   void Glyphe_connexion(const char* nom) override { glyphe = QString::fromLatin1(nom); }
   void Tag_connexion(int t) override { tag = t; }
   void Active_controles_liaison(bool actif) override { controles.push_back(actif); }

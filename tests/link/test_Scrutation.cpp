@@ -29,14 +29,15 @@ class Scrutation : public Banc_scrutation {
     moteur = std::make_unique<Moteur_scrutation>();
     moteur->Regle_console(&console);
     Temps_manuel(*moteur);
+    console.temps = [this] { return temps.Maintenant_ms(); };
   }
   void TearDown() override {
     moteur.reset();
     Banc_scrutation::TearDown();
   }
 
-  bool Connecte(Voie v = Voie::Tcp) {
-    if (!Ouvre_liaison(v)) return false;
+  bool Connecte(Voie v = Voie::Tcp, uint8_t mode_distant = 0) {
+    if (!Ouvre_liaison(v, mode_distant)) return false;
     moteur->Engage();
     return true;
   }
@@ -84,6 +85,48 @@ TEST_F(Scrutation, BlocsStockesRemisAuxVuesEtALaConsole) {
   EXPECT_EQ(Etat_liaison.Action_liaison, 3);
   EXPECT_TRUE(vues.interruptions.isEmpty());
 }
+
+// --- The poll's time ---
+
+struct Cas_cadence {
+  const char* nom;
+  uint8_t mode_distant;
+  int periode_ms;
+  int delai_ms;
+};
+
+void PrintTo(const Cas_cadence& c, std::ostream* os) { *os << c.nom; }
+
+class Cadence : public Scrutation, public testing::WithParamInterface<Cas_cadence> {};
+
+// In the engine's own time: the next request a period after the engagement
+// and after each answer; a repeat request of the central makes the frame go
+// again 1 ms later; a request left unanswered ends the link once the
+// time-out has run from it.
+TEST_P(Cadence, RequetesRenvoiEtDelaiAuTempsDuMoteur) {
+  const Cas_cadence c = GetParam();
+  ASSERT_TRUE(Connecte(Voie::Tcp, c.mode_distant));
+  const int64_t t0 = temps.Maintenant_ms();
+  const int p = c.periode_ms;
+  centrale.Ajoute_defaut(Requete_etat_cible, Defaut::Octet(0x04), 1);
+  // The first request, its resend, two more.
+  ASSERT_TRUE(Attend_requetes(2));
+  EXPECT_EQ(temps.Maintenant_ms() - t0, p + 1);
+  ASSERT_TRUE(Attend_requetes(2));
+  centrale.Ajoute_defaut(Requete_etat_cible, Defaut::Silence(), 100);
+  const QString fin = QStringLiteral("Arrêt de la communication (Timeout)");
+  ASSERT_TRUE(Attend_statut(fin));
+  std::vector<int64_t> t;
+  for (size_t i = 0; i < console.t_statuts.size(); ++i) t.push_back(console.t_statuts[i] - t0);
+  ASSERT_EQ(t.size(), 5u);
+  EXPECT_EQ(t, (std::vector<int64_t>{p, 2 * p + 1, 3 * p + 1, 4 * p + 1, 4 * p + 1 + c.delai_ms}));
+  EXPECT_EQ(vues.interruptions, QStringList{fin});
+}
+
+INSTANTIATE_TEST_SUITE_P(Scrutation, Cadence,
+                         testing::Values(Cas_cadence{"Directe", 0, 200, 5000},
+                                         Cas_cadence{"Modem", 0x20, 400, 12000}),
+                         [](const auto& i) { return std::string(i.param.nom); });
 
 // --- Stops nobody asked for ---
 

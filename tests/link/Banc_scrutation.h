@@ -149,8 +149,10 @@ class Banc_scrutation : public ::testing::Test {
       if (reste <= 0 || !Attend([this] { return Au_calme(); }, reste)) return false;
       if (fini()) return true;
       // Nothing runs: only events can change anything.
-      if (!temps.Avance_au_prochain())
-        return Attend(fini, std::max(1, int(limite.remainingTime())));
+      if (!temps.Avance_au_prochain() &&
+          !Attend([&] { return fini() || temps.Prochain_dans() >= 0; },
+                  std::max(1, int(limite.remainingTime()))))
+        return false;
     }
   }
 

@@ -12,18 +12,10 @@
 #include "link/Trame.h"
 #include "link/Transport.h"
 #include "link/Vues_exploitation.h"
-#include "platform/Minuterie.h"
 
 namespace {
 
 bool Par_modem() { return Etat_liaison.Mode_distant != 0; }
-
-void Arme(Minuterie* t, int ms) {
-  t->setInterval(ms);
-  t->setEnabled(true);
-}
-
-void Arrete(Minuterie* t) { t->setEnabled(false); }
 
 const uint8_t* Recu() { return Etat_liaison.Tampon_reception; }
 
@@ -44,29 +36,25 @@ bool Reponse_decodable(uint8_t s) {
 
 bool Stocke_bloc(int b) { return blocs::Stocke(b, Recu() + 3, Recu()[1] - 4); }
 
-Minuterie* Minuterie_nommee(QObject* parent, const char* nom, bool actif = false) {
-  auto* t = new Minuterie(parent, 0, actif);
-  t->setObjectName(QString::fromLatin1(nom));
-  return t;
-}
-
 }  // namespace
 
 Moteur_scrutation::Moteur_scrutation(QObject* parent) : QObject(parent) {
-  Timer_envoi = Minuterie_nommee(this, "Timer_envoi");
-  Timer_lect = Minuterie_nommee(this, "Timer_lect");
-  Timer_erreur = Minuterie_nommee(this, "Timer_erreur");
-  Timer_erreur_bis = Minuterie_nommee(this, "Timer_erreur_bis");
-  Timer_fin_comm = Minuterie_nommee(this, "Timer_fin_comm", true);
-  connect(Timer_envoi, &Minuterie::timeout, this, &Moteur_scrutation::Timer_envoiTimer);
-  connect(Timer_lect, &Minuterie::timeout, this, &Moteur_scrutation::Timer_lectTimer);
-  connect(Timer_erreur, &Minuterie::timeout, this, &Moteur_scrutation::Timer_erreurTimer);
-  connect(Timer_erreur_bis, &Minuterie::timeout, this, &Moteur_scrutation::Timer_erreur_bisTimer);
-  connect(Timer_fin_comm, &Minuterie::timeout, this, &Moteur_scrutation::Timer_fin_commTimer);
+  Regle_temps(Horloge_programme());
   Enregistre_moteur_exploitation(this);
 }
 
 Moteur_scrutation::~Moteur_scrutation() { Quitte(); }
+
+void Moteur_scrutation::Regle_temps(Source_temps& temps) {
+  Appels_echange a;
+  a.Lire = [this] { Timer_lectTimer(); };
+  a.Renvoie = [this](int, bool) { Timer_erreur_bisTimer(); };
+  a.Demande_repetition = [this] { Envoi_trame_exploitation(0, 0, 0, nullptr, 3); };
+  a.Envoie_suivante = [this] { Timer_envoiTimer(); };
+  a.Echoue = [this](Issue_echange i) { Echec_echange(i); };
+  echange_ = std::make_unique<Echange>(temps, Regles_scrutation(Par_modem()), std::move(a));
+  fin_comm_ = temps.Cree_minuteur(Source_temps::Mode::Unique, [this] { Timer_fin_commTimer(); });
+}
 
 Console_exploitation& Moteur_scrutation::Console() {
   static Console_exploitation muette;
@@ -76,11 +64,9 @@ Console_exploitation& Moteur_scrutation::Console() {
 void Moteur_scrutation::Quitte() {
   if (Moteur_exploitation_courant() == this) Enregistre_moteur_exploitation(nullptr);
   if (Recepteur_courant() == this) Abonne_reception(nullptr);
-  for (Minuterie* t : {Timer_lect, Timer_envoi, Timer_erreur, Timer_erreur_bis}) {
-    t->setInterval(0);
-    t->setEnabled(false);
-  }
-  Timer_fin_comm->setInterval(0);
+  echange_->Arrete();
+  fin_comm_->Arrete();
+  Scrutation_lancee_ = false;
 }
 
 // --- Engagement and stop ---
@@ -88,7 +74,8 @@ void Moteur_scrutation::Quitte() {
 void Moteur_scrutation::Engage() {
   auto& e = Etat_liaison;
   Animation = 0;
-  Nb_refus = 0;
+  echange_->Prise();
+  echange_->Oublie_refus();
   e.Nb_erreurs = 0;
   Derniere_reponse = QTime();
   Console().Direct_engage();
@@ -103,26 +90,20 @@ void Moteur_scrutation::Relance_scrutation() {
   // The engagement answer was checked by the connection dialog.
   if (Reponse_valide()) Derniere_reponse = QTime::currentTime();
   if (Reponse_valide() && Reponse_decodable(Recu()[2])) Decode_reponse();
-  Arrete(Timer_envoi);
-  Arrete(Timer_erreur_bis);
-  Arrete(Timer_erreur);
-  Arme(Timer_envoi, Par_modem() ? Periode_envoi_modem_ms : Periode_envoi_ms);
-  Arme(Timer_erreur, Par_modem() ? Delai_timeout_modem_ms : Delai_timeout_ms);
+  echange_->Regle(Regles_scrutation(Par_modem()));
+  echange_->Demarre();
+  Scrutation_lancee_ = true;
 }
 
 bool Moteur_scrutation::En_direct() const {
-  return Etat_liaison.Action_liaison == 3 || Timer_envoi->enMarche() || Timer_lect->enMarche() ||
-         Timer_erreur->enMarche() || Timer_erreur_bis->enMarche();
+  return Etat_liaison.Action_liaison == 3 || echange_->En_cours();
 }
 
 void Moteur_scrutation::Arret_communication(const QString& texte) {
   auto& e = Etat_liaison;
-  const bool engage = Timer_envoi->enMarche() || Timer_lect->enMarche() ||
-                      Timer_erreur->enMarche() || Timer_erreur_bis->enMarche();
-  Arrete(Timer_lect);
-  Arrete(Timer_erreur);
-  Arrete(Timer_erreur_bis);
-  Arrete(Timer_envoi);
+  const bool engage = Scrutation_lancee_ || echange_->En_cours();
+  echange_->Arrete();
+  Scrutation_lancee_ = false;
   Console().Tag_connexion(0);
   if (Recepteur_courant() == this) Abonne_reception(nullptr);
   Vide_commandes();
@@ -130,24 +111,24 @@ void Moteur_scrutation::Arret_communication(const QString& texte) {
     case 1:
       Console().Statut(texte);
       if (Transport_courant()) Envoi_octet(Octet_fin);
-      Arme(Timer_fin_comm, Delai_fin_comm_ms);
+      fin_comm_->Arme(Delai_fin_comm_ms);
       break;
     case 2:
       Console().Statut(texte);
       Libere_liaison();
-      Arme(Timer_fin_comm, Delai_fin_comm_modem_ms);
+      fin_comm_->Arme(Delai_fin_comm_modem_ms);
       break;
     case 3:
       Console().Statut(texte);
       // A failed send releases the link at once.
       if (Transport_courant()) Envoi_octet(Octet_fin);
-      Arme(Timer_fin_comm, Delai_fin_comm_ms);
+      fin_comm_->Arme(Delai_fin_comm_ms);
       break;
     default:
       // The link was lost under a running poll: end it on screen too.
       if (engage) {
         Console().Statut(texte);
-        Arme(Timer_fin_comm, Delai_fin_comm_ms);
+        fin_comm_->Arme(Delai_fin_comm_ms);
       }
       break;
   }
@@ -165,15 +146,15 @@ void Moteur_scrutation::Liaison_coupee() {
   // Nothing more can go over a lost port or socket, not even the stop
   // byte; a modem call is still hung up by the stop.
   if (Etat_liaison.Type_liaison != 2) Ferme_transport();
-  Arret_imprevu(QStringLiteral("Arrêt de la communication (liaison perdue)"));
+  echange_->Coupee();
 }
 
 void Moteur_scrutation::Arret_manuel() {
   Console().Active_controles_liaison(false);
-  Arme(Timer_fin_comm, Delai_fin_comm_ms);
+  fin_comm_->Arme(Delai_fin_comm_ms);
 }
 
-bool Moteur_scrutation::Deconnexion_en_cours() const { return Timer_fin_comm->enMarche(); }
+bool Moteur_scrutation::Deconnexion_en_cours() const { return fin_comm_->Actif(); }
 
 void Moteur_scrutation::Ferme_liaison() {
   auto& e = Etat_liaison;
@@ -194,11 +175,9 @@ void Moteur_scrutation::Timer_fin_commTimer() {
   auto& e = Etat_liaison;
   if (e.Type_liaison == 2) Libere_dialogue_connexion();
   Ferme_transport();
-  for (Minuterie* t : {Timer_lect, Timer_envoi, Timer_erreur}) {
-    t->setInterval(0);
-    t->setEnabled(false);
-  }
-  Timer_fin_comm->setInterval(0);
+  echange_->Arrete();
+  fin_comm_->Arrete();
+  Scrutation_lancee_ = false;
   if (Recepteur_courant() == this) Abonne_reception(nullptr);
   e.Type_liaison = 0;
   e.Action_liaison = 0;
@@ -211,6 +190,21 @@ void Moteur_scrutation::Timer_fin_commTimer() {
 
 void Moteur_scrutation::Timer_erreurTimer() {
   Arret_imprevu(QStringLiteral("Arrêt de la communication (Timeout)"));
+}
+
+void Moteur_scrutation::Echec_echange(Issue_echange issue) {
+  switch (issue) {
+    case Issue_echange::Delai_depasse:
+      Timer_erreurTimer();
+      return;
+    case Issue_echange::Trop_de_refus:
+    case Issue_echange::Trop_de_mauvaises:
+      Arret_imprevu(QStringLiteral("Erreur de communication avec le système Oxlo"));
+      return;
+    case Issue_echange::Liaison_perdue:
+      Arret_imprevu(QStringLiteral("Arrêt de la communication (liaison perdue)"));
+      return;
+  }
 }
 
 // --- Sending ---
@@ -229,14 +223,12 @@ void Moteur_scrutation::Envoi_trame_exploitation(uint8_t code, uint8_t sous_code
       Envoi_octet(Octet_repetition);
       break;
   }
-  Arrete(Timer_envoi);
-  Arrete(Timer_lect);
-  Arrete(Timer_erreur_bis);
-  Arrete(Timer_erreur);
   // A send that found the link lost has stopped the connection.
-  if (!Transport_courant() || Deconnexion_en_cours()) return;
-  Arme(Timer_lect, Periode_lecture_ms);
-  Arme(Timer_erreur, Par_modem() ? Delai_timeout_modem_ms : Delai_timeout_ms);
+  if (!Transport_courant() || Deconnexion_en_cours()) {
+    echange_->Arrete();
+    return;
+  }
+  echange_->Envoye();
 }
 
 void Moteur_scrutation::Timer_envoiTimer() {
@@ -322,7 +314,7 @@ void Moteur_scrutation::Envoi_horloge() {
 // --- Receiving ---
 
 void Moteur_scrutation::Donnees_recues() {
-  if (Timer_lect->enMarche()) Timer_lectTimer();
+  if (echange_->Lecture_armee()) Timer_lectTimer();
 }
 
 void Moteur_scrutation::Timer_lectTimer() {
@@ -345,6 +337,7 @@ void Moteur_scrutation::Timer_lectTimer() {
         break;
       case Code_exploitation | Bit_reponse:
         Verifie_reponse();
+        echange_->Oublie_refus();
         Etat_liaison.Nb_erreurs = 0;
         break;
       default:
@@ -355,15 +348,11 @@ void Moteur_scrutation::Timer_lectTimer() {
   Lecture_en_cours_ = false;
 }
 
-void Moteur_scrutation::Refus_reponse() {
-  if (++Nb_refus > Max_repetitions) {
-    Arret_imprevu(QStringLiteral("Erreur de communication avec le système Oxlo"));
-    return;
-  }
-  Envoi_trame_exploitation(0, 0, 0, nullptr, 3);
-}
+// A bad, unexpected or out-of-turn answer: the central is asked to repeat
+// it; the sixth in a row ends the link.
+void Moteur_scrutation::Refus_reponse() { echange_->Mauvaise(); }
 
-void Moteur_scrutation::Reponse_acceptee() { Nb_refus = 0; }
+void Moteur_scrutation::Reponse_acceptee() { echange_->Prise(); }
 
 void Moteur_scrutation::Verifie_reponse() {
   auto& e = Etat_liaison;
@@ -382,20 +371,15 @@ void Moteur_scrutation::Verifie_reponse() {
     Resultat_enregistrement_radio(s);
   } else if ((s & 0xC0) == 0xC0) {
     Recoit_bloc_memoire();
-  } else {
-    Decode_reponse();
-    if (Nb_refus == 0) {
-      e.Garde_affichage = 0;
-      Fin_acquittement();
-    }
+  } else if (Decode_reponse()) {
+    e.Garde_affichage = 0;
+    Fin_acquittement();
   }
   if (Deconnexion_en_cours() || !Transport_courant()) return;
-  Arrete(Timer_lect);
-  Arrete(Timer_envoi);
-  Arme(Timer_envoi, Par_modem() ? Periode_envoi_modem_ms : Periode_envoi_ms);
+  echange_->Suivante();
 }
 
-void Moteur_scrutation::Decode_reponse() {
+bool Moteur_scrutation::Decode_reponse() {
   switch (Recu()[2]) {
     case 1:
       Recoit_bloc1();
@@ -420,9 +404,10 @@ void Moteur_scrutation::Decode_reponse() {
       break;
     default:
       Refus_reponse();
-      return;
+      return false;
   }
   Reponse_acceptee();
+  return true;
 }
 
 void Moteur_scrutation::Recoit_bloc1() {
@@ -505,21 +490,20 @@ void Moteur_scrutation::Fin_acquittement() {
   e.Acquittement_envoye = 1;
 }
 
+// A repeat request of the central: the frame goes again shortly; the sixth
+// since the last answer of the poll's code ends the link (Nb_erreurs keeps
+// the ones tolerated).
 void Moteur_scrutation::Traite_NAK() {
+  if (!echange_->Refusee()) return;
   auto& e = Etat_liaison;
-  if (e.Nb_erreurs < Max_repetitions) {
-    ++e.Nb_erreurs;
-    qCDebug(Journal_liaison, "répétition %d demandée par la centrale", e.Nb_erreurs);
-    Arme(Timer_erreur_bis, Delai_renvoi_ms);
-  } else {
-    Arret_imprevu(QStringLiteral("Erreur de communication avec le système Oxlo"));
-  }
+  e.Nb_erreurs = uint8_t(echange_->Refus());
+  qCDebug(Journal_liaison, "répétition %d demandée par la centrale", e.Nb_erreurs);
 }
 
 void Moteur_scrutation::Timer_erreur_bisTimer() {
   Console().Glyphe_connexion("IMG_COMM_PC_OXLO");
   Renvoi_trame();
-  Arrete(Timer_erreur_bis);
-  Arrete(Timer_lect);
-  Arme(Timer_lect, Delai_lecture_renvoi_ms);
+  // A resend that found the link lost has stopped the connection.
+  if (!Transport_courant() || Deconnexion_en_cours()) return;
+  echange_->Renvoye();
 }

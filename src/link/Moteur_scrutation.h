@@ -8,10 +8,12 @@
 #include <QString>
 #include <QTime>
 #include <cstdint>
+#include <memory>
 
+#include "link/Echange.h"
 #include "link/Liaison.h"
+#include "platform/Horloge.h"
 
-class Minuterie;
 class QDate;
 
 // What the engine shows beside the live views: the main window's status
@@ -49,26 +51,25 @@ class Console_exploitation {
 };
 
 // Registers as the live side (Moteur_exploitation_courant) while it exists,
-// and as the receiver of the link while engaged.
+// and as the receiver of the link while engaged. The request/answer timing
+// (poll period, reading, resends, time-out, tolerated counts) is an Echange
+// with the poll's rules (Regles_scrutation).
 class Moteur_scrutation : public QObject, public Moteur_exploitation, public Recepteur_liaison {
   Q_OBJECT
  public:
   explicit Moteur_scrutation(QObject* parent = nullptr);
   ~Moteur_scrutation() override;
 
-  // Periods (ms); the second value of each pair is over a modem.
-  static constexpr int Periode_envoi_ms = 200;
-  static constexpr int Periode_envoi_modem_ms = 400;
-  static constexpr int Periode_lecture_ms = 10;
-  static constexpr int Delai_lecture_renvoi_ms = 500;
-  static constexpr int Delai_timeout_ms = 5000;
-  static constexpr int Delai_timeout_modem_ms = 12000;
-  static constexpr int Delai_renvoi_ms = 1;
+  // The end of the link this long after a stop (ms); the second over a modem.
   static constexpr int Delai_fin_comm_ms = 1000;
   static constexpr int Delai_fin_comm_modem_ms = 2000;
-  // Repeat requests of the central, and refused answers, in a row before
-  // the link is ended.
-  static constexpr int Max_repetitions = 5;
+
+  // Every timer of the engine on `temps` (the program's clock by default);
+  // only while no poll runs.
+  void Regle_temps(Source_temps& temps);
+  // The exchange the poll drives (its timers and counts).
+  Echange& Echange_scrutation() { return *echange_; }
+  const Echange& Echange_scrutation() const { return *echange_; }
 
   // nullptr: nothing shown.
   void Regle_console(Console_exploitation* c) { Console_ = c; }
@@ -82,7 +83,7 @@ class Moteur_scrutation : public QObject, public Moteur_exploitation, public Rec
   void Arret_manuel() override;
   bool Deconnexion_en_cours() const override;
   // Recepteur_liaison: bytes are read as they arrive while an answer is
-  // awaited (Timer_lect running); a link that the central or the device
+  // awaited (the exchange reads); a link that the central or the device
   // drops ends the live connection at once.
   void Donnees_recues() override;
   void Liaison_coupee() override;
@@ -91,7 +92,7 @@ class Moteur_scrutation : public QObject, public Moteur_exploitation, public Rec
   // the main window's message panel with the time, where it stays until
   // the next connection; the views are told (Direct_interrompu).
   void Arret_imprevu(const QString& texte);
-  // Whether a poll runs: live supervision or any link timer but the end's.
+  // Whether a poll runs: live supervision or any timer of the exchange.
   bool En_direct() const;
   // Ends the link at once as a manual stop does, then as its end timer does:
   // the end byte over a serial or TCP link (unless a stop already sent it),
@@ -107,8 +108,6 @@ class Moteur_scrutation : public QObject, public Moteur_exploitation, public Rec
   QTime Derniere_reponse;
   // Status animation counter, 0 at engagement.
   uint8_t Animation = 0;
-  // Answers refused in a row (bad, unexpected, out of turn).
-  int Nb_refus = 0;
 
   // Decodes the answer in Tampon_reception and (re)starts the poll.
   void Relance_scrutation();
@@ -116,14 +115,19 @@ class Moteur_scrutation : public QObject, public Moteur_exploitation, public Rec
   // byte 0x04.
   void Envoi_trame_exploitation(uint8_t code, uint8_t sous_code, int n, const uint8_t* donnees,
                                 int mode);
+  // What the exchange asks: the next request (Timer_envoi), a read
+  // (Timer_lect), the resend after a repeat request (Timer_erreur_bis), and
+  // its outcome; the time-out (Timer_erreur) is one of them.
   void Timer_envoiTimer();
   void Timer_lectTimer();
   void Timer_erreurTimer();
   void Timer_erreur_bisTimer();
+  // The end of the link after a stop.
   void Timer_fin_commTimer();
   // Receive path.
   void Verifie_reponse();
-  void Decode_reponse();
+  // False when the answer was refused.
+  bool Decode_reponse();
   void Recoit_bloc1();
   void Recoit_bloc2();
   void Recoit_bloc3();
@@ -137,16 +141,8 @@ class Moteur_scrutation : public QObject, public Moteur_exploitation, public Rec
   void Envoi_commandes();
   void Envoi_horloge();
 
-  // Timers of the live link, all stopped until the engagement; an interval
-  // of 0 stops one. Timer_fin_comm stays enabled, so giving it a period
-  // starts it.
-  Minuterie* Timer_envoi = nullptr;
-  Minuterie* Timer_lect = nullptr;
-  Minuterie* Timer_erreur = nullptr;
-  Minuterie* Timer_erreur_bis = nullptr;
-  Minuterie* Timer_fin_comm = nullptr;
-
  private:
+  void Echec_echange(Issue_echange issue);
   void Refus_reponse();
   void Reponse_acceptee();
   void Fin_lecture_memoire();
@@ -155,4 +151,9 @@ class Moteur_scrutation : public QObject, public Moteur_exploitation, public Rec
   // The console shows nothing when there is none.
   Console_exploitation& Console();
   bool Lecture_en_cours_ = false;
+  // A poll was started and not stopped since: a failure of the exchange
+  // stops its timers before the stop that follows.
+  bool Scrutation_lancee_ = false;
+  std::unique_ptr<Echange> echange_;
+  std::unique_ptr<Minuteur> fin_comm_;
 };

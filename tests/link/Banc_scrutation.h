@@ -1,13 +1,17 @@
 // Test bench of the live poll engine: the link to the live fake central unit
 // over loopback TCP or a pseudo-terminal, opened by the connection exchange
 // (login, acquisition, engagement) and then handed to the engine. Here the
-// engine runs alone, with a recording console and view; the supervision
-// window's bench (Banc_moteur.h) hands the link to the window's engine.
+// engine runs alone, with a recording console and view, its timers on a
+// manual clock (Temps_manuel); the supervision window's bench
+// (Banc_moteur.h) hands the link to the window's engine.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QDeadlineTimer>
 #include <QTime>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,7 +35,9 @@ struct Vue_enregistreuse : Vue_exploitation {
 
 // Records what the engine shows beside the views.
 struct Console_enregistreuse : Console_exploitation {
-  QStringList statuts;  // every text, in order
+  QStringList statuts;             // every text, in order
+  std::vector<int64_t> t_statuts;  // when each was shown, by `temps`
+  std::function<int64_t()> temps = [] { return int64_t(0); };
   QString glyphe;
   int tag = -1;
   std::vector<bool> controles;
@@ -46,7 +52,10 @@ struct Console_enregistreuse : Console_exploitation {
   std::vector<uint8_t> acquittements;
 
   QString Statut_actuel() const { return statuts.isEmpty() ? QString() : statuts.back(); }
-  void Statut(const QString& t) override { statuts << t; }
+  void Statut(const QString& t) override {
+    statuts << t;
+    t_statuts.push_back(temps());
+  }
   void Glyphe_connexion(const char* nom) override { glyphe = QString::fromLatin1(nom); }
   void Tag_connexion(int t) override { tag = t; }
   void Active_controles_liaison(bool actif) override { controles.push_back(actif); }
@@ -77,16 +86,15 @@ class Banc_scrutation : public ::testing::Test {
   void TearDown() override {
     Session_comm::Instance().Attache_vue(nullptr);
     Etat_liaison.Dialogue_actif = 0;
-    Minuterie::Regle_echelle(1.0);
+    Minuterie::Regle_echelle_pauses(1.0);
     Ferme_transport();
   }
 
   // Login, acquisition and engagement through the connection exchange, with
   // its real resend and time-out periods (the exchange runs as fast as the
-  // answers come; only the pause after opening is shortened); then the
-  // periods are scaled by `echelle`, ready for an engine's Engage.
-  // `mode_distant` is set as a modem call sets it.
-  bool Ouvre_liaison(Voie v, double echelle, uint8_t mode_distant) {
+  // answers come; only the pause after opening is shortened), ready for an
+  // engine's Engage. `mode_distant` is set as a modem call sets it.
+  bool Ouvre_liaison(Voie v, uint8_t mode_distant = 0) {
     if (v == Voie::Tcp) {
       if (!centrale.Ecoute_tcp()) return false;
       Param_logiciel.Type_connexion = 2;
@@ -98,7 +106,6 @@ class Banc_scrutation : public ::testing::Test {
       Param_logiciel.Port_com = 3;
       Param_logiciel.Type_connexion = 0;
     }
-    Minuterie::Regle_echelle(1.0);
     Minuterie::Regle_echelle_pauses(0.01);
     auto& s = Session_comm::Instance();
     auto& e = Etat_liaison;
@@ -114,28 +121,77 @@ class Banc_scrutation : public ::testing::Test {
         Attend([this] { return vue.resultat.has_value(); }) && *vue.resultat == Resultat_ok;
     e.Dialogue_actif = 0;
     s.Attache_vue(nullptr);
-    Minuterie::Regle_echelle(echelle);
     if (!engage) return false;
     e.Mode_distant = mode_distant;
     e.Requete_en_attente = 0;
     return true;
   }
 
+  // The engine `m` on the manual clock `temps`: the waits below then move
+  // that clock on; without it they wait in real time.
+  Horloge_manuelle temps;
+  void Temps_manuel(Moteur_scrutation& m) {
+    m.Regle_temps(temps);
+    moteur_manuel_ = &m;
+  }
+
+  // Runs the events until `fini` (bounded in real time). On the manual
+  // clock, each time all is calm (Au_calme) and `fini` does not hold yet,
+  // the clock moves on to the engine's next timer.
+  template <typename F>
+  bool Attend_temps(F fini, int ms = 20000) {
+    if (!moteur_manuel_) return Attend(fini, ms);
+    QDeadlineTimer limite(ms);
+    for (;;) {
+      QCoreApplication::processEvents();
+      if (fini()) return true;
+      const int reste = int(limite.remainingTime());
+      if (reste <= 0 || !Attend([this] { return Au_calme(); }, reste)) return false;
+      if (fini()) return true;
+      // Nothing runs: only events can change anything.
+      if (!temps.Avance_au_prochain() &&
+          !Attend([&] { return fini() || temps.Prochain_dans() >= 0; },
+                  std::max(1, int(limite.remainingTime()))))
+        return false;
+    }
+  }
+
   // Waits until the fake has received `n` more live requests.
   bool Attend_requetes(int n, int ms = 20000) {
     const int cible = centrale.Nb_requetes() + n;
-    return Attend([&] { return centrale.Nb_requetes() >= cible; }, ms);
+    return Attend_temps([&] { return centrale.Nb_requetes() >= cible; }, ms);
   }
 
   // Waits until the link is closed after a stop.
   bool Attend_fermeture(int ms = 20000) {
-    return Attend([] { return Etat_liaison.Type_liaison == 0 && Transport_courant() == nullptr; },
-                  ms);
+    return Attend_temps(
+        [] { return Etat_liaison.Type_liaison == 0 && Transport_courant() == nullptr; }, ms);
   }
 
   // Waits until the fake has received `n` stop bytes (0x0A), then checks
   // that no more came.
   bool Attend_fins(int n, int ms = 20000) {
-    return Attend([&] { return centrale.Nb_fins() >= n; }, ms) && centrale.Nb_fins() == n;
+    return Attend_temps([&] { return centrale.Nb_fins() >= n; }, ms) && centrale.Nb_fins() == n;
   }
+
+ private:
+  // Nothing is on its way that the engine on the manual clock still takes
+  // before its time may move: the fake has read every frame sent, and while
+  // the engine reads, it has read every byte the fake wrote since it last
+  // did not read (what comes meanwhile is drained by the next send). Every
+  // byte the fake writes answers a frame it read while the engine reads.
+  bool Au_calme() {
+    int lus = 0, ecrits = 0;
+    for (const auto& x : centrale.Journal()) (x.recu ? lus : ecrits) += int(x.octets.size());
+    if (Transport_courant() && lus < Total_octets_envoyes) return false;
+    const bool lit = Transport_courant() && Recepteur_courant() == moteur_manuel_ &&
+                     moteur_manuel_->Echange_scrutation().Lecture_armee();
+    if (!lit) {
+      ecart_ = ecrits - Total_octets_recus;
+      return true;
+    }
+    return ecrits - ecart_ <= Total_octets_recus;
+  }
+  const Moteur_scrutation* moteur_manuel_ = nullptr;
+  int ecart_ = 0;
 };

@@ -28,20 +28,22 @@ class Scrutation : public Banc_scrutation {
     Banc_scrutation::SetUp();
     moteur = std::make_unique<Moteur_scrutation>();
     moteur->Regle_console(&console);
+    Temps_manuel(*moteur);
+    console.temps = [this] { return temps.Maintenant_ms(); };
   }
   void TearDown() override {
     moteur.reset();
     Banc_scrutation::TearDown();
   }
 
-  bool Connecte(Voie v = Voie::Tcp, double echelle = 0.2) {
-    if (!Ouvre_liaison(v, echelle, 0)) return false;
+  bool Connecte(Voie v = Voie::Tcp, uint8_t mode_distant = 0) {
+    if (!Ouvre_liaison(v, mode_distant)) return false;
     moteur->Engage();
     return true;
   }
 
   bool Attend_statut(const QString& texte) {
-    return Attend([&] { return console.Statut_actuel() == texte; });
+    return Attend_temps([&] { return console.Statut_actuel() == texte; });
   }
 };
 
@@ -59,7 +61,7 @@ TEST_F(Scrutation, BlocsStockesRemisAuxVuesEtALaConsole) {
   EXPECT_EQ(console.controles, std::vector<bool>{true});
   EXPECT_EQ(Recepteur_courant(), moteur.get());
 
-  ASSERT_TRUE(Attend([&] { return vues.blocs.size() >= 6; }));
+  ASSERT_TRUE(Attend_temps([&] { return vues.blocs.size() >= 6; }));
   EXPECT_EQ(std::vector<int>(vues.blocs.begin(), vues.blocs.begin() + 6),
             (std::vector<int>{1, 2, 3, 4, 5, 1}));
   for (int b = 1; b <= 3; ++b) {
@@ -84,6 +86,48 @@ TEST_F(Scrutation, BlocsStockesRemisAuxVuesEtALaConsole) {
   EXPECT_TRUE(vues.interruptions.isEmpty());
 }
 
+// --- The poll's time ---
+
+struct Cas_cadence {
+  const char* nom;
+  uint8_t mode_distant;
+  int periode_ms;
+  int delai_ms;
+};
+
+void PrintTo(const Cas_cadence& c, std::ostream* os) { *os << c.nom; }
+
+class Cadence : public Scrutation, public testing::WithParamInterface<Cas_cadence> {};
+
+// In the engine's own time: the next request a period after the engagement
+// and after each answer; a repeat request of the central makes the frame go
+// again 1 ms later; a request left unanswered ends the link once the
+// time-out has run from it.
+TEST_P(Cadence, RequetesRenvoiEtDelaiAuTempsDuMoteur) {
+  const Cas_cadence c = GetParam();
+  ASSERT_TRUE(Connecte(Voie::Tcp, c.mode_distant));
+  const int64_t t0 = temps.Maintenant_ms();
+  const int p = c.periode_ms;
+  centrale.Ajoute_defaut(Requete_etat_cible, Defaut::Octet(0x04), 1);
+  // The first request, its resend, two more.
+  ASSERT_TRUE(Attend_requetes(2));
+  EXPECT_EQ(temps.Maintenant_ms() - t0, p + 1);
+  ASSERT_TRUE(Attend_requetes(2));
+  centrale.Ajoute_defaut(Requete_etat_cible, Defaut::Silence(), 100);
+  const QString fin = QStringLiteral("Arrêt de la communication (Timeout)");
+  ASSERT_TRUE(Attend_statut(fin));
+  std::vector<int64_t> t;
+  for (size_t i = 0; i < console.t_statuts.size(); ++i) t.push_back(console.t_statuts[i] - t0);
+  ASSERT_EQ(t.size(), 5u);
+  EXPECT_EQ(t, (std::vector<int64_t>{p, 2 * p + 1, 3 * p + 1, 4 * p + 1, 4 * p + 1 + c.delai_ms}));
+  EXPECT_EQ(vues.interruptions, QStringList{fin});
+}
+
+INSTANTIATE_TEST_SUITE_P(Scrutation, Cadence,
+                         testing::Values(Cas_cadence{"Directe", 0, 200, 5000},
+                                         Cas_cadence{"Modem", 0x20, 400, 12000}),
+                         [](const auto& i) { return std::string(i.param.nom); });
+
 // --- Stops nobody asked for ---
 
 struct Cas_arret {
@@ -101,7 +145,7 @@ TEST_P(Arrets_imprevus, CauseGardeeVuesPrevenuesPuisLiaisonFermee) {
   ASSERT_TRUE(Connecte());
   ASSERT_TRUE(Attend_requetes(1));
   c.provoque(centrale);
-  ASSERT_TRUE(Attend([&] { return console.statuts.contains(texte); }));
+  ASSERT_TRUE(Attend_temps([&] { return console.statuts.contains(texte); }));
   EXPECT_EQ(vues.interruptions, QStringList{texte});
   EXPECT_TRUE(moteur->Cause_arret.endsWith(u' ' + texte)) << moteur->Cause_arret.toStdString();
   EXPECT_EQ(Issue_liaison(), moteur->Cause_arret);
@@ -113,9 +157,7 @@ TEST_P(Arrets_imprevus, CauseGardeeVuesPrevenuesPuisLiaisonFermee) {
   EXPECT_EQ(Etat_liaison.Action_liaison, 0);
   EXPECT_EQ(Recepteur_courant(), nullptr);
   EXPECT_FALSE(moteur->Deconnexion_en_cours());
-  for (Minuterie* t : {moteur->Timer_envoi, moteur->Timer_lect, moteur->Timer_erreur,
-                       moteur->Timer_erreur_bis, moteur->Timer_fin_comm})
-    EXPECT_FALSE(t->enMarche()) << t->objectName().toStdString();
+  EXPECT_FALSE(moteur->Echange_scrutation().En_cours());
   // Still the live side, ready for the next engagement.
   EXPECT_EQ(Moteur_exploitation_courant(), moteur.get());
   EXPECT_TRUE(Attend_fins(c.fins));
@@ -146,7 +188,7 @@ TEST_F(Scrutation, ArretPosteDansLaBoiteSansCause) {
   ASSERT_TRUE(Connecte());
   ASSERT_TRUE(Attend_requetes(1));
   Etat_liaison.Requete_en_attente |= Requete_arret;
-  ASSERT_TRUE(Attend([&] {
+  ASSERT_TRUE(Attend_temps([&] {
     return console.statuts.contains(QStringLiteral("Arrêt manuel de la communication"));
   }));
   ASSERT_TRUE(Attend_fermeture());
@@ -184,10 +226,10 @@ TEST_F(Scrutation, DetruitEnDirectQuitteLaLiaison) {
 // --- Memory, acknowledgement, clock ---
 
 TEST_F(Scrutation, LectureMemoireEntierePuisAcquittement) {
-  ASSERT_TRUE(Connecte(Voie::Pty, 0.1));
+  ASSERT_TRUE(Connecte(Voie::Pty));
   std::memset(Etat_liaison.Memoire_evt, 0xEE, Taille_memoire_evt);
   ASSERT_TRUE(Poste_lecture_memoire(1, Nb_blocs_memoire));
-  ASSERT_TRUE(Attend([&] { return console.lectures_finies == 1; }));
+  ASSERT_TRUE(Attend_temps([&] { return console.lectures_finies == 1; }));
   EXPECT_EQ(console.blocs_memoire, Nb_blocs_memoire);
   for (int n = 1; n <= Nb_blocs_memoire; ++n)
     EXPECT_EQ(Octets(Etat_liaison.Memoire_evt + 1 + 32 * (n - 1), 32), centrale.Bloc_memoire(n))
@@ -197,7 +239,7 @@ TEST_F(Scrutation, LectureMemoireEntierePuisAcquittement) {
   EXPECT_EQ(Etat_liaison.Bloc_courant, 0);
 
   ASSERT_TRUE(Poste_acquittement(Acquittement_evenements));
-  ASSERT_TRUE(Attend([&] { return !console.acquittements.empty(); }));
+  ASSERT_TRUE(Attend_temps([&] { return !console.acquittements.empty(); }));
   EXPECT_EQ(console.acquittements, std::vector<uint8_t>{Acquittement_evenements});
   // Nothing more of it afterwards: two requests, then the state again.
   ASSERT_TRUE(Attend_requetes(2));
@@ -212,13 +254,13 @@ TEST_F(Scrutation, HorlogeEnvoyeeDeLaConsoleEtRecueMemeInvalide) {
   console.heure_a_envoyer = QTime(23, 59);
   ASSERT_TRUE(Connecte());
   ASSERT_TRUE(Poste_ordres(Requete_horloge));
-  ASSERT_TRUE(Attend([&] { return !centrale.Ordres(0x40).empty(); }));
+  ASSERT_TRUE(Attend_temps([&] { return !centrale.Ordres(0x40).empty(); }));
   EXPECT_EQ(centrale.Ordres(0x40).front(), QByteArray("\x1F\x0C\x1F\x17\x3B", 5));
 
   // Month 13: the date does not exist, the time is still given.
   centrale.Regle_horloge(24, 13, 5, 10, 20);
   centrale.Regle_rotation({0x40});
-  ASSERT_TRUE(Attend([&] { return !console.horloges.empty(); }));
+  ASSERT_TRUE(Attend_temps([&] { return !console.horloges.empty(); }));
   EXPECT_FALSE(console.horloges.front().first.isValid());
   EXPECT_EQ(console.horloges.front().second, QTime(10, 20));
   EXPECT_EQ(Etat_liaison.Action_liaison, 3);

@@ -27,14 +27,16 @@ class Banc_moteur : public Banc_scrutation {
   }
   void TearDown() override {
     delete f.data();
+    Minuterie::Regle_echelle(1.0);
     Banc_scrutation::TearDown();
     principale.reset();
   }
 
   // The link opened (Ouvre_liaison), then handed to the window's engine as
-  // the main window does.
+  // the main window does, its periods scaled by `echelle`.
   bool Connecte(Voie v = Voie::Tcp, double echelle = 1.0, uint8_t mode_distant = 0) {
-    if (!Ouvre_liaison(v, echelle, mode_distant)) return false;
+    if (!Ouvre_liaison(v, mode_distant)) return false;
+    Minuterie::Regle_echelle(echelle);
     principale->Connexion->setProperty("Tag", 1);
     f->Moteur->Engage();
     return true;

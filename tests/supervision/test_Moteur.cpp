@@ -117,8 +117,8 @@ TEST_F(Banc_moteur, SansReponseLaLiaisonSArreteCinqSecondesApresLaRequete) {
   EXPECT_EQ(Etat_liaison.Action_liaison, 0);
   EXPECT_EQ(principale->Connexion->property("Tag").toInt(), 0);
   EXPECT_EQ(Image_de(principale->Connexion), QStringLiteral("IMG_COMM_REPOS"));
-  EXPECT_FALSE(f->Moteur->Timer_envoi->enMarche());
-  EXPECT_FALSE(f->Moteur->Timer_lect->enMarche());
+  EXPECT_FALSE(f->Moteur->Echange_scrutation().Envoi_arme());
+  EXPECT_FALSE(f->Moteur->Echange_scrutation().Lecture_armee());
 }
 
 // --- Repeats and refused answers ---
@@ -307,7 +307,7 @@ TEST_P(Arret_centrale, TexteDArretPuisLiaisonFermee) {
   ASSERT_TRUE(Attend_requetes(1));
   centrale.Octet_a_la_place(c.octet);
   ASSERT_TRUE(Attend_statut(QString::fromUtf8(c.texte)));
-  EXPECT_FALSE(f->Moteur->Timer_envoi->enMarche());
+  EXPECT_FALSE(f->Moteur->Echange_scrutation().Envoi_arme());
   EXPECT_TRUE(f->Moteur->Deconnexion_en_cours());
   ASSERT_TRUE(Attend_fermeture());
   EXPECT_EQ(Statut(), QStringLiteral("Déconnexion du système terminée"));
@@ -458,7 +458,7 @@ TEST_P(Liaison_perdue, ArretAussitotAvecSaCauseQuiResteAffichee) {
   centrale.Coupe();
   ASSERT_TRUE(Attend_statut(perdue, 2500));
   EXPECT_EQ(Transport_courant(), nullptr);
-  EXPECT_FALSE(f->Moteur->Timer_erreur->enMarche());
+  EXPECT_FALSE(f->Moteur->Echange_scrutation().Delai_arme());
   EXPECT_TRUE(f->Moteur->Deconnexion_en_cours());
   EXPECT_TRUE(Cause_affichee(perdue)) << Messages().toStdString();
   const QString hors_direct = f->Hors_direct->text();

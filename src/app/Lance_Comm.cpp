@@ -211,7 +211,7 @@ void TForm_Lance_Comm::FormCreate() {
 
   const bool double_appel = Param_logiciel.Double_appel_actif == 1;
   switch (Param_logiciel.Type_connexion) {
-    case 1:
+    case Type_connexion_t::Telephone:
       Connex_distante->setChecked(true);
       Num_tel->setEnabled(true);
       Simple_appel->setEnabled(true);
@@ -222,7 +222,7 @@ void TForm_Lance_Comm::FormCreate() {
       rafraichir->setEnabled(false);
       Port_routeur->setEnabled(false);
       break;
-    case 2:
+    case Type_connexion_t::Tcp_ip:
       Connex_ip->setChecked(true);
       Num_tel->setEnabled(false);
       Simple_appel->setEnabled(false);
@@ -284,7 +284,7 @@ void TForm_Lance_Comm::reject() {
 void TForm_Lance_Comm::Connex_localeClick() {
   if (Chargement_) return;
   Fin_recherche();
-  Param_logiciel.Type_connexion = 0;
+  Param_logiciel.Type_connexion = Type_connexion_t::Serie_locale;
   Avertissement_double_appel->hide();
   for (QWidget* w : std::initializer_list<QWidget*>{Num_tel, Simple_appel, Double_appel, choix,
                                                     rafraichir, Port_routeur})
@@ -295,7 +295,7 @@ void TForm_Lance_Comm::Connex_localeClick() {
 void TForm_Lance_Comm::Connex_distanteClick() {
   if (Chargement_) return;
   Fin_recherche();
-  Param_logiciel.Type_connexion = 1;
+  Param_logiciel.Type_connexion = Type_connexion_t::Telephone;
   Num_tel->setEnabled(true);
   Simple_appel->setEnabled(true);
   Double_appel->setEnabled(true);
@@ -308,7 +308,7 @@ void TForm_Lance_Comm::Connex_distanteClick() {
 
 void TForm_Lance_Comm::Connex_ipClick() {
   if (Chargement_) return;
-  Param_logiciel.Type_connexion = 2;
+  Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
   Avertissement_double_appel->hide();
   Num_tel->setEnabled(false);
   Simple_appel->setEnabled(false);
@@ -440,19 +440,19 @@ void TForm_Lance_Comm::Button1Click() { Session_comm::Instance().Annule(); }
 void TForm_Lance_Comm::LMDButton1Click() {
   auto& e = Etat_liaison;
   if (acqu->isChecked()) {
-    e.Action_liaison = 2;
+    e.Action_liaison = Action_liaison_t::Acquisition;
     setWindowTitle(QStringLiteral("Acquérir le paramètrage de la centrale Zorvan3"));
     e.Avec_exploitation = 0;
     trans->setEnabled(false);
   } else if (exploit->isChecked()) {
-    e.Action_liaison = 2;
+    e.Action_liaison = Action_liaison_t::Acquisition;
     setWindowTitle(QStringLiteral("Connexion au système pour exploitation"));
     e.Avec_exploitation = 1;
     trans->setEnabled(false);
   } else if (trans->isChecked()) {
     setWindowTitle(QStringLiteral("Transmettre le paramètrage à la centrale Zorvan3"));
     e.Num_trame = 0;
-    e.Action_liaison = 1;
+    e.Action_liaison = Action_liaison_t::Transmission;
     e.Avec_exploitation = 0;
     exploit->setEnabled(false);
     acqu->setEnabled(false);

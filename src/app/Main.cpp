@@ -134,8 +134,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   });
 
   // 7. Link state.
-  Etat_liaison.Type_liaison = 0;
-  Etat_liaison.Action_liaison = 0;
+  Etat_liaison.Type_liaison = Type_liaison_t::Fermee;
+  Etat_liaison.Action_liaison = Action_liaison_t::Aucune;
   Etat_liaison.Code_accepte = 0;
   Etat_liaison.Dernier_code_util = 0;
   Etat_liaison.Dernier_badge = 0;

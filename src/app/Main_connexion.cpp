@@ -24,8 +24,8 @@ void Fin_liaison_directe() {
   if (Transport_courant()) Envoi_octet(Octet_fin);
   Ferme_transport();
   auto& e = Etat_liaison;
-  e.Type_liaison = 0;
-  e.Action_liaison = 0;
+  e.Type_liaison = Type_liaison_t::Fermee;
+  e.Action_liaison = Action_liaison_t::Aucune;
   e.Num_trame = 0;
   e.Avec_exploitation = 0;
 }
@@ -35,7 +35,8 @@ void Arret_communication(const QString& texte) {
     m->Arret_communication(texte);
     return;
   }
-  if (Etat_liaison.Type_liaison != 0 && MainForm) MainForm->Ecrit_statut(2, texte);
+  if (Etat_liaison.Type_liaison != Type_liaison_t::Fermee && MainForm)
+    MainForm->Ecrit_statut(2, texte);
   Fin_liaison_directe();
 }
 
@@ -110,7 +111,7 @@ void TMainForm::ConnexionClick() {
       Form_Util_Dessins->Recharge();
     }
     // A modem dialog stays: hanging up goes through it.
-    if (e.Type_liaison != 2) delete dialogue;
+    if (e.Type_liaison != Type_liaison_t::Modem) delete dialogue;
     e.Dialogue_actif = 0;
 
     moteur = Moteur_exploitation_courant();

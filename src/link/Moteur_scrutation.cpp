@@ -111,8 +111,8 @@ void Moteur_scrutation::Relance_scrutation() {
 }
 
 bool Moteur_scrutation::En_direct() const {
-  return Etat_liaison.Action_liaison == 3 || Timer_envoi->enMarche() || Timer_lect->enMarche() ||
-         Timer_erreur->enMarche() || Timer_erreur_bis->enMarche();
+  return Etat_liaison.Action_liaison == Action_liaison_t::Exploitation || Timer_envoi->enMarche() ||
+         Timer_lect->enMarche() || Timer_erreur->enMarche() || Timer_erreur_bis->enMarche();
 }
 
 void Moteur_scrutation::Arret_communication(const QString& texte) {
@@ -127,17 +127,17 @@ void Moteur_scrutation::Arret_communication(const QString& texte) {
   if (Recepteur_courant() == this) Abonne_reception(nullptr);
   Vide_commandes();
   switch (e.Type_liaison) {
-    case 1:
+    case Type_liaison_t::Serie:
       Console().Statut(texte);
       if (Transport_courant()) Envoi_octet(Octet_fin);
       Arme(Timer_fin_comm, Delai_fin_comm_ms);
       break;
-    case 2:
+    case Type_liaison_t::Modem:
       Console().Statut(texte);
       Libere_liaison();
       Arme(Timer_fin_comm, Delai_fin_comm_modem_ms);
       break;
-    case 3:
+    case Type_liaison_t::Tcp:
       Console().Statut(texte);
       // A failed send releases the link at once.
       if (Transport_courant()) Envoi_octet(Octet_fin);
@@ -164,7 +164,7 @@ void Moteur_scrutation::Liaison_coupee() {
   if (Recepteur_courant() != this) return;
   // Nothing more can go over a lost port or socket, not even the stop
   // byte; a modem call is still hung up by the stop.
-  if (Etat_liaison.Type_liaison != 2) Ferme_transport();
+  if (Etat_liaison.Type_liaison != Type_liaison_t::Modem) Ferme_transport();
   Arret_imprevu(QStringLiteral("Arrêt de la communication (liaison perdue)"));
 }
 
@@ -192,7 +192,7 @@ void Moteur_scrutation::Ferme_liaison() {
 
 void Moteur_scrutation::Timer_fin_commTimer() {
   auto& e = Etat_liaison;
-  if (e.Type_liaison == 2) Libere_dialogue_connexion();
+  if (e.Type_liaison == Type_liaison_t::Modem) Libere_dialogue_connexion();
   Ferme_transport();
   for (Minuterie* t : {Timer_lect, Timer_envoi, Timer_erreur}) {
     t->setInterval(0);
@@ -200,8 +200,8 @@ void Moteur_scrutation::Timer_fin_commTimer() {
   }
   Timer_fin_comm->setInterval(0);
   if (Recepteur_courant() == this) Abonne_reception(nullptr);
-  e.Type_liaison = 0;
-  e.Action_liaison = 0;
+  e.Type_liaison = Type_liaison_t::Fermee;
+  e.Action_liaison = Action_liaison_t::Aucune;
   e.Num_trame = 0;
   e.Avec_exploitation = 0;
   Console().Statut(QStringLiteral("Déconnexion du système terminée"));

@@ -16,6 +16,7 @@
 #include "core/Codecs.h"
 #include "core/Droits.h"
 #include "core/Param_logiciel.h"
+#include "kit/Champ_secret.h"
 #include "kit/Pages.h"
 #include "link/Decouverte.h"
 #include "link/Etat_liaison.h"
@@ -87,8 +88,7 @@ TForm_Lance_Comm::TForm_Lance_Comm(QWidget* parent) : QDialog(parent) {
   Connex_code->setMaxLength(5);
   Connex_code->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]{0,5}")), this));
-  Connex_code->setEchoMode(QLineEdit::Password);
-  Connex_code->setStyleSheet(QStringLiteral("lineedit-password-character: 35"));
+  Masque_diese(Connex_code);
   Connex_code->setToolTip(QStringLiteral("Tapez le code de connexion général"));
   lm->addWidget(Connex_code, 0, 2);
 

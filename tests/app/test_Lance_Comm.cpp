@@ -85,6 +85,7 @@ TEST(Lance_Comm, SaisiesDuCodeDuTelephoneEtDuPort) {
   TForm_Lance_Comm d;
   QTest::keyClicks(d.Connex_code, QStringLiteral("31415"));
   EXPECT_EQ(Code_vers_texte(Etat_liaison.Code_liaison), QStringLiteral("31415"));
+  EXPECT_EQ(d.Connex_code->displayText(), QStringLiteral("#####"));
   d.Num_tel->clear();
   QTest::keyClicks(d.Num_tel, QStringLiteral("0123456789"));
   uint8_t attendu[8];
@@ -262,6 +263,39 @@ TEST(Lance_Comm, AcquisitionParLeDialogueEtSoftLogALaFermeture) {
   ASSERT_EQ(s.size(), 274);
   EXPECT_EQ(uint8_t(s[5]), 2);  // Type_connexion
   EXPECT_EQ(uint8_t(s[17]) | (uint8_t(s[18]) << 8), centrale.Port());
+}
+
+// Each link choice keeps its byte in "soft.log" (offset 5), and that byte
+// read back selects the same choice.
+TEST(Lance_Comm, LeChoixDeLiaisonGardeSonOctetDansSoftLog) {
+  const struct {
+    QRadioButton* TForm_Lance_Comm::*choix;
+    uint8_t octet;
+  } cas[] = {
+      {&TForm_Lance_Comm::Connex_distante, 1},
+      {&TForm_Lance_Comm::Connex_ip, 2},
+      {&TForm_Lance_Comm::Connex_locale, 0},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(int(c.octet));
+    ASSERT_TRUE(Ouvre_param_logiciel());
+    {
+      TForm_Lance_Comm d;
+      d.open();
+      (d.*c.choix)->click();
+      d.reject();
+    }
+    QFile f(QStringLiteral("soft.log"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray s = f.readAll();
+    ASSERT_EQ(s.size(), 274);
+    EXPECT_EQ(uint8_t(s[5]), c.octet);
+    Reinitialise_param_logiciel();
+    ASSERT_TRUE(Ouvre_param_logiciel());
+    TForm_Lance_Comm d;
+    EXPECT_TRUE((d.*c.choix)->isChecked());
+    Reinitialise_param_logiciel();
+  }
 }
 
 TEST(Lance_Comm, AnnulerPendantUneAcquisitionLaisseLImage) {

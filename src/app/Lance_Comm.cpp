@@ -194,7 +194,6 @@ TForm_Lance_Comm::TForm_Lance_Comm(QWidget* parent) : QDialog(parent) {
   }
 
   Form_Lance_Comm = this;
-  Regle_liberation_dialogue([] { delete Form_Lance_Comm; });
   Session_comm::Instance().Attache_vue(this);
   FormCreate();
 }
@@ -203,6 +202,46 @@ TForm_Lance_Comm::~TForm_Lance_Comm() {
   if (Session_comm::Instance().Vue() == this) Session_comm::Instance().Attache_vue(nullptr);
   if (Form_Lance_Comm == this) Form_Lance_Comm = nullptr;
 }
+
+// --- Owner ---
+
+namespace {
+// The owner the end of a modem call reaches.
+Dialogue_connexion* Proprietaire = nullptr;
+}  // namespace
+
+Dialogue_connexion::Dialogue_connexion(QWidget* parent) : parent_(parent) {
+  Proprietaire = this;
+  Regle_liberation_dialogue([] {
+    if (Proprietaire) Proprietaire->Libere();
+  });
+}
+
+Dialogue_connexion::~Dialogue_connexion() {
+  if (Proprietaire == this) Proprietaire = nullptr;
+}
+
+TForm_Lance_Comm* Dialogue_connexion::Cree() {
+  if (montre_) return nullptr;
+  dialogue_.reset();
+  dialogue_ = std::make_unique<TForm_Lance_Comm>(parent_);
+  return dialogue_.get();
+}
+
+int Dialogue_connexion::Execute() {
+  if (!dialogue_) return QDialog::Rejected;
+  montre_ = true;
+  const int resultat = dialogues::Execute(*dialogue_);
+  montre_ = false;
+  if (Etat_liaison.Type_liaison != Type_liaison_t::Modem) dialogue_.reset();
+  return resultat;
+}
+
+void Dialogue_connexion::Libere() {
+  if (!montre_) dialogue_.reset();
+}
+
+// --- Dialog ---
 
 void TForm_Lance_Comm::FormCreate() {
   Chargement_ = true;

@@ -27,6 +27,7 @@
 #include <functional>
 
 #include "app/Accueil.h"
+#include "app/Lance_Comm.h"
 #include "core/Config_centrale.h"
 #include "core/Droits.h"
 #include "core/Fichier_config.h"

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -370,4 +371,48 @@ TEST(Lance_Comm, LaCauseResteDansLaBarreDEtatJusquALaConnexionSuivante) {
   f.ConnexionClick();
   EXPECT_TRUE(f.Texte_statut(1).isEmpty()) << f.Texte_statut(1).toStdString();
   EXPECT_TRUE(Issue_liaison().isEmpty());
+}
+
+// The main window's dialog has one owner: a modem dialog stays after it
+// closed until the end of the call; that end never frees the dialog being
+// shown, and frees nothing once the window is gone.
+TEST(Lance_Comm, LeDialogueDeLaFenetrePrincipaleAUnSeulProprietaire) {
+  Minuterie::Regle_echelle(0.05);
+  auto f = std::make_unique<TMainForm>();
+  Param_logiciel.Type_connexion = Type_connexion_t::Serie_locale;  // no search
+  // A modem live connection that failed keeps its dialog, until the live
+  // side has ended the call.
+  QPointer<QDialog> premier, second;
+  Dialogues().dialogue([&premier](QDialog& d) {
+    premier = &d;
+    Etat_liaison.Avec_exploitation = 1;
+    Etat_liaison.Type_liaison = Type_liaison_t::Modem;
+    return int(QDialog::Rejected);
+  });
+  f->ConnexionClick();
+  ASSERT_TRUE(premier);
+  EXPECT_EQ(Form_Lance_Comm, premier.data());
+  EXPECT_TRUE(Attend([&premier] { return premier.isNull(); }, 5000));
+  EXPECT_EQ(Form_Lance_Comm, nullptr);
+  EXPECT_EQ(Etat_liaison.Type_liaison, Type_liaison_t::Fermee);
+
+  Dialogues().dialogue([&second](QDialog& d) {
+    second = &d;
+    EXPECT_EQ(Form_Lance_Comm, &d);
+    // The end of a modem call while the dialog is shown.
+    Libere_dialogue_connexion();
+    EXPECT_TRUE(second);
+    Etat_liaison.Avec_exploitation = 1;
+    Etat_liaison.Type_liaison = Type_liaison_t::Modem;
+    return int(QDialog::Rejected);
+  });
+  f->ConnexionClick();
+  EXPECT_TRUE(Dialogues().tout_consomme());
+  ASSERT_TRUE(second);
+
+  // The window goes while the end of that call is pending.
+  f.reset();
+  EXPECT_FALSE(second);
+  EXPECT_EQ(Form_Lance_Comm, nullptr);
+  Libere_dialogue_connexion();
 }

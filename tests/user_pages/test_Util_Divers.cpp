@@ -121,43 +121,16 @@ TEST_F(Divers, DemarrerSelonLaLiaisonEtLAdresse) {
     Type_liaison_t type;
     std::vector<uint8_t> fiche;
     bool actif;
-  } cas[] = {
-      {"supervision TCP",
-       Action_liaison_t::Exploitation,
-       1,
-       Type_liaison_t::Tcp,
-       {0, 192, 168, 0, 20},
-       true},
-      {"un seul octet non nul",
-       Action_liaison_t::Exploitation,
-       1,
-       Type_liaison_t::Tcp,
-       {0, 0, 0, 0, 1},
-       true},
-      {"caméra sans adresse",
-       Action_liaison_t::Exploitation,
-       1,
-       Type_liaison_t::Tcp,
-       {0, 0, 0, 0, 0},
-       false},
-      {"liaison série",
-       Action_liaison_t::Exploitation,
-       1,
-       Type_liaison_t::Serie,
-       {0, 192, 168, 1, 20},
-       false},
-      {"acquisition avant l'exploitation",
-       Action_liaison_t::Acquisition,
-       1,
-       Type_liaison_t::Tcp,
-       {0, 192, 168, 1, 20},
-       false},
-      {"liaison sans exploitation",
-       Action_liaison_t::Exploitation,
-       0,
-       Type_liaison_t::Tcp,
-       {0, 192, 168, 1, 20},
-       false},
+  };
+  using enum Action_liaison_t;
+  using enum Type_liaison_t;
+  const Cas cas[] = {
+      {"supervision TCP", Exploitation, 1, Tcp, {0, 192, 168, 0, 20}, true},
+      {"un seul octet non nul", Exploitation, 1, Tcp, {0, 0, 0, 0, 1}, true},
+      {"caméra sans adresse", Exploitation, 1, Tcp, {0, 0, 0, 0, 0}, false},
+      {"liaison série", Exploitation, 1, Serie, {0, 192, 168, 1, 20}, false},
+      {"acquisition avant l'exploitation", Acquisition, 1, Tcp, {0, 192, 168, 1, 20}, false},
+      {"liaison sans exploitation", Exploitation, 0, Tcp, {0, 192, 168, 1, 20}, false},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);

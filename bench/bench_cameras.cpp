@@ -307,7 +307,7 @@ int main(int argc, char** argv) {
     }
     for (int& c : Camera_active) c = 1;
     Etat_liaison.Avec_exploitation = 1;
-    Etat_liaison.Type_liaison = 1;
+    Etat_liaison.Type_liaison = Type_liaison_t::Serie;
     TForm_Exploitation fenetre;
     fenetre.resize(1102, 736);
     fenetre.show();

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
   qputenv("BRIVANE_DECOUVERTE_ADRESSE", "127.0.0.1");
   qputenv("BRIVANE_DECOUVERTE_PORT", QByteArray::number(repondeur.Port()));
   qputenv("BRIVANE_DECOUVERTE_PORT_LOCAL", "0");
-  Param_logiciel.Type_connexion = 2;
+  Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
   Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
   Ecrit_port_tcp(centrale.Port());
   Texte_vers_code(QStringLiteral("31415"), Etat_liaison.Code_liaison);

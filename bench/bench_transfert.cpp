@@ -67,9 +67,9 @@ struct Mesure {
 
 // One transfer (1 transmission, 2 acquisition) from frame 0 to its end.
 Mesure Transfert(Fausse_centrale& centrale, int action) {
-  const uint8_t type = Param_logiciel.Type_connexion;
+  const Type_connexion_t type = Param_logiciel.Type_connexion;
   // Created as serial: the TCP choice would search the network first.
-  Param_logiciel.Type_connexion = 0;
+  Param_logiciel.Type_connexion = Type_connexion_t::Serie_locale;
   Dialogue_mesure d;
   Param_logiciel.Type_connexion = type;
   d.show();
@@ -79,7 +79,7 @@ Mesure Transfert(Fausse_centrale& centrale, int action) {
   auto& e = Etat_liaison;
   e.Seconde_moitie = 0;
   e.Num_trame = 0;
-  e.Action_liaison = uint8_t(action);
+  e.Action_liaison = Action_liaison_t(action);
   e.Avec_exploitation = 0;
   s.Sequence_connexion();
   // One wake-up at the limit, none on the way: the thread's processor time
@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
       std::printf("(a) no loopback TCP port\n");
       return 1;
     }
-    Param_logiciel.Type_connexion = 2;
+    Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
     Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
     Ecrit_port_tcp(centrale.Port());
     for (int action : {1, 2}) {
@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
     }
     qputenv("BRIVANE_COM3", centrale.Chemin_pty().toLocal8Bit());
     Param_logiciel.Port_com = 3;
-    Param_logiciel.Type_connexion = 0;
+    Param_logiciel.Type_connexion = Type_connexion_t::Serie_locale;
     const double fil = 448.0 * 37 * 10 / 19200;
     pty[1] = Transfert(centrale, 1);
     if (pty[1].secondes < 0) {
@@ -220,7 +220,7 @@ int main(int argc, char** argv) {
       std::printf("(c) no loopback TCP port\n");
       return 1;
     }
-    Param_logiciel.Type_connexion = 2;
+    Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
     Ecrit_port_tcp(centrale.Port());
     for (int action : {1, 2}) {
       tcp_cadence[action] = Transfert(centrale, action);

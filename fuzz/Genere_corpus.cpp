@@ -389,7 +389,7 @@ bool Param_logiciel_fichiers(const QString& dossier) {
   Param_logiciel_t p{};
   p.Port_com = 3;
   octets::ecrit_le32(p.Num_modem, 0xFFFFFFFFu);
-  p.Type_connexion = 2;
+  p.Type_connexion = Type_connexion_t::Tcp_ip;
   p.Delai_bulle = 1;
   p.Duree_bulle = 20;
   std::memcpy(p.Tel_distant, "\x06\x12\x34\x56\x78\xff\xff\xff", 8);

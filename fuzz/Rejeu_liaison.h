@@ -33,7 +33,7 @@ namespace fuzz {
 class Transport_rejeu : public Transport {
  public:
   QByteArray attente;
-  int Type() const override { return 1; }
+  Type_liaison_t Type() const override { return Type_liaison_t::Serie; }
   bool Ouvert() const override { return true; }
   bool Ecrit(const uint8_t*, int) override { return true; }
   int Lit(uint8_t* dest, int max) override {
@@ -87,12 +87,12 @@ inline int Rejeu_liaison(const uint8_t* donnees, size_t taille) {
   const int n = (in.octet() | in.octet() << 8) % 258;
   e.Nb_erreurs = in.octet() % 6;
   s.Echange_transfert().Regle_refus(e.Nb_erreurs);
-  e.Action_liaison = uint8_t(1 + choix % 4 % 3);
+  e.Action_liaison = Action_liaison_t(1 + choix % 4 % 3);
   const bool connexion = choix & 4;
   e.Seconde_moitie = (choix >> 3) & 1;
   e.Avec_exploitation = (choix >> 4) & 1;
   e.Dialogue_actif = 1;
-  e.Type_liaison = 1;
+  e.Type_liaison = Type_liaison_t::Serie;
 
   auto t = std::make_unique<Transport_rejeu>();
   Transport_rejeu* lien = t.get();
@@ -102,15 +102,15 @@ inline int Rejeu_liaison(const uint8_t* donnees, size_t taille) {
 
   // The frame the answer replies to has just gone.
   bool parti;
-  if (connexion && e.Action_liaison != 3) {
+  if (connexion && e.Action_liaison != Action_liaison_t::Exploitation) {
     e.Num_trame = 0;
     parti = Envoi_connexion(Code_config_1);
-  } else if (e.Action_liaison == 1) {
+  } else if (e.Action_liaison == Action_liaison_t::Transmission) {
     e.Num_trame = std::clamp(n, 1, 256);
     const uint8_t vide[32] = {};
     parti = Envoi_trame(e.Seconde_moitie ? Code_config_2 : Code_config_1, uint8_t(e.Num_trame - 1),
                         32, vide);
-  } else if (e.Action_liaison == 2) {
+  } else if (e.Action_liaison == Action_liaison_t::Acquisition) {
     e.Num_trame = std::max(n, 1);
     parti =
         Envoi_requete(e.Seconde_moitie ? Code_config_2 : Code_config_1, uint8_t(e.Num_trame - 1));

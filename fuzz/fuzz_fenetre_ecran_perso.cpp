@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   while (!l.fini())
     galerie.refreshfunction(l.octet() % 4, l.octet(), int8_t(l.octet()), QStringLiteral("1"));
   if (TForm_Ecran_Perso* w = galerie.Fenetre_ecran(premier)) {
-    Etat_liaison.Action_liaison = 3;
+    Etat_liaison.Action_liaison = Action_liaison_t::Exploitation;
     for (int j = 0; j < w->Nb_images; ++j) w->Image1Click(j);
     Reinitialise_etat_liaison();
     w->close();

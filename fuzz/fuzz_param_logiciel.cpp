@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     std::abort();
   }
   const Param_logiciel_t& p = Param_logiciel;
-  if (p.Port_com < 1 || p.Port_com > 18 || p.Type_connexion > 2 || p.Delai_bulle == 0 ||
-      p.Duree_bulle == 0 || !std::memchr(p.Nom_hote, 0, sizeof p.Nom_hote))
+  if (p.Port_com < 1 || p.Port_com > 18 || p.Type_connexion > Type_connexion_t::Tcp_ip ||
+      p.Delai_bulle == 0 || p.Duree_bulle == 0 || !std::memchr(p.Nom_hote, 0, sizeof p.Nom_hote))
     std::abort();
   Reinitialise_param_logiciel();
   return 0;

@@ -16,6 +16,7 @@
 #include "core/Codecs.h"
 #include "core/Droits.h"
 #include "core/Param_logiciel.h"
+#include "kit/Champ_secret.h"
 #include "kit/Pages.h"
 #include "link/Decouverte.h"
 #include "link/Etat_liaison.h"
@@ -87,8 +88,7 @@ TForm_Lance_Comm::TForm_Lance_Comm(QWidget* parent) : QDialog(parent) {
   Connex_code->setMaxLength(5);
   Connex_code->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]{0,5}")), this));
-  Connex_code->setEchoMode(QLineEdit::Password);
-  Connex_code->setStyleSheet(QStringLiteral("lineedit-password-character: 35"));
+  Masque_diese(Connex_code);
   Connex_code->setToolTip(QStringLiteral("Tapez le code de connexion général"));
   lm->addWidget(Connex_code, 0, 2);
 
@@ -194,7 +194,6 @@ TForm_Lance_Comm::TForm_Lance_Comm(QWidget* parent) : QDialog(parent) {
   }
 
   Form_Lance_Comm = this;
-  Regle_liberation_dialogue([] { delete Form_Lance_Comm; });
   Session_comm::Instance().Attache_vue(this);
   FormCreate();
 }
@@ -204,6 +203,46 @@ TForm_Lance_Comm::~TForm_Lance_Comm() {
   if (Form_Lance_Comm == this) Form_Lance_Comm = nullptr;
 }
 
+// --- Owner ---
+
+namespace {
+// The owner the end of a modem call reaches.
+Dialogue_connexion* Proprietaire = nullptr;
+}  // namespace
+
+Dialogue_connexion::Dialogue_connexion(QWidget* parent) : parent_(parent) {
+  Proprietaire = this;
+  Regle_liberation_dialogue([] {
+    if (Proprietaire) Proprietaire->Libere();
+  });
+}
+
+Dialogue_connexion::~Dialogue_connexion() {
+  if (Proprietaire == this) Proprietaire = nullptr;
+}
+
+TForm_Lance_Comm* Dialogue_connexion::Cree() {
+  if (montre_) return nullptr;
+  dialogue_.reset();
+  dialogue_ = std::make_unique<TForm_Lance_Comm>(parent_);
+  return dialogue_.get();
+}
+
+int Dialogue_connexion::Execute() {
+  if (!dialogue_) return QDialog::Rejected;
+  montre_ = true;
+  const int resultat = dialogues::Execute(*dialogue_);
+  montre_ = false;
+  if (Etat_liaison.Type_liaison != Type_liaison_t::Modem) dialogue_.reset();
+  return resultat;
+}
+
+void Dialogue_connexion::Libere() {
+  if (!montre_) dialogue_.reset();
+}
+
+// --- Dialog ---
+
 void TForm_Lance_Comm::FormCreate() {
   Chargement_ = true;
   Session_comm::Instance().Initialise();
@@ -211,7 +250,7 @@ void TForm_Lance_Comm::FormCreate() {
 
   const bool double_appel = Param_logiciel.Double_appel_actif == 1;
   switch (Param_logiciel.Type_connexion) {
-    case 1:
+    case Type_connexion_t::Telephone:
       Connex_distante->setChecked(true);
       Num_tel->setEnabled(true);
       Simple_appel->setEnabled(true);
@@ -222,7 +261,7 @@ void TForm_Lance_Comm::FormCreate() {
       rafraichir->setEnabled(false);
       Port_routeur->setEnabled(false);
       break;
-    case 2:
+    case Type_connexion_t::Tcp_ip:
       Connex_ip->setChecked(true);
       Num_tel->setEnabled(false);
       Simple_appel->setEnabled(false);
@@ -284,7 +323,7 @@ void TForm_Lance_Comm::reject() {
 void TForm_Lance_Comm::Connex_localeClick() {
   if (Chargement_) return;
   Fin_recherche();
-  Param_logiciel.Type_connexion = 0;
+  Param_logiciel.Type_connexion = Type_connexion_t::Serie_locale;
   Avertissement_double_appel->hide();
   for (QWidget* w : std::initializer_list<QWidget*>{Num_tel, Simple_appel, Double_appel, choix,
                                                     rafraichir, Port_routeur})
@@ -295,7 +334,7 @@ void TForm_Lance_Comm::Connex_localeClick() {
 void TForm_Lance_Comm::Connex_distanteClick() {
   if (Chargement_) return;
   Fin_recherche();
-  Param_logiciel.Type_connexion = 1;
+  Param_logiciel.Type_connexion = Type_connexion_t::Telephone;
   Num_tel->setEnabled(true);
   Simple_appel->setEnabled(true);
   Double_appel->setEnabled(true);
@@ -308,7 +347,7 @@ void TForm_Lance_Comm::Connex_distanteClick() {
 
 void TForm_Lance_Comm::Connex_ipClick() {
   if (Chargement_) return;
-  Param_logiciel.Type_connexion = 2;
+  Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
   Avertissement_double_appel->hide();
   Num_tel->setEnabled(false);
   Simple_appel->setEnabled(false);
@@ -440,19 +479,19 @@ void TForm_Lance_Comm::Button1Click() { Session_comm::Instance().Annule(); }
 void TForm_Lance_Comm::LMDButton1Click() {
   auto& e = Etat_liaison;
   if (acqu->isChecked()) {
-    e.Action_liaison = 2;
+    e.Action_liaison = Action_liaison_t::Acquisition;
     setWindowTitle(QStringLiteral("Acquérir le paramètrage de la centrale Zorvan3"));
     e.Avec_exploitation = 0;
     trans->setEnabled(false);
   } else if (exploit->isChecked()) {
-    e.Action_liaison = 2;
+    e.Action_liaison = Action_liaison_t::Acquisition;
     setWindowTitle(QStringLiteral("Connexion au système pour exploitation"));
     e.Avec_exploitation = 1;
     trans->setEnabled(false);
   } else if (trans->isChecked()) {
     setWindowTitle(QStringLiteral("Transmettre le paramètrage à la centrale Zorvan3"));
     e.Num_trame = 0;
-    e.Action_liaison = 1;
+    e.Action_liaison = Action_liaison_t::Transmission;
     e.Avec_exploitation = 0;
     exploit->setEnabled(false);
     acqu->setEnabled(false);

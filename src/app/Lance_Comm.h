@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 #include "link/Session_comm.h"
 
@@ -111,4 +112,34 @@ class TForm_Lance_Comm : public QDialog, public Vue_liaison {
   bool Ferme_ = false;
 };
 
+// The dialog that exists, if any (its own pointer: it owns nothing).
 extern TForm_Lance_Comm* Form_Lance_Comm;
+
+// The one owner of the main window's connection dialog: a new dialog for
+// each connection, freed once it closed, except over the modem, where it
+// stays (the call is ended through it) until the end of the call
+// (Libere_dialogue_connexion) or the next connection. A dialog being shown
+// is never freed under it.
+class Dialogue_connexion {
+ public:
+  // `parent`: the window the dialog is centred on.
+  explicit Dialogue_connexion(QWidget* parent);
+  ~Dialogue_connexion();
+  Dialogue_connexion(const Dialogue_connexion&) = delete;
+  Dialogue_connexion& operator=(const Dialogue_connexion&) = delete;
+
+  // Frees a kept dialog and creates the next one; nullptr while one is
+  // shown.
+  TForm_Lance_Comm* Cree();
+  // Shows the dialog modally; once it closed, frees it unless the link is
+  // a modem's. Its result.
+  int Execute();
+  // Frees a kept dialog; does nothing while one is shown.
+  void Libere();
+  TForm_Lance_Comm* Dialogue() const { return dialogue_.get(); }
+
+ private:
+  QWidget* parent_;
+  std::unique_ptr<TForm_Lance_Comm> dialogue_;
+  bool montre_ = false;
+};

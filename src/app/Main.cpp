@@ -27,6 +27,7 @@
 #include <functional>
 
 #include "app/Accueil.h"
+#include "app/Lance_Comm.h"
 #include "core/Config_centrale.h"
 #include "core/Droits.h"
 #include "core/Fichier_config.h"
@@ -134,8 +135,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   });
 
   // 7. Link state.
-  Etat_liaison.Type_liaison = 0;
-  Etat_liaison.Action_liaison = 0;
+  Etat_liaison.Type_liaison = Type_liaison_t::Fermee;
+  Etat_liaison.Action_liaison = Action_liaison_t::Aucune;
   Etat_liaison.Code_accepte = 0;
   Etat_liaison.Dernier_code_util = 0;
   Etat_liaison.Dernier_badge = 0;

@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QString>
+#include <memory>
 
+class Dialogue_connexion;
 class QAction;
 class QGroupBox;
 class QLineEdit;
@@ -134,6 +136,8 @@ class TMainForm : public QMainWindow {
   QMdiArea* Zone_mdi_ = nullptr;
   bool Sortie_confirmee_ = false;
   bool Suivi_en_attente_ = false;
+  // Created with the first connection.
+  std::unique_ptr<Dialogue_connexion> Dialogue_connexion_;
 };
 
 extern TMainForm* MainForm;

@@ -24,8 +24,8 @@ void Fin_liaison_directe() {
   if (Transport_courant()) Envoi_octet(Octet_fin);
   Ferme_transport();
   auto& e = Etat_liaison;
-  e.Type_liaison = 0;
-  e.Action_liaison = 0;
+  e.Type_liaison = Type_liaison_t::Fermee;
+  e.Action_liaison = Action_liaison_t::Aucune;
   e.Num_trame = 0;
   e.Avec_exploitation = 0;
 }
@@ -35,7 +35,8 @@ void Arret_communication(const QString& texte) {
     m->Arret_communication(texte);
     return;
   }
-  if (Etat_liaison.Type_liaison != 0 && MainForm) MainForm->Ecrit_statut(2, texte);
+  if (Etat_liaison.Type_liaison != Type_liaison_t::Fermee && MainForm)
+    MainForm->Ecrit_statut(2, texte);
   Fin_liaison_directe();
 }
 
@@ -88,8 +89,8 @@ void TMainForm::ConnexionClick() {
     // connection.
     Oublie_issue(*this);
     // A modem dialog kept from an earlier connection has nothing left to do.
-    delete Form_Lance_Comm;
-    auto* dialogue = new TForm_Lance_Comm(this);
+    if (!Dialogue_connexion_) Dialogue_connexion_ = std::make_unique<Dialogue_connexion>(this);
+    if (!Dialogue_connexion_->Cree()) return;
     Ecrit_statut(2, QStringLiteral("Connexion au système"));
     e.Requete_en_attente = 0;
     auto& c = e.Commandes_en_attente;
@@ -104,13 +105,12 @@ void TMainForm::ConnexionClick() {
     // The drawings being edited go with a transmission; no autosave may
     // overwrite what an acquisition brings.
     if (Form_Util_Dessins) Form_Util_Dessins->Suspend_sauvegarde(true);
-    const int resultat = dialogues::Execute(*dialogue);
+    // Afterwards a modem dialog stays: hanging up goes through it.
+    const int resultat = Dialogue_connexion_->Execute();
     if (Form_Util_Dessins) {
       Form_Util_Dessins->Suspend_sauvegarde(false);
       Form_Util_Dessins->Recharge();
     }
-    // A modem dialog stays: hanging up goes through it.
-    if (e.Type_liaison != 2) delete dialogue;
     e.Dialogue_actif = 0;
 
     moteur = Moteur_exploitation_courant();

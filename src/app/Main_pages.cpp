@@ -123,20 +123,20 @@ const std::vector<Onglet>& Onglets_utilisation() {
         [](QWidget*, bool) {
           if (Form_Exploitation) Form_Exploitation->Rafraichit_onglet();
           Toutes_cameras(1);
-          Mode_affichage = 8;
+          Mode_affichage = Mode_affichage_t::Exploitation;
         }),
       O("Visualisation et exploitation du système via les écrans personnalisables",
         Page<TForm_Exploit_Perso>(Form_Exploit_Perso),
         [](QWidget*, bool existait) {
           // An existing gallery is redrawn.
           if (existait && Form_Exploit_Perso) Form_Exploit_Perso->affichage();
-          Mode_affichage = 9;
+          Mode_affichage = Mode_affichage_t::Ecrans_perso;
         }),
       O("Visualisation et exploitation du système via les écrans dessinables",
         Page<TForm_Util_Dessins>(Form_Util_Dessins),
         [](QWidget*, bool) {
           Camera_active[0] = 1;
-          Mode_affichage = 10;
+          Mode_affichage = Mode_affichage_t::Dessins;
         }),
   };
   return t;

@@ -109,17 +109,17 @@ TForm_Param_Comm::TForm_Param_Comm(QWidget* parent)
 
   // 2. A port in use cannot be changed.
   switch (Etat_liaison.Type_liaison) {
-    case 1:
+    case Type_liaison_t::Serie:
       for (QRadioButton* b : Local_Com) b->setEnabled(false);
       Note_port_local->setText(
           QStringLiteral(" Le port local est actuellement utilisé donc non modifiable "));
       break;
-    case 2:
+    case Type_liaison_t::Modem:
       MyListBox->setEnabled(false);
       Note_modem->setText(
           QStringLiteral(" Le port Modem est actuellement utilisé donc non modifiable "));
       break;
-    case 3:
+    case Type_liaison_t::Tcp:
       for (QLineEdit* e : Adresse) e->setEnabled(false);
       Note_modem->setText(
           QStringLiteral(" Le port ethernet est actuellement utilisé donc non modifiable "));

@@ -52,7 +52,8 @@ void Corrige_param_logiciel() {
   if (p.Delai_bulle == 0) p.Delai_bulle = 1;
   if (p.Duree_bulle == 0) p.Duree_bulle = 20;
   if (p.Port_com < 1 || p.Port_com > 18) p.Port_com = 1;
-  if (p.Type_connexion > 2) p.Type_connexion = 0;
+  if (p.Type_connexion > Type_connexion_t::Tcp_ip)
+    p.Type_connexion = Type_connexion_t::Serie_locale;
   if (std::memchr(p.Nom_hote, 0, sizeof p.Nom_hote) == nullptr)
     std::memset(p.Nom_hote, 0, sizeof p.Nom_hote);
 }

@@ -6,11 +6,18 @@
 #include <cstddef>
 #include <cstdint>
 
+// The link chosen in the connection dialog, as stored.
+enum class Type_connexion_t : uint8_t {
+  Serie_locale = 0,
+  Telephone = 1,
+  Tcp_ip = 2,
+};
+
 #pragma pack(push, 1)
 struct Param_logiciel_t {
   uint8_t Port_com;            // serial port 1 to 18
   uint8_t Num_modem[4];        // signed 32-bit, -1 none chosen
-  uint8_t Type_connexion;      // 0 serial, 1 telephone, 2 TCP/IP
+  Type_connexion_t Type_connexion;
   uint8_t Double_appel_actif;  // 1 modem double call
   uint8_t Delai_bulle;         // seconds before a hint shows
   uint8_t Duree_bulle;         // seconds a hint stays
@@ -21,6 +28,7 @@ struct Param_logiciel_t {
 #pragma pack(pop)
 
 static_assert(sizeof(Param_logiciel_t) == 274);
+static_assert(sizeof(Type_connexion_t) == 1);
 static_assert(offsetof(Param_logiciel_t, Num_modem) == 1);
 static_assert(offsetof(Param_logiciel_t, Type_connexion) == 5);
 static_assert(offsetof(Param_logiciel_t, Double_appel_actif) == 6);

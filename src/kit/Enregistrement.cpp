@@ -32,7 +32,7 @@ int Index_max(uint8_t genre) {
 
 bool Demande_enregistrement(QWidget* parent, uint8_t genre, int index,
                             const std::function<void()>& avant_refus) {
-  if (Etat_liaison.Action_liaison != 3) {
+  if (Etat_liaison.Action_liaison != Action_liaison_t::Exploitation) {
     if (avant_refus) avant_refus();
     dialogues::Avertissement(parent, QString::fromUtf8(Titre_message),
                              QString::fromUtf8(Texte_enr_impossible));
@@ -54,7 +54,7 @@ void Affiche_resultat_enregistrement(QLabel* texte, bool enregistre, const QStri
 
 bool Demande_enregistrement_page(QWidget* parent, uint8_t genre, int index, QLabel* texte) {
   if (Demande_enregistrement(parent, genre, index)) return true;
-  if (Etat_liaison.Action_liaison != 3)
+  if (Etat_liaison.Action_liaison != Action_liaison_t::Exploitation)
     Affiche_resultat_enregistrement(texte, false, QString(),
                                     QString::fromUtf8(Texte_enr_impossible_court));
   return false;

@@ -16,7 +16,7 @@ constexpr const char* Texte_enr_impossible =
 constexpr const char* Texte_enr_impossible_court =
     "Enregistrement impossible : vous n'êtes pas connecté!";
 
-// While live supervision is engaged (Action_liaison 3): posts the request
+// While live supervision is engaged (Action_liaison Exploitation): posts the request
 // 0x60 + genre with Arg_requete the 0-based index (not for the maker's own
 // remote) through Poste_enregistrement (link/Commandes.h), sets
 // Enregistrement_radio to 1 and returns true. Otherwise runs `avant_refus`

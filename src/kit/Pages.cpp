@@ -12,7 +12,7 @@
 
 uint8_t Page_active = 0;
 QString Id_aide;
-int Mode_affichage = 8;
+Mode_affichage_t Mode_affichage = Mode_affichage_t::Exploitation;
 int Camera_active[7] = {1, 1, 1, 1, 1, 1, 1};
 int Ecran_perso_courant = -1;
 
@@ -56,7 +56,7 @@ void Ferme_page_active() {
 void Reinitialise_pages() {
   Page_active = 0;
   Id_aide.clear();
-  Mode_affichage = 8;
+  Mode_affichage = Mode_affichage_t::Exploitation;
   for (int& c : Camera_active) c = 1;
   Menus_initialises = 0;
   Ecran_perso_courant = -1;

@@ -11,7 +11,14 @@ class QWidget;
 
 extern uint8_t Page_active;      // id of the open page, 0 none
 extern QString Id_aide;          // help topic of the page last created
-extern int Mode_affichage;       // 8 supervision, 9 photo screens, 10 drawings
+// The live view that the live-state blocks go to.
+enum class Mode_affichage_t : int {
+  Exploitation = 8,  // the supervision window
+  Ecrans_perso = 9,  // the photo screens
+  Dessins = 10,      // the drawings
+};
+
+extern Mode_affichage_t Mode_affichage;
 extern int Camera_active[7];     // 1 still requests allowed, 0 stopped
 extern int Ecran_perso_courant;  // photo screen shown, -1 none
 

@@ -41,7 +41,7 @@ Vue_camera::Vue_camera(QLabel* image, int element, QObject* parent)
 
 std::optional<Hote_port> Vue_camera::Adresse(int i) {
   return Choisit_hote_camera(Camera(i), Config_centrale.Param_IP, Etat_liaison.Adresse_centrale,
-                             Etat_liaison.Type_liaison == 3);
+                             Etat_liaison.Type_liaison == Type_liaison_t::Tcp);
 }
 
 bool Vue_camera::Demande(const Hote_port& a, int camera) {

@@ -46,7 +46,7 @@ void Marque_memoire() {
 
 }  // namespace
 
-bool Poste_possible() { return Etat_liaison.Action_liaison == 3; }
+bool Poste_possible() { return Etat_liaison.Action_liaison == Action_liaison_t::Exploitation; }
 
 bool Poste_ordres(uint8_t bits) {
   if (!Poste_possible()) return false;

@@ -52,7 +52,7 @@ constexpr uint8_t Acquittement_seul = 0x02;
 constexpr uint8_t Acquittement_evenements = 0x42;
 
 // Orders and enrolments are posted only during live supervision
-// (Action_liaison 3).
+// (Action_liaison Exploitation).
 bool Poste_possible();
 
 // Marks order bits (Requete_sorties, Requete_commandes, Requete_horloge) as

@@ -30,6 +30,23 @@ static_assert(offsetof(Commandes_t, Ordres_sorties) == 14);
 static_assert(offsetof(Commandes_t, Commande_x10) == 38);
 static_assert(offsetof(Commandes_t, Raz_stats_universelles) == 43);
 
+// What carries the link (Type_liaison).
+enum class Type_liaison_t : uint8_t {
+  Fermee = 0,
+  Serie = 1,  // local serial port
+  Modem = 2,  // telephone modem
+  Tcp = 3,
+};
+
+// What the link is doing (Action_liaison). Exploitation: the engagement
+// request went out, then live supervision runs; pages post orders only then.
+enum class Action_liaison_t : uint8_t {
+  Aucune = 0,
+  Transmission = 1,
+  Acquisition = 2,
+  Exploitation = 3,
+};
+
 constexpr int Taille_tampon_liaison = 72;
 constexpr int Taille_memoire_evt = 1800;
 
@@ -37,10 +54,10 @@ struct Etat_liaison_t {
   uint8_t Tel_appel[8];         // number dialled over the modem
   uint8_t Code_liaison[3];      // access code of the login
   uint8_t Etat_double_appel;    // 0 none, 1 first call placed, 2 waiting for the second
-  uint8_t Type_liaison;         // 0 closed, 1 serial, 2 modem, 3 TCP
+  Type_liaison_t Type_liaison;
   int32_t Num_trame;            // next transfer frame
   uint8_t Mode_distant;         // 0x20 over a modem
-  uint8_t Action_liaison;       // 0 idle, 1 transmission, 2 acquisition, 3 live
+  Action_liaison_t Action_liaison;
   uint8_t Avec_exploitation;    // engage live supervision after the acquisition
   uint8_t Code_accepte;         // login accepted
   uint8_t Dialogue_actif;       // connection dialog shown

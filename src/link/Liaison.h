@@ -90,7 +90,7 @@ QString Issue_liaison();
 void Oublie_issue_liaison();
 
 // Frees the connection dialog that a modem link keeps after it closes (the
-// call is ended through it); the dialog installs this when it is created.
+// call is ended through it); the dialog's owner installs this.
 void Regle_liberation_dialogue(std::function<void()> liberation);
 void Libere_dialogue_connexion();
 

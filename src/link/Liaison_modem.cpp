@@ -26,7 +26,7 @@ class Transport_modem : public Transport {
     connect(&tel, &Telephonie::Donnees_recues, this, &Transport::Donnees_recues);
   }
 
-  int Type() const override { return 2; }
+  Type_liaison_t Type() const override { return Type_liaison_t::Modem; }
   bool Ouvert() const override { return !ferme_ && tel_ && tel_->Connecte(); }
   bool Ecrit(const uint8_t* octets, int n) override {
     return Ouvert() && tel_->Ecrit_donnees(octets, n);
@@ -105,7 +105,7 @@ void Liaison_modem_at::Reinitialise() {
 
 bool Liaison_modem_at::Ouvre_modem(Session_comm& s) {
   auto& e = Etat_liaison;
-  if (e.Type_liaison != 0) {
+  if (e.Type_liaison != Type_liaison_t::Fermee) {
     if (s.Vue()) s.Vue()->Active_connexion(false);
     s.Info(QStringLiteral("Le port modem est déjà ouvert en communication"));
     return false;
@@ -151,7 +151,7 @@ bool Liaison_modem_at::Ouvre_modem(Session_comm& s) {
     return false;
   }
   if (s.Vue()) s.Vue()->Active_connexion(false);
-  e.Type_liaison = 2;
+  e.Type_liaison = Type_liaison_t::Modem;
   return true;
 }
 
@@ -401,7 +401,7 @@ void Liaison_modem_at::Raccroche(Session_comm& s) {
   }
   Libere_ligne(true);
   s.Timer_fin_comm->arme(Session_comm::Delai_fin_comm_ms);
-  Etat_liaison.Type_liaison = 0;
+  Etat_liaison.Type_liaison = Type_liaison_t::Fermee;
 }
 
 void Liaison_modem_at::Liberation_exploitation(Session_comm& s) {
@@ -418,7 +418,7 @@ void Liaison_modem_at::Liberation_exploitation(Session_comm& s) {
     if (e.Etat_double_appel == 2) e.Etat_double_appel = 0;
     s.Timer_double_appel->arrete();
     s.Timer_fin_comm->arme(Session_comm::Delai_fin_comm_ms);
-    e.Type_liaison = 0;
+    e.Type_liaison = Type_liaison_t::Fermee;
   }
 }
 
@@ -446,7 +446,7 @@ void Liaison_modem_at::Double_appel(Session_comm& s) {
   }
   s.Arrete_echange();
   s.Timer_double_appel->arrete();
-  e.Type_liaison = 0;
+  e.Type_liaison = Type_liaison_t::Fermee;
   // The whole connection sequence again, as the dialog's Connexion does.
   if (Vue_liaison* v = s.Vue())
     v->Relance_connexion(s);

@@ -96,7 +96,7 @@ void Moteur_scrutation::Relance_scrutation() {
 }
 
 bool Moteur_scrutation::En_direct() const {
-  return Etat_liaison.Action_liaison == 3 || echange_->En_cours();
+  return Etat_liaison.Action_liaison == Action_liaison_t::Exploitation || echange_->En_cours();
 }
 
 void Moteur_scrutation::Arret_communication(const QString& texte) {
@@ -108,17 +108,17 @@ void Moteur_scrutation::Arret_communication(const QString& texte) {
   if (Recepteur_courant() == this) Abonne_reception(nullptr);
   Vide_commandes();
   switch (e.Type_liaison) {
-    case 1:
+    case Type_liaison_t::Serie:
       Console().Statut(texte);
       if (Transport_courant()) Envoi_octet(Octet_fin);
       fin_comm_->Arme(Delai_fin_comm_ms);
       break;
-    case 2:
+    case Type_liaison_t::Modem:
       Console().Statut(texte);
       Libere_liaison();
       fin_comm_->Arme(Delai_fin_comm_modem_ms);
       break;
-    case 3:
+    case Type_liaison_t::Tcp:
       Console().Statut(texte);
       // A failed send releases the link at once.
       if (Transport_courant()) Envoi_octet(Octet_fin);
@@ -145,7 +145,7 @@ void Moteur_scrutation::Liaison_coupee() {
   if (Recepteur_courant() != this) return;
   // Nothing more can go over a lost port or socket, not even the stop
   // byte; a modem call is still hung up by the stop.
-  if (Etat_liaison.Type_liaison != 2) Ferme_transport();
+  if (Etat_liaison.Type_liaison != Type_liaison_t::Modem) Ferme_transport();
   echange_->Coupee();
 }
 
@@ -173,14 +173,14 @@ void Moteur_scrutation::Ferme_liaison() {
 
 void Moteur_scrutation::Timer_fin_commTimer() {
   auto& e = Etat_liaison;
-  if (e.Type_liaison == 2) Libere_dialogue_connexion();
+  if (e.Type_liaison == Type_liaison_t::Modem) Libere_dialogue_connexion();
   Ferme_transport();
   echange_->Arrete();
   fin_comm_->Arrete();
   Scrutation_lancee_ = false;
   if (Recepteur_courant() == this) Abonne_reception(nullptr);
-  e.Type_liaison = 0;
-  e.Action_liaison = 0;
+  e.Type_liaison = Type_liaison_t::Fermee;
+  e.Action_liaison = Action_liaison_t::Aucune;
   e.Num_trame = 0;
   e.Avec_exploitation = 0;
   Console().Statut(QStringLiteral("Déconnexion du système terminée"));

@@ -55,12 +55,13 @@ QHostAddress Resout_ipv4(const QString& hote, const std::function<bool()>& aband
 const uint8_t* Recu() { return Etat_liaison.Tampon_reception; }
 
 // Where a lost link left the exchange.
-QString Texte_liaison_perdue(int action, int trame) {
+QString Texte_liaison_perdue(Action_liaison_t action, int trame) {
   if (trame > 0)
     return QStringLiteral("Liaison perdue à la trame %1 sur %2")
         .arg(trame)
         .arg(Session_comm::Nb_trames);
-  if (action == 3) return QStringLiteral("Liaison perdue pendant l'engagement en exploitation");
+  if (action == Action_liaison_t::Exploitation)
+    return QStringLiteral("Liaison perdue pendant l'engagement en exploitation");
   return QStringLiteral("Liaison perdue pendant la connexion au système");
 }
 
@@ -218,13 +219,13 @@ void Session_comm::Sequence_connexion() {
     Info(QStringLiteral("Veuillez patienter, déconnexion en cours"));
     return;
   }
-  const int choix = Param_logiciel.Type_connexion;
+  const Type_connexion_t choix = Param_logiciel.Type_connexion;
   // A number without a digit calls nobody: refused before the modem is
   // opened, the dialog stays for the number to be typed.
-  if (choix == 1 &&
+  if (choix == Type_connexion_t::Telephone &&
       Telephonie::Chaine_numerotation(Tel_vers_texte(Param_logiciel.Tel_distant)).isEmpty()) {
     Issue(QStringLiteral("Numéro de téléphone vide"));
-    e.Action_liaison = 0;
+    e.Action_liaison = Action_liaison_t::Aucune;
     if (vue_) vue_->Active_connexion(true);
     return;
   }
@@ -250,7 +251,7 @@ void Session_comm::Sequence_connexion() {
   ouverture_en_cours_ = true;
   ouverture_abandonnee_ = false;
   if (vue_) vue_->Active_connexion(false);
-  if (choix == 1) {
+  if (choix == Type_connexion_t::Telephone) {
     if (Modem) {
       ouvert = Modem->Ouvre_modem(*this);
     } else {
@@ -258,7 +259,7 @@ void Session_comm::Sequence_connexion() {
       Info(QStringLiteral("vérifiez les branchements et votre matériel"));
       Modem_inutilisable();
     }
-  } else if (choix == 2) {
+  } else if (choix == Type_connexion_t::Tcp_ip) {
     ouvert = Ouvre_tcp();
   } else {
     ouvert = Ouvre_port_serie();
@@ -285,7 +286,7 @@ void Session_comm::Sequence_connexion() {
   Affiche_compteurs();
   Abonne_reception(this);
 
-  if (choix == 1) {
+  if (choix == Type_connexion_t::Telephone) {
     switch (Modem->Appel_modem(*this)) {
       case 1:
         Info_et_statut(QStringLiteral("Connexion distante via MODEM en cours"));
@@ -302,7 +303,7 @@ void Session_comm::Sequence_connexion() {
         issue_fixee_ = true;
         Libere_liaison();
         if (e.Avec_exploitation == 1) {
-          e.Type_liaison = 2;
+          e.Type_liaison = Type_liaison_t::Modem;
           if (modem_inutilisable_) Boite_modem();
           Termine_vue(Resultat_annule);
           return;
@@ -310,7 +311,7 @@ void Session_comm::Sequence_connexion() {
         if (modem_inutilisable_) Boite_modem();
         return;
     }
-  } else if (choix == 2) {
+  } else if (choix == Type_connexion_t::Tcp_ip) {
     Info_et_statut(QStringLiteral("Connexion distante via ethernet en cours"));
     Apres_envoi(Envoi_connexion(Code_config_1));
   } else {
@@ -331,13 +332,13 @@ void Session_comm::Boite_modem() {
 bool Session_comm::Ouvre_port_serie() {
   auto& e = Etat_liaison;
   const QString nom = QStringLiteral("COM%1:").arg(Param_logiciel.Port_com);
-  if (e.Type_liaison != 0) {
+  if (e.Type_liaison != Type_liaison_t::Fermee) {
     if (vue_) vue_->Active_connexion(false);
     Info(QStringLiteral("Le port : ") + nom + QStringLiteral(" est déjà ouvert en communication"));
     Raison_ouverture(QStringLiteral("le port ") + nom + QStringLiteral(" est déjà ouvert"));
     return false;
   }
-  auto t = std::make_unique<Transport_serie>(1);
+  auto t = std::make_unique<Transport_serie>(Type_liaison_t::Serie);
   const QString chemin = Peripherique_port(Param_logiciel.Port_com);
   if (!t->Ouvre(chemin)) {
     Info(QStringLiteral("Défaut d'ouverture du port : ") + nom);
@@ -346,7 +347,7 @@ bool Session_comm::Ouvre_port_serie() {
     return false;
   }
   if (vue_) vue_->Active_connexion(false);
-  e.Type_liaison = 1;
+  e.Type_liaison = Type_liaison_t::Serie;
   Info(QStringLiteral("Ouverture correcte du port ") + nom +
        QStringLiteral(", tentative de connexion au système"));
   const bool ok = t->Configure();
@@ -369,7 +370,7 @@ bool Session_comm::Ouvre_tcp() {
   e.Adresse_centrale[1] = uint8_t(v4 >> 16);
   e.Adresse_centrale[2] = uint8_t(v4 >> 8);
   e.Adresse_centrale[3] = uint8_t(v4);
-  if (e.Type_liaison != 0) return true;
+  if (e.Type_liaison != Type_liaison_t::Fermee) return true;
   auto t = std::make_unique<Transport_tcp>();
   const bool connecte = t->Connecte(adresse, Port_tcp(), Delai_connexion_tcp_ms, abandon);
   if (ouverture_abandonnee_) return false;
@@ -379,7 +380,7 @@ bool Session_comm::Ouvre_tcp() {
     return false;
   }
   if (vue_) vue_->Active_connexion(false);
-  e.Type_liaison = 3;
+  e.Type_liaison = Type_liaison_t::Tcp;
   Info(QStringLiteral("Tentative de connexion au système"));
   Installe_transport(std::move(t));
   return true;
@@ -391,13 +392,13 @@ void Session_comm::Libere_liaison() {
   auto& e = Etat_liaison;
   if (ouverture_en_cours_) ouverture_abandonnee_ = true;
   if (Liberation_en_cours == 1 && e.Avec_exploitation != 1) return;
-  if (e.Avec_exploitation == 1 && e.Type_liaison == 2) {
+  if (e.Avec_exploitation == 1 && e.Type_liaison == Type_liaison_t::Modem) {
     // Nothing more goes over the call being dropped.
     Arrete_timers_echange();
     if (Modem) Modem->Liberation_exploitation(*this);
   } else {
     Liberation_en_cours = 1;
-    if (e.Type_liaison == 2 && Modem) Modem->Raccroche(*this);
+    if (e.Type_liaison == Type_liaison_t::Modem && Modem) Modem->Raccroche(*this);
     Arret_liaison();
     Timer_double_appel->arrete();
     e.Mode_distant = 0;
@@ -405,11 +406,11 @@ void Session_comm::Libere_liaison() {
     if (!(vue_ && vue_->Double_appel_choisi())) e.Avec_exploitation = 0;
     if (e.Etat_double_appel == 2) e.Etat_double_appel = 0;
   }
-  if (e.Type_liaison == 3) {
+  if (e.Type_liaison == Type_liaison_t::Tcp) {
     Ferme_transport();
-    e.Type_liaison = 0;
+    e.Type_liaison = Type_liaison_t::Fermee;
   }
-  e.Action_liaison = 0;
+  e.Action_liaison = Action_liaison_t::Aucune;
 }
 
 void Session_comm::Annule() {
@@ -455,8 +456,8 @@ void Session_comm::Arret_liaison() {
   } else {
     Ferme_transport();
     Arrete_timers_echange();
-    e.Type_liaison = 0;
-    e.Action_liaison = 0;
+    e.Type_liaison = Type_liaison_t::Fermee;
+    e.Action_liaison = Action_liaison_t::Aucune;
     e.Num_trame = 0;
   }
 }
@@ -499,7 +500,7 @@ void Session_comm::Echec_echange(Issue_echange issue) {
       return;
     case Issue_echange::Liaison_perdue:
       // Nothing more can go over a lost port or socket, not even the end byte.
-      if (e.Type_liaison != 2) Ferme_transport();
+      if (e.Type_liaison != Type_liaison_t::Modem) Ferme_transport();
       Echec(Texte_liaison_perdue(e.Action_liaison, trame_en_cours_));
       return;
   }
@@ -537,7 +538,7 @@ void Session_comm::Renvoi(int numero, bool apres_refus) {
            QStringLiteral("), essai %1").arg(Nb_renvois + 1));
   }
   Affiche_erreurs();
-  if (Etat_liaison.Type_liaison == 2) Vide_reception();
+  if (Etat_liaison.Type_liaison == Type_liaison_t::Modem) Vide_reception();
   if (Renvoi_trame() && Etat_liaison.Dialogue_actif == 1) Trame_envoyee(true);
 }
 
@@ -547,7 +548,8 @@ void Session_comm::Timer_fin_commTimer() {
   // The end waits for the modem to hang up (Fin_raccrochage).
   fin_attend_raccrochage_ = Modem && Modem->Raccrochage_en_cours();
   if (fin_attend_raccrochage_) return;
-  if (e.Type_liaison == 1 || e.Type_liaison == 3) e.Type_liaison = 0;
+  if (e.Type_liaison == Type_liaison_t::Serie || e.Type_liaison == Type_liaison_t::Tcp)
+    e.Type_liaison = Type_liaison_t::Fermee;
   Ferme_transport();
   Arrete_timers_echange();
   Timer_fin_comm->arrete();
@@ -587,13 +589,13 @@ void Session_comm::Lecture() {
     Compteurs_changes();
     if (!reponse_decidee_) {
       switch (Etat_liaison.Action_liaison) {
-        case 1:
+        case Action_liaison_t::Transmission:
           Reponse_transmission();
           break;
-        case 2:
+        case Action_liaison_t::Acquisition:
           Reponse_acquisition();
           break;
-        case 3:
+        case Action_liaison_t::Exploitation:
           Reponse_engagement();
           break;
         default:
@@ -828,7 +830,7 @@ void Session_comm::Recoit_acquisition(bool seconde) {
   Config_sans_nom = 1;
   // Nothing is in flight while the rights are applied (they may show a box).
   Arrete_timers_echange();
-  e.Action_liaison = 3;
+  e.Action_liaison = Action_liaison_t::Exploitation;
   Charge_droits_defaut();
   Applique_droits();
   Fin_acquisition();
@@ -848,7 +850,7 @@ void Session_comm::Fin_acquisition() {
     Libere_liaison();
     return;
   }
-  e.Action_liaison = 3;
+  e.Action_liaison = Action_liaison_t::Exploitation;
   Ecrit_statut_liaison(QStringLiteral("Engagement en exploitation"));
   Apres_envoi(Envoi_requete(Code_exploitation, 0));
 }

@@ -55,7 +55,7 @@ class Vue_liaison {
 class Liaison_modem {
  public:
   virtual ~Liaison_modem() = default;
-  // Opens the line (Ouvre_modem); sets Type_liaison to 2 when opened.
+  // Opens the line (Ouvre_modem); sets Type_liaison to Modem when opened.
   virtual bool Ouvre_modem(Session_comm& s) = 0;
   // Dials Tel_appel and waits (Appel_modem): 1 connected, with the data
   // port installed as the link (Installe_transport); 2 the hang-up point of
@@ -63,7 +63,7 @@ class Liaison_modem {
   virtual int Appel_modem(Session_comm& s) = 0;
   // Release while live supervision runs over the modem (Avec_exploitation 1).
   virtual void Liberation_exploitation(Session_comm& s) = 0;
-  // Hang-up within an ordinary release (Type_liaison 2).
+  // Hang-up within an ordinary release (Type_liaison Modem).
   virtual void Raccroche(Session_comm& s) = 0;
   // Tick of Timer_double_appel.
   virtual void Double_appel(Session_comm& s) = 0;

@@ -5,14 +5,16 @@
 #include <QObject>
 #include <cstdint>
 
+#include "link/Etat_liaison.h"
+
 class Transport : public QObject {
   Q_OBJECT
  public:
   using QObject::QObject;
   ~Transport() override = default;
 
-  // Type_liaison of the link: 1 serial, 2 modem, 3 TCP.
-  virtual int Type() const = 0;
+  // What carries the link.
+  virtual Type_liaison_t Type() const = 0;
   virtual bool Ouvert() const = 0;
   // Writes the n bytes in one write and hands them to the system at once.
   // False when the link is lost; the transport is then closed.

@@ -12,7 +12,7 @@
 #include "link/Journal_liaison.h"
 #include "platform/Ports_serie.h"
 
-Transport_serie::Transport_serie(int type, QObject* parent)
+Transport_serie::Transport_serie(Type_liaison_t type, QObject* parent)
     : Transport(parent), port_(new QSerialPort(this)), type_(type) {
   connect(port_, &QSerialPort::readyRead, this, &Transport::Donnees_recues);
   connect(port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
@@ -103,7 +103,7 @@ void Transport_serie::Vide() {
 }
 
 void Transport_serie::Seuil_lecture(int n) {
-  if (type_ != 1 || !Ouvert()) return;
+  if (type_ != Type_liaison_t::Serie || !Ouvert()) return;
   n = std::clamp(n, 1, 255);
   if (n == seuil_) return;
   const int fd = int(port_->handle());

@@ -12,8 +12,8 @@ class QSerialPort;
 class Transport_serie : public Transport {
   Q_OBJECT
  public:
-  // `type` is the Type_liaison it stands for: 1 local serial, 2 modem.
-  explicit Transport_serie(int type = 1, QObject* parent = nullptr);
+  // `type`: what it stands for, the local serial port or the modem.
+  explicit Transport_serie(Type_liaison_t type = Type_liaison_t::Serie, QObject* parent = nullptr);
   ~Transport_serie() override;
 
   // Opens the device read/write and exclusive. False when it cannot;
@@ -26,7 +26,7 @@ class Transport_serie : public Transport {
   bool Configure();
   QSerialPort* Port() const { return port_; }
 
-  int Type() const override { return type_; }
+  Type_liaison_t Type() const override { return type_; }
   bool Ouvert() const override;
   bool Ecrit(const uint8_t* octets, int n) override;
   int Lit(uint8_t* dest, int max) override;
@@ -40,7 +40,7 @@ class Transport_serie : public Transport {
 
  private:
   QSerialPort* port_;
-  int type_;
+  Type_liaison_t type_;
   QString chemin_;
   bool perdu_ = false;
   int seuil_ = 0;  // VMIN set on the open device, 0 unknown

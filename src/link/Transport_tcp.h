@@ -21,7 +21,7 @@ class Transport_tcp : public Transport {
                 const std::function<bool()>& abandon = {});
   QTcpSocket* Socket() const { return socket_; }
 
-  int Type() const override { return 3; }
+  Type_liaison_t Type() const override { return Type_liaison_t::Tcp; }
   bool Ouvert() const override;
   bool Ecrit(const uint8_t* octets, int n) override;
   int Lit(uint8_t* dest, int max) override;

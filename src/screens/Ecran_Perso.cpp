@@ -48,7 +48,7 @@ TForm_Ecran_Perso::TForm_Ecran_Perso(int index, QWidget* parent)
     : QWidget(parent), Index_(std::clamp(index, 0, Nb_ecrans_max - 1)) {
   setObjectName(QStringLiteral("Form_Ecran_Perso"));
   Id_aide = QStringLiteral("ID_HLP_UTIL_PERSO");
-  Mode_affichage = 9;
+  Mode_affichage = Mode_affichage_t::Ecrans_perso;
   // The screen is drawn at a fixed size on a background that scrolls in a
   // smaller window.
   auto* defilement = new QScrollArea(this);
@@ -81,7 +81,7 @@ TForm_Ecran_Perso::TForm_Ecran_Perso(int index, QWidget* parent)
   Affiche_fond();
   Charge_fiche();
 
-  if (Fenetre_supervision() && Etat_liaison.Action_liaison == 3) {
+  if (Fenetre_supervision() && Etat_liaison.Action_liaison == Action_liaison_t::Exploitation) {
     Verrouille_ecran_perso(1);
     Label_Nom_Page->hide();
     TextDeroulant->clear();

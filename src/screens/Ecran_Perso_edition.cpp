@@ -296,7 +296,7 @@ bool TForm_Ecran_Perso::Ouvre_image_fond(const QString& chemin, bool deposee) {
 }
 
 void TForm_Ecran_Perso::Changerlimagedefond1Click() {
-  if (!Modifiable() || Etat_liaison.Action_liaison == 3) return;
+  if (!Modifiable() || Etat_liaison.Action_liaison == Action_liaison_t::Exploitation) return;
   const QString fichier =
       dialogues::service().ouvrir_fichier(this, QStringLiteral("Sélection de l'image de fond"),
                                           QString(), QString::fromLatin1(Filtre_images));
@@ -359,7 +359,8 @@ void TForm_Ecran_Perso::mousePressEvent(QMouseEvent* e) { FormMouseDown(e); }
 
 void TForm_Ecran_Perso::FormMouseDown(QMouseEvent* e) {
   if (e->button() != Qt::RightButton) return;
-  const bool possible = Modifiable() && Etat_liaison.Action_liaison != 3;
+  const bool possible =
+      Modifiable() && Etat_liaison.Action_liaison != Action_liaison_t::Exploitation;
   Retirerttes->setEnabled(possible);
   Changerlimagedefond1->setEnabled(possible);
   PopupMenu3->popup(e->globalPosition().toPoint());
@@ -378,7 +379,8 @@ void TForm_Ecran_Perso::Image1MouseDown(int slot, QMouseEvent* e) {
 
 void TForm_Ecran_Perso::Labelauto1MouseDown(int tag, QMouseEvent* e) {
   Tag_legende = tag;
-  if (e->button() == Qt::RightButton && Etat_liaison.Action_liaison == 0 && Modifiable())
+  if (e->button() == Qt::RightButton && Etat_liaison.Action_liaison == Action_liaison_t::Aucune &&
+      Modifiable())
     SelectColor->popup(e->globalPosition().toPoint());
 }
 

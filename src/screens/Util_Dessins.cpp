@@ -312,7 +312,7 @@ TForm_Util_Dessins::TForm_Util_Dessins(QWidget* parent)
   pageControl_UtilDessins_EcransChange(0);
   Calcule_place_utilisee();
   // Editing only while no link is under way and with the right to change the screens.
-  const bool modifiable = Etat_liaison.Action_liaison == 0 && Droit_ecrans();
+  const bool modifiable = Etat_liaison.Action_liaison == Action_liaison_t::Aucune && Droit_ecrans();
   chk_UtilDessins_Verrouiller->setChecked(!modifiable);
   chk_UtilDessins_Verrouiller->setEnabled(modifiable);
   chk_UtilDessins_VerrouillerClick();

@@ -91,7 +91,8 @@ TForm_Util_Ctrl_Acces::TForm_Util_Ctrl_Acces(QWidget* parent)
   Remplit_liste_scenarios(badge_scenario, QStringLiteral("Aucun"));
   badge_scenario->setCurrentIndex(-1);
   const int badge = Dernier_badge_bloc_5();
-  if (Etat_liaison.Action_liaison == 3 && badge >= 1 && badge <= Nb_utilisateurs_acces)
+  if (Etat_liaison.Action_liaison == Action_liaison_t::Exploitation && badge >= 1 &&
+      badge <= Nb_utilisateurs_acces)
     num_badge->setText(QString::number(badge));
   Programmes->Charge();
   // No program chosen yet: the bank shown is users 1-48.

@@ -35,8 +35,8 @@ constexpr uint32_t Sarcelle = 0x808000;
 constexpr uint32_t Rouge = 0x0000FF;
 
 bool Supervision_tcp() {
-  return Etat_liaison.Action_liaison == 3 && Etat_liaison.Avec_exploitation == 1 &&
-         Etat_liaison.Type_liaison == 3;
+  return Etat_liaison.Action_liaison == Action_liaison_t::Exploitation &&
+         Etat_liaison.Avec_exploitation == 1 && Etat_liaison.Type_liaison == Type_liaison_t::Tcp;
 }
 
 }  // namespace

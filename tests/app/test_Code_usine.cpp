@@ -19,7 +19,7 @@ TEST(Code_usine, AnnonceALaSaisiePuisAucuneBoitePendantUneAcquisition) {
   Fausse_centrale centrale;
   centrale.Remplit_image(31);
   ASSERT_TRUE(centrale.Ecoute_tcp());
-  Param_logiciel.Type_connexion = 2;
+  Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
   Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
   Ecrit_port_tcp(centrale.Port());
 

@@ -286,7 +286,7 @@ TEST(Fichier_config, ConfigurationAcquiseProposeeALaSauvegarde) {
     centrale.Regle_code(QStringLiteral("27182"));
     centrale.Remplit_image(77);
     ASSERT_TRUE(centrale.Ecoute_tcp());
-    Param_logiciel.Type_connexion = 2;
+    Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
     Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
     Ecrit_port_tcp(centrale.Port());
     Minuterie::Regle_echelle(0.01);  // nobody answers the discovery

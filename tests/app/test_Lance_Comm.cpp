@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,7 +22,7 @@ namespace {
 // Settings pointing at a fake on TCP; discovery goes to a loopback port where
 // nobody answers.
 void Regle_tcp(const Fausse_centrale& c) {
-  Param_logiciel.Type_connexion = 2;
+  Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
   Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
   Ecrit_port_tcp(c.Port());
 }
@@ -32,20 +33,24 @@ TEST(Lance_Comm, EtatALaCreationSelonLeTypeDeLiaison) {
   Minuterie::Regle_echelle(0.01);
   Ecrit_port_tcp(80);
   struct Cas {
-    int type, double_appel;
+    Type_connexion_t type;
+    int double_appel;
     bool tel, appel, hote, avertissement;
   };
-  for (const Cas& c : {Cas{0, 0, false, false, false, false}, Cas{1, 1, true, true, false, true},
-                       Cas{1, 0, true, true, false, false}, Cas{2, 0, false, false, true, false}}) {
-    SCOPED_TRACE(c.type);
-    Param_logiciel.Type_connexion = uint8_t(c.type);
+  using enum Type_connexion_t;
+  for (const Cas& c :
+       {Cas{Serie_locale, 0, false, false, false, false},
+        Cas{Telephone, 1, true, true, false, true}, Cas{Telephone, 0, true, true, false, false},
+        Cas{Tcp_ip, 0, false, false, true, false}}) {
+    SCOPED_TRACE(int(c.type));
+    Param_logiciel.Type_connexion = c.type;
     Param_logiciel.Double_appel_actif = uint8_t(c.double_appel);
     TForm_Lance_Comm d;
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Communication avec le système Zorvan3"));
     EXPECT_TRUE(d.exploit->isChecked());
-    EXPECT_EQ(d.Connex_locale->isChecked(), c.type == 0);
-    EXPECT_EQ(d.Connex_distante->isChecked(), c.type == 1);
-    EXPECT_EQ(d.Connex_ip->isChecked(), c.type == 2);
+    EXPECT_EQ(d.Connex_locale->isChecked(), c.type == Serie_locale);
+    EXPECT_EQ(d.Connex_distante->isChecked(), c.type == Telephone);
+    EXPECT_EQ(d.Connex_ip->isChecked(), c.type == Tcp_ip);
     EXPECT_EQ(d.Num_tel->isEnabled(), c.tel);
     EXPECT_EQ(d.Double_appel->isEnabled(), c.appel);
     EXPECT_EQ(d.Double_appel->isChecked(), c.double_appel == 1);
@@ -77,10 +82,11 @@ TEST(Lance_Comm, TransmissionProposeeSelonLesDroits) {
 }
 
 TEST(Lance_Comm, SaisiesDuCodeDuTelephoneEtDuPort) {
-  Param_logiciel.Type_connexion = 1;
+  Param_logiciel.Type_connexion = Type_connexion_t::Telephone;
   TForm_Lance_Comm d;
   QTest::keyClicks(d.Connex_code, QStringLiteral("31415"));
   EXPECT_EQ(Code_vers_texte(Etat_liaison.Code_liaison), QStringLiteral("31415"));
+  EXPECT_EQ(d.Connex_code->displayText(), QStringLiteral("#####"));
   d.Num_tel->clear();
   QTest::keyClicks(d.Num_tel, QStringLiteral("0123456789"));
   uint8_t attendu[8];
@@ -90,7 +96,7 @@ TEST(Lance_Comm, SaisiesDuCodeDuTelephoneEtDuPort) {
 
   Minuterie::Regle_echelle(0.01);
   d.Connex_ip->click();
-  EXPECT_EQ(Param_logiciel.Type_connexion, 2);
+  EXPECT_EQ(Param_logiciel.Type_connexion, Type_connexion_t::Tcp_ip);
   EXPECT_FALSE(d.Num_tel->isEnabled());
   d.Port_routeur->clear();
   QTest::keyClicks(d.Port_routeur, QStringLiteral("99999"));
@@ -128,7 +134,7 @@ TEST(Lance_Comm, AnnulerPendantLOuverture) {
   Fausse_centrale f;
   ASSERT_TRUE(f.Ecoute_tcp());
   Regle_tcp(f);
-  Param_logiciel.Type_connexion = 0;  // no search in the way
+  Param_logiciel.Type_connexion = Type_connexion_t::Serie_locale;  // no search in the way
   TForm_Lance_Comm d;
   d.Connex_ip->click();
   ASSERT_TRUE(Attend([&d] { return d.rafraichir->isEnabled(); }));
@@ -146,7 +152,7 @@ TEST(Lance_Comm, AnnulerPendantLOuverture) {
   EXPECT_EQ(d.result(), Resultat_annule);
   EXPECT_TRUE(f.Recus().empty());
   EXPECT_EQ(Transport_courant(), nullptr);
-  EXPECT_EQ(Etat_liaison.Type_liaison, 0);
+  EXPECT_EQ(Etat_liaison.Type_liaison, Type_liaison_t::Fermee);
   EXPECT_TRUE(d.Connexion->isEnabled());
 }
 
@@ -170,27 +176,30 @@ TEST(Lance_Comm, EchecsDOuverture) {
     libre = f.Port();
   }
   struct Cas {
-    int type, port_com;
+    Type_connexion_t type;
+    int port_com;
     QString hote;
     QString raison;
     QString cause;  // what the final text keeps
   };
   const QString port = QStringLiteral("Défaut d'ouverture du port : ");
   const Cas cas[] = {
-      {0,
+      {Type_connexion_t::Serie_locale,
        3,
        {},
        port + QStringLiteral("COM3:"),
        port + QStringLiteral("COM3: ") + pty.Chemin_pty() +
            QStringLiteral(" (déjà utilisé par un autre programme)")},
-      {0,
+      {Type_connexion_t::Serie_locale,
        5,
        {},
        port + QStringLiteral("COM5:"),
        port + QStringLiteral("COM5: /nonexistent/brivane-tty (le périphérique n'existe pas)")},
-      {2, 1, QString(), QStringLiteral("Impossible de résoudre l'URL. Veuillez la vérifier"),
+      {Type_connexion_t::Tcp_ip, 1, QString(),
+       QStringLiteral("Impossible de résoudre l'URL. Veuillez la vérifier"),
        QStringLiteral("Impossible de résoudre l'URL. Veuillez la vérifier")},
-      {2, 1, QStringLiteral("127.0.0.1"), QStringLiteral("Défaut d'ouverture de la communication"),
+      {Type_connexion_t::Tcp_ip, 1, QStringLiteral("127.0.0.1"),
+       QStringLiteral("Défaut d'ouverture de la communication"),
        QStringLiteral("Défaut d'ouverture de la communication")},
   };
   for (const Cas& c : cas) {
@@ -199,11 +208,11 @@ TEST(Lance_Comm, EchecsDOuverture) {
     Session_comm::Instance().Attache_vue(&vue);
     Session_comm::Instance().Initialise();
     Etat_liaison.Dialogue_actif = 1;
-    Param_logiciel.Type_connexion = uint8_t(c.type);
+    Param_logiciel.Type_connexion = c.type;
     Param_logiciel.Port_com = uint8_t(c.port_com);
     Ecrit_nom_hote(c.hote);
     Ecrit_port_tcp(libre);
-    Etat_liaison.Action_liaison = 2;
+    Etat_liaison.Action_liaison = Action_liaison_t::Acquisition;
     Session_comm::Instance().Sequence_connexion();
     ASSERT_GE(vue.infos.size(), 2);
     EXPECT_EQ(vue.infos[vue.infos.size() - 2], c.raison);
@@ -212,8 +221,8 @@ TEST(Lance_Comm, EchecsDOuverture) {
     EXPECT_TRUE(Issue_gardee(texte)) << Issue_liaison().toStdString();
     EXPECT_TRUE(Attend([&vue] { return vue.resultat.has_value(); }, 5000));
     EXPECT_EQ(Transport_courant(), nullptr);
-    EXPECT_EQ(Etat_liaison.Type_liaison, 0);
-    EXPECT_EQ(Etat_liaison.Action_liaison, 0);
+    EXPECT_EQ(Etat_liaison.Type_liaison, Type_liaison_t::Fermee);
+    EXPECT_EQ(Etat_liaison.Action_liaison, Action_liaison_t::Aucune);
     Session_comm::Instance().Attache_vue(nullptr);
   }
   EXPECT_TRUE(pty.Journal().empty());
@@ -257,6 +266,39 @@ TEST(Lance_Comm, AcquisitionParLeDialogueEtSoftLogALaFermeture) {
   EXPECT_EQ(uint8_t(s[17]) | (uint8_t(s[18]) << 8), centrale.Port());
 }
 
+// Each link choice keeps its byte in "soft.log" (offset 5), and that byte
+// read back selects the same choice.
+TEST(Lance_Comm, LeChoixDeLiaisonGardeSonOctetDansSoftLog) {
+  const struct {
+    QRadioButton* TForm_Lance_Comm::*choix;
+    uint8_t octet;
+  } cas[] = {
+      {&TForm_Lance_Comm::Connex_distante, 1},
+      {&TForm_Lance_Comm::Connex_ip, 2},
+      {&TForm_Lance_Comm::Connex_locale, 0},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(int(c.octet));
+    ASSERT_TRUE(Ouvre_param_logiciel());
+    {
+      TForm_Lance_Comm d;
+      d.open();
+      (d.*c.choix)->click();
+      d.reject();
+    }
+    QFile f(QStringLiteral("soft.log"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray s = f.readAll();
+    ASSERT_EQ(s.size(), 274);
+    EXPECT_EQ(uint8_t(s[5]), c.octet);
+    Reinitialise_param_logiciel();
+    ASSERT_TRUE(Ouvre_param_logiciel());
+    TForm_Lance_Comm d;
+    EXPECT_TRUE((d.*c.choix)->isChecked());
+    Reinitialise_param_logiciel();
+  }
+}
+
 TEST(Lance_Comm, AnnulerPendantUneAcquisitionLaisseLImage) {
   Minuterie::Regle_echelle(0.25);
   Fausse_centrale centrale;
@@ -283,7 +325,7 @@ TEST(Lance_Comm, AnnulerPendantUneAcquisitionLaisseLImage) {
   EXPECT_EQ(Config_octets(), avant);
   EXPECT_TRUE(Attend([&centrale] { return centrale.Nb_fins() == 1; }, 5000));
   EXPECT_EQ(Transport_courant(), nullptr);
-  EXPECT_EQ(Etat_liaison.Action_liaison, 0);
+  EXPECT_EQ(Etat_liaison.Action_liaison, Action_liaison_t::Aucune);
 }
 
 TEST(Lance_Comm, PendantUneDeconnexionLaConnexionAttend) {
@@ -307,7 +349,7 @@ TEST(Lance_Comm, LaCauseResteDansLaBarreDEtatJusquALaConnexionSuivante) {
   centrale.Regle_code(QStringLiteral("27182"));
   ASSERT_TRUE(centrale.Ecoute_tcp());
   Regle_tcp(centrale);
-  Param_logiciel.Type_connexion = 0;  // no search in the way
+  Param_logiciel.Type_connexion = Type_connexion_t::Serie_locale;  // no search in the way
   Dialogues().dialogue([](QDialog& dlg) {
     auto& d = static_cast<TForm_Lance_Comm&>(dlg);
     d.open();
@@ -329,4 +371,48 @@ TEST(Lance_Comm, LaCauseResteDansLaBarreDEtatJusquALaConnexionSuivante) {
   f.ConnexionClick();
   EXPECT_TRUE(f.Texte_statut(1).isEmpty()) << f.Texte_statut(1).toStdString();
   EXPECT_TRUE(Issue_liaison().isEmpty());
+}
+
+// The main window's dialog has one owner: a modem dialog stays after it
+// closed until the end of the call; that end never frees the dialog being
+// shown, and frees nothing once the window is gone.
+TEST(Lance_Comm, LeDialogueDeLaFenetrePrincipaleAUnSeulProprietaire) {
+  Minuterie::Regle_echelle(0.05);
+  auto f = std::make_unique<TMainForm>();
+  Param_logiciel.Type_connexion = Type_connexion_t::Serie_locale;  // no search
+  // A modem live connection that failed keeps its dialog, until the live
+  // side has ended the call.
+  QPointer<QDialog> premier, second;
+  Dialogues().dialogue([&premier](QDialog& d) {
+    premier = &d;
+    Etat_liaison.Avec_exploitation = 1;
+    Etat_liaison.Type_liaison = Type_liaison_t::Modem;
+    return int(QDialog::Rejected);
+  });
+  f->ConnexionClick();
+  ASSERT_TRUE(premier);
+  EXPECT_EQ(Form_Lance_Comm, premier.data());
+  EXPECT_TRUE(Attend([&premier] { return premier.isNull(); }, 5000));
+  EXPECT_EQ(Form_Lance_Comm, nullptr);
+  EXPECT_EQ(Etat_liaison.Type_liaison, Type_liaison_t::Fermee);
+
+  Dialogues().dialogue([&second](QDialog& d) {
+    second = &d;
+    EXPECT_EQ(Form_Lance_Comm, &d);
+    // The end of a modem call while the dialog is shown.
+    Libere_dialogue_connexion();
+    EXPECT_TRUE(second);
+    Etat_liaison.Avec_exploitation = 1;
+    Etat_liaison.Type_liaison = Type_liaison_t::Modem;
+    return int(QDialog::Rejected);
+  });
+  f->ConnexionClick();
+  EXPECT_TRUE(Dialogues().tout_consomme());
+  ASSERT_TRUE(second);
+
+  // The window goes while the end of that call is pending.
+  f.reset();
+  EXPECT_FALSE(second);
+  EXPECT_EQ(Form_Lance_Comm, nullptr);
+  Libere_dialogue_connexion();
 }

@@ -71,7 +71,7 @@ TEST(Demarrage, LitLesTempsDesBullesEtRamèneLesValeursHorsPlage) {
   EXPECT_EQ(Delai_bulles_ms(), 3000);
   EXPECT_EQ(Duree_bulles_ms(), 15000);
   EXPECT_EQ(Param_logiciel.Port_com, 1);
-  EXPECT_EQ(Param_logiciel.Type_connexion, 0);
+  EXPECT_EQ(Param_logiciel.Type_connexion, Type_connexion_t::Serie_locale);
   EXPECT_EQ(Port_tcp(), 10001);
   EXPECT_TRUE(Nom_hote().isEmpty());
 }

@@ -193,11 +193,11 @@ TEST_F(Menus, SeulLOngletExploitationOuvreLaSupervision) {
   Droits_inconnu({0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01});
   EXPECT_FALSE(f->RadioButton_Inst->isEnabled());
   ASSERT_TRUE(f->RadioButton_Util->isEnabled());
-  Mode_affichage = 10;
+  Mode_affichage = Mode_affichage_t::Dessins;
   f->RadioButton_Util->click();
   EXPECT_EQ(f->PageControl1->currentIndex(), 8);
   ASSERT_NE(Form_Exploitation, nullptr);
-  EXPECT_EQ(Mode_affichage, 8);
+  EXPECT_EQ(Mode_affichage, Mode_affichage_t::Exploitation);
   EXPECT_EQ(Page_active, 0);
   EXPECT_EQ(f->Texte_statut(1),
             QStringLiteral("Visualisation et exploitation générale de toute l'installation "
@@ -222,14 +222,14 @@ TEST_F(Menus, CamerasEtModesDAffichage) {
   for (int c : Camera_active) EXPECT_EQ(c, 0);
   Clique(f->PageControl1, 8);
   for (int c : Camera_active) EXPECT_EQ(c, 1);
-  EXPECT_EQ(Mode_affichage, 8);
+  EXPECT_EQ(Mode_affichage, Mode_affichage_t::Exploitation);
   // The supervision window stays when a page opens.
   Clique(f->PageControl1, 7);
   EXPECT_NE(Form_Exploitation, nullptr);
   Clique(f->PageControl1, 10);
   EXPECT_EQ(Camera_active[0], 1);
   EXPECT_EQ(Camera_active[1], 0);
-  EXPECT_EQ(Mode_affichage, 10);
+  EXPECT_EQ(Mode_affichage, Mode_affichage_t::Dessins);
   EXPECT_EQ(Page_active, 28);
 }
 
@@ -240,14 +240,14 @@ TEST_F(Menus, LaGalerieFermeLaPageSansSeNoterEtRevientEnMode9) {
   Clique(f->PageControl1, 9);
   EXPECT_EQ(Page_active, 0);
   EXPECT_EQ(Form_Util_Calend, nullptr);
-  EXPECT_EQ(Mode_affichage, 9);
+  EXPECT_EQ(Mode_affichage, Mode_affichage_t::Ecrans_perso);
   QPointer<QWidget> galerie = Form_Exploit_Perso;
   ASSERT_FALSE(galerie.isNull());
   Clique(f->PageControl1, 8);
-  EXPECT_EQ(Mode_affichage, 8);
+  EXPECT_EQ(Mode_affichage, Mode_affichage_t::Exploitation);
   Clique(f->PageControl1, 9);
   EXPECT_EQ(Form_Exploit_Perso, galerie.data());  // the same gallery, shown again
-  EXPECT_EQ(Mode_affichage, 9);
+  EXPECT_EQ(Mode_affichage, Mode_affichage_t::Ecrans_perso);
   EXPECT_EQ(f->Zone_mdi()->activeSubWindow(), galerie->parentWidget());
   // A page opened afterwards leaves the gallery open.
   Clique(f->PageControl1, 6);

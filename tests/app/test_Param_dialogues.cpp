@@ -101,26 +101,29 @@ TEST(Param_Comm, ModemChoisiParSonNumeroDePeripherique) {
 
 TEST(Param_Comm, PortEnServiceNonModifiable) {
   struct Cas {
-    uint8_t type;
+    Type_liaison_t type;
     const char* note;
     const char* texte;
   };
   const Cas cas[] = {
-      {1, "Note_port_local", " Le port local est actuellement utilisé donc non modifiable "},
-      {2, "Note_modem", " Le port Modem est actuellement utilisé donc non modifiable "},
-      {3, "Note_modem", " Le port ethernet est actuellement utilisé donc non modifiable "},
+      {Type_liaison_t::Serie, "Note_port_local",
+       " Le port local est actuellement utilisé donc non modifiable "},
+      {Type_liaison_t::Modem, "Note_modem",
+       " Le port Modem est actuellement utilisé donc non modifiable "},
+      {Type_liaison_t::Tcp, "Note_modem",
+       " Le port ethernet est actuellement utilisé donc non modifiable "},
   };
   TMainForm f;
   for (const Cas& c : cas) {
-    SCOPED_TRACE(c.type);
+    SCOPED_TRACE(int(c.type));
     Etat_liaison.Type_liaison = c.type;
     TForm_Param_Comm d(&f);
     EXPECT_EQ(d.findChild<QLabel*>(c.note)->text(), QString::fromUtf8(c.texte));
     for (int n = 1; n <= 18; ++n)
       EXPECT_EQ(d.findChild<QRadioButton*>(QStringLiteral("Local_Com_%1").arg(n))->isEnabled(),
-                c.type != 1);
-    EXPECT_EQ(d.findChild<QListWidget*>("MyListBox")->isEnabled(), c.type != 2);
-    EXPECT_EQ(d.findChild<QLineEdit*>("Adresse_1")->isEnabled(), c.type != 3);
+                c.type != Type_liaison_t::Serie);
+    EXPECT_EQ(d.findChild<QListWidget*>("MyListBox")->isEnabled(), c.type != Type_liaison_t::Modem);
+    EXPECT_EQ(d.findChild<QLineEdit*>("Adresse_1")->isEnabled(), c.type != Type_liaison_t::Tcp);
     EXPECT_EQ(d.findChild<QLineEdit*>("Adresse_1")->text(), QStringLiteral("0"));
   }
 }

@@ -580,7 +580,7 @@ TEST_F(Aut_tech, EnregistrementDuDetecteurRadio) {
   EXPECT_EQ(Etat_liaison.Requete_en_attente, 0);
   EXPECT_EQ(Enregistrement_radio, 0);
 
-  Etat_liaison.Action_liaison = 3;
+  Etat_liaison.Action_liaison = Action_liaison_t::Exploitation;
   p->Button_enr->click();
   EXPECT_EQ(Etat_liaison.Requete_en_attente, 0x65);
   EXPECT_EQ(Etat_liaison.Arg_requete, 4);

@@ -247,7 +247,7 @@ TEST_F(Boucle, EnregistrementRadioHorsExploitationEtEnExploitation) {
   EXPECT_EQ(Enregistrement_radio, 0);
   EXPECT_TRUE(Differences(avant).empty());
 
-  Etat_liaison.Action_liaison = 3;
+  Etat_liaison.Action_liaison = Action_liaison_t::Exploitation;
   p->Button_enr->click();
   EXPECT_EQ(Etat_liaison.Requete_en_attente, 0x61);
   EXPECT_EQ(Etat_liaison.Arg_requete, 6);

@@ -266,7 +266,7 @@ TEST_F(Cont_det, EnregistrementHorsExploitationRefuse) {
 
 TEST_F(Cont_det, EnregistrementEnExploitation) {
   f->show();
-  Etat_liaison.Action_liaison = 3;
+  Etat_liaison.Action_liaison = Action_liaison_t::Exploitation;
   Choisit_telec(2);
   p->bouton_enr_nice->click();
   EXPECT_EQ(Etat_liaison.Requete_en_attente, 0x63);

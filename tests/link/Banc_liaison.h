@@ -108,7 +108,7 @@ class Banc_liaison : public ::testing::Test {
   static void Branche(Fausse_centrale& f, Voie v, int com = 3) {
     if (v == Voie::Tcp) {
       ASSERT_TRUE(f.Ecoute_tcp());
-      Param_logiciel.Type_connexion = 2;
+      Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
       Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
       Ecrit_port_tcp(f.Port());
     } else {
@@ -116,7 +116,7 @@ class Banc_liaison : public ::testing::Test {
       qputenv(QByteArray("BRIVANE_COM" + QByteArray::number(com)).constData(),
               f.Chemin_pty().toLocal8Bit());
       Param_logiciel.Port_com = uint8_t(com);
-      Param_logiciel.Type_connexion = 0;
+      Param_logiciel.Type_connexion = Type_connexion_t::Serie_locale;
     }
   }
 
@@ -126,7 +126,7 @@ class Banc_liaison : public ::testing::Test {
     f.Regle_code(QStringLiteral("31415"));
     ASSERT_TRUE(f.Ecoute_tcp());
     vue = Vue_test{};
-    Param_logiciel.Type_connexion = 2;
+    Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
     Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
     Ecrit_port_tcp(f.Port());
   }
@@ -137,15 +137,15 @@ class Banc_liaison : public ::testing::Test {
     switch (c) {
       case Choix::Transmission:
         e.Num_trame = 0;
-        e.Action_liaison = 1;
+        e.Action_liaison = Action_liaison_t::Transmission;
         e.Avec_exploitation = 0;
         break;
       case Choix::Acquisition:
-        e.Action_liaison = 2;
+        e.Action_liaison = Action_liaison_t::Acquisition;
         e.Avec_exploitation = 0;
         break;
       case Choix::Exploitation:
-        e.Action_liaison = 2;
+        e.Action_liaison = Action_liaison_t::Acquisition;
         e.Avec_exploitation = 1;
         break;
     }
@@ -188,8 +188,8 @@ class Banc_liaison : public ::testing::Test {
 
   // The link is fully released: nothing open, nothing running.
   void Verifie_liberee() {
-    EXPECT_EQ(Etat_liaison.Type_liaison, 0);
-    EXPECT_EQ(Etat_liaison.Action_liaison, 0);
+    EXPECT_EQ(Etat_liaison.Type_liaison, Type_liaison_t::Fermee);
+    EXPECT_EQ(Etat_liaison.Action_liaison, Action_liaison_t::Aucune);
     EXPECT_EQ(Transport_courant(), nullptr);
     EXPECT_FALSE(Session_comm::Instance().Echange_transfert().Renvoi_arme());
     EXPECT_FALSE(Session_comm::Instance().Echange_transfert().Delai_arme());

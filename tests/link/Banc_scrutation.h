@@ -97,14 +97,14 @@ class Banc_scrutation : public ::testing::Test {
   bool Ouvre_liaison(Voie v, uint8_t mode_distant = 0) {
     if (v == Voie::Tcp) {
       if (!centrale.Ecoute_tcp()) return false;
-      Param_logiciel.Type_connexion = 2;
+      Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
       Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
       Ecrit_port_tcp(centrale.Port());
     } else {
       if (!centrale.Ouvre_pty()) return false;
       qputenv("BRIVANE_COM3", centrale.Chemin_pty().toLocal8Bit());
       Param_logiciel.Port_com = 3;
-      Param_logiciel.Type_connexion = 0;
+      Param_logiciel.Type_connexion = Type_connexion_t::Serie_locale;
     }
     Minuterie::Regle_echelle_pauses(0.01);
     auto& s = Session_comm::Instance();
@@ -114,7 +114,7 @@ class Banc_scrutation : public ::testing::Test {
     s.Initialise();
     e.Dialogue_actif = 1;
     e.Seconde_moitie = 0;
-    e.Action_liaison = 2;
+    e.Action_liaison = Action_liaison_t::Acquisition;
     e.Avec_exploitation = 1;
     s.Sequence_connexion();
     const bool engage =
@@ -165,7 +165,11 @@ class Banc_scrutation : public ::testing::Test {
   // Waits until the link is closed after a stop.
   bool Attend_fermeture(int ms = 20000) {
     return Attend_temps(
-        [] { return Etat_liaison.Type_liaison == 0 && Transport_courant() == nullptr; }, ms);
+        [] {
+          return Etat_liaison.Type_liaison == Type_liaison_t::Fermee &&
+                 Transport_courant() == nullptr;
+        },
+        ms);
   }
 
   // Waits until the fake has received `n` stop bytes (0x0A), then checks

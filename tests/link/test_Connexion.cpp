@@ -34,7 +34,7 @@ class Connexion_principale : public ::testing::Test {
     f->Ajoute_fenetre(new TForm_Exploitation);
     ASSERT_TRUE(centrale.Ecoute_tcp());
     centrale.Remplit_image(31);
-    Param_logiciel.Type_connexion = 2;
+    Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
     Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
     Ecrit_port_tcp(centrale.Port());
     // The discovery at the dialog's creation finds nobody, quickly.
@@ -95,7 +95,7 @@ TEST_F(Connexion_principale, EngagementRemisAuMoteurPuisArretManuel) {
   EXPECT_EQ(Etat_liaison.Commandes_en_attente.Scenario_lancer, 0);
   EXPECT_EQ(Etat_liaison.Commandes_en_attente.Ordres_sorties[5], 0);
   EXPECT_EQ(Etat_liaison.Commandes_en_attente.Ordres_sorties[6], 1);
-  EXPECT_EQ(Etat_liaison.Action_liaison, 3);
+  EXPECT_EQ(Etat_liaison.Action_liaison, Action_liaison_t::Exploitation);
   EXPECT_NE(Transport_courant(), nullptr);
 
   Dialogues().message(QStringLiteral("Etes-vous sûr de vouloir vous déconnecter ?"), dialogues::Oui,
@@ -114,8 +114,8 @@ TEST_F(Connexion_principale, SansMoteurLEngagementFermeProprementLaLiaison) {
   f->ConnexionClick();
   EXPECT_EQ(Tag(), 0);
   EXPECT_EQ(Transport_courant(), nullptr);
-  EXPECT_EQ(Etat_liaison.Type_liaison, 0);
-  EXPECT_EQ(Etat_liaison.Action_liaison, 0);
+  EXPECT_EQ(Etat_liaison.Type_liaison, Type_liaison_t::Fermee);
+  EXPECT_EQ(Etat_liaison.Action_liaison, Action_liaison_t::Aucune);
   EXPECT_TRUE(Attend([this] { return centrale.Nb_fins() == 1; }, 5000));
 }
 

@@ -53,7 +53,7 @@ TEST(Decouverte, LaListeDuDialogueSeRemplitEnFondEtLeChoixAutoDetectees) {
   Repondeur_decouverte repondeur(2);
   Vise(repondeur);
   Ecrit_nom_hote(QStringLiteral("centrale.local"));
-  Param_logiciel.Type_connexion = 2;
+  Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
   TForm_Lance_Comm d;
   d.show();
   EXPECT_EQ(d.choix->count(), 3);

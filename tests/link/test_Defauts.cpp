@@ -235,7 +235,7 @@ TEST_F(Banc_liaison, ReponsesALaConnexion) {
     ASSERT_TRUE(f.Ecoute_tcp());
     if (c.octet >= 0) f.Ajoute_defaut({Phase::Connexion}, Defaut::Octet(uint8_t(c.octet)));
     vue = Vue_test{};
-    Param_logiciel.Type_connexion = 2;
+    Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
     Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
     Ecrit_port_tcp(f.Port());
     Lance(c.choix);
@@ -258,7 +258,7 @@ TEST_F(Banc_liaison, RepetitionALaConnexionSelonLAction) {
     f.Ajoute_defaut({Phase::Connexion}, Defaut::Octet(0x04));
     vue = Vue_test{};
     Temps_manuel();
-    Param_logiciel.Type_connexion = 2;
+    Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
     Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
     Ecrit_port_tcp(f.Port());
     Lance(choix);
@@ -313,21 +313,21 @@ TEST_F(Banc_liaison, ReponsesALEngagement) {
     f.Ajoute_defaut({Phase::Exploitation}, c.defaut);
     vue = Vue_test{};
     Enregistrement_radio = 1;
-    Param_logiciel.Type_connexion = 2;
+    Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
     Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
     Ecrit_port_tcp(f.Port());
     Lance(Choix::Exploitation);
     ASSERT_TRUE(Attend_fin());
     EXPECT_EQ(*vue.resultat, c.resultat);
     if (c.resultat == Resultat_ok) {
-      EXPECT_EQ(Etat_liaison.Action_liaison, 3);
+      EXPECT_EQ(Etat_liaison.Action_liaison, Action_liaison_t::Exploitation);
       EXPECT_EQ(uint8_t(Etat_liaison.Tampon_reception[0]), 0xC1);
     }
     // The acquisition before it succeeded.
     EXPECT_EQ(Enregistrement_radio, 0);
     Session_comm::Instance().Attache_vue(nullptr);
     Ferme_transport();
-    Etat_liaison.Type_liaison = 0;
+    Etat_liaison.Type_liaison = Type_liaison_t::Fermee;
     Session_comm::Instance().Attache_vue(&vue);
     Session_comm::Instance().Initialise();
   }

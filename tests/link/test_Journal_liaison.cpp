@@ -24,7 +24,7 @@ TEST_F(Banc_liaison, LeJournalDeLaLiaisonNeMontreJamaisLeCode) {
   // An open failure gives the system's reason.
   qputenv("BRIVANE_COM5", "/nonexistent/brivane-tty");
   Param_logiciel.Port_com = 5;
-  Param_logiciel.Type_connexion = 0;
+  Param_logiciel.Type_connexion = Type_connexion_t::Serie_locale;
   Lance(Choix::Acquisition);
   ASSERT_TRUE(Attend_fin());
   EXPECT_TRUE(Lignes.filter(QStringLiteral("/nonexistent/brivane-tty")).size() == 1)

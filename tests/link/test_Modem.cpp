@@ -72,7 +72,7 @@ class Banc_modem : public Banc_liaison {
     modem.Relie(&centrale);
     qputenv("BRIVANE_MODEMS", ("Faux modem=" + modem.Chemin()).toLocal8Bit());
     Ecrit_num_modem(0);
-    Param_logiciel.Type_connexion = 1;
+    Param_logiciel.Type_connexion = Type_connexion_t::Telephone;
     Texte_vers_tel(QStringLiteral("0477889900"), Param_logiciel.Tel_distant);
     Installe_modem_telephonique();
   }
@@ -188,17 +188,17 @@ TEST_F(Banc_modem, AcquisitionEtEngagementPuisLiberationParLExploitation) {
   EXPECT_EQ(Config_octets(), attendu);
   // The live side takes its modem timings from Mode_distant.
   EXPECT_EQ(Etat_liaison.Mode_distant, 0x20);
-  EXPECT_EQ(Etat_liaison.Type_liaison, 2);
+  EXPECT_EQ(Etat_liaison.Type_liaison, Type_liaison_t::Modem);
   ASSERT_NE(Transport_courant(), nullptr);
-  EXPECT_EQ(Transport_courant()->Type(), 2);
+  EXPECT_EQ(Transport_courant()->Type(), Type_liaison_t::Modem);
 
   // The dialog is hidden: the live side's stop releases the call.
   Session_comm::Instance().Attache_vue(nullptr);
   Libere_liaison();
   EXPECT_EQ(Transport_courant(), nullptr);
-  EXPECT_EQ(Etat_liaison.Action_liaison, 0);
+  EXPECT_EQ(Etat_liaison.Action_liaison, Action_liaison_t::Aucune);
   // Cleared by the live side's end timer.
-  EXPECT_EQ(Etat_liaison.Type_liaison, 2);
+  EXPECT_EQ(Etat_liaison.Type_liaison, Type_liaison_t::Modem);
   // The call is dropped in the background.
   EXPECT_TRUE(Modem().Ligne().Fermeture_en_cours());
   EXPECT_TRUE(Attend([] { return !Modem().Ligne().Ligne_ouverte(); }, 10000));
@@ -249,8 +249,9 @@ TEST_F(Banc_modem, ChaqueIssueDUnAppelEstNommee) {
     if (!exploitation)
       EXPECT_TRUE(vue.info.endsWith(QStringLiteral(" Déconnexion du système terminée")));
     EXPECT_TRUE(Issue_gardee(texte.trimmed())) << Issue_liaison().toStdString();
-    EXPECT_EQ(Etat_liaison.Type_liaison, exploitation ? 2 : 0);
-    Etat_liaison.Type_liaison = 0;
+    EXPECT_EQ(Etat_liaison.Type_liaison,
+              exploitation ? Type_liaison_t::Modem : Type_liaison_t::Fermee);
+    Etat_liaison.Type_liaison = Type_liaison_t::Fermee;
     Verifie_raccroche();
   }
   // The wait for a result showed the time waited.
@@ -480,8 +481,8 @@ TEST_F(Banc_modem, SansNumeroLAppelEstRefuseAvantDOuvrirLeModem) {
     EXPECT_TRUE(d.Connexion->isEnabled());
     EXPECT_EQ(d.Info_comm->text(), QStringLiteral("Numéro de téléphone vide"));
     EXPECT_TRUE(Issue_gardee(QStringLiteral("Numéro de téléphone vide")));
-    EXPECT_EQ(Etat_liaison.Type_liaison, 0);
-    EXPECT_EQ(Etat_liaison.Action_liaison, 0);
+    EXPECT_EQ(Etat_liaison.Type_liaison, Type_liaison_t::Fermee);
+    EXPECT_EQ(Etat_liaison.Action_liaison, Action_liaison_t::Aucune);
     EXPECT_FALSE(Modem().Ligne().Ligne_ouverte());
   }
   // The modem was never written to.
@@ -566,7 +567,7 @@ TEST_F(Banc_modem, LaFenetrePrincipaleGardeLeDialogueDuModem) {
   f->Ajoute_fenetre(new TForm_Exploitation);
   // The main window read its settings: the modem again.
   Ecrit_num_modem(0);
-  Param_logiciel.Type_connexion = 1;
+  Param_logiciel.Type_connexion = Type_connexion_t::Telephone;
   Texte_vers_tel(QStringLiteral("0477889900"), Param_logiciel.Tel_distant);
   Enregistre_moteur_exploitation(&moteur);
   QString info;
@@ -583,7 +584,7 @@ TEST_F(Banc_modem, LaFenetrePrincipaleGardeLeDialogueDuModem) {
   f->ConnexionClick();
   EXPECT_EQ(moteur.engages, 1) << info.toStdString();
   ASSERT_NE(Form_Lance_Comm, nullptr);
-  EXPECT_EQ(Etat_liaison.Type_liaison, 2);
+  EXPECT_EQ(Etat_liaison.Type_liaison, Type_liaison_t::Modem);
   EXPECT_EQ(Etat_liaison.Mode_distant, 0x20);
   EXPECT_TRUE(modem.En_donnees());
 
@@ -606,7 +607,7 @@ TEST_F(Banc_modem, FermerLExploitationRaccrocheLeModem) {
   auto f = std::make_unique<TMainForm>();
   f->Ajoute_fenetre(new TForm_Exploitation);
   Ecrit_num_modem(0);
-  Param_logiciel.Type_connexion = 1;
+  Param_logiciel.Type_connexion = Type_connexion_t::Telephone;
   Texte_vers_tel(QStringLiteral("0477889900"), Param_logiciel.Tel_distant);
   Dialogues().dialogue([](QDialog& dlg) {
     auto& l = static_cast<TForm_Lance_Comm&>(dlg);
@@ -624,7 +625,7 @@ TEST_F(Banc_modem, FermerLExploitationRaccrocheLeModem) {
 
   Form_Exploitation->close();
   EXPECT_EQ(Form_Lance_Comm, nullptr);
-  EXPECT_EQ(Etat_liaison.Type_liaison, 0);
+  EXPECT_EQ(Etat_liaison.Type_liaison, Type_liaison_t::Fermee);
   EXPECT_EQ(f->Connexion->property("Tag").toInt(), 0);
   EXPECT_EQ(f->Texte_statut(2), QStringLiteral("Déconnexion du système terminée"));
   EXPECT_TRUE(Attend([this] { return centrale.Nb_fins() == 1; }, 5000));

@@ -82,7 +82,7 @@ TEST_F(Scrutation, BlocsStockesRemisAuxVuesEtALaConsole) {
                                                     QStringLiteral("Exploitation en cours \\"),
                                                     QStringLiteral("Exploitation en cours |"),
                                                     QStringLiteral("Exploitation en cours /")}));
-  EXPECT_EQ(Etat_liaison.Action_liaison, 3);
+  EXPECT_EQ(Etat_liaison.Action_liaison, Action_liaison_t::Exploitation);
   EXPECT_TRUE(vues.interruptions.isEmpty());
 }
 
@@ -154,7 +154,7 @@ TEST_P(Arrets_imprevus, CauseGardeeVuesPrevenuesPuisLiaisonFermee) {
   ASSERT_TRUE(Attend_statut(QStringLiteral("Déconnexion du système terminée")));
   EXPECT_EQ(console.tag, 0);
   EXPECT_EQ(console.glyphe, QStringLiteral("IMG_COMM_REPOS"));
-  EXPECT_EQ(Etat_liaison.Action_liaison, 0);
+  EXPECT_EQ(Etat_liaison.Action_liaison, Action_liaison_t::Aucune);
   EXPECT_EQ(Recepteur_courant(), nullptr);
   EXPECT_FALSE(moteur->Deconnexion_en_cours());
   EXPECT_FALSE(moteur->Echange_scrutation().En_cours());
@@ -205,8 +205,8 @@ TEST_F(Scrutation, FermeLiaisonEnDirectArretManuelEtFinAussitot) {
   ASSERT_TRUE(Attend_requetes(1));
   moteur->Ferme_liaison();
   EXPECT_EQ(Transport_courant(), nullptr);
-  EXPECT_EQ(Etat_liaison.Type_liaison, 0);
-  EXPECT_EQ(Etat_liaison.Action_liaison, 0);
+  EXPECT_EQ(Etat_liaison.Type_liaison, Type_liaison_t::Fermee);
+  EXPECT_EQ(Etat_liaison.Action_liaison, Action_liaison_t::Aucune);
   EXPECT_EQ(console.controles, (std::vector<bool>{true, false}));
   EXPECT_EQ(console.Statut_actuel(), QStringLiteral("Déconnexion du système terminée"));
   EXPECT_FALSE(moteur->Deconnexion_en_cours());
@@ -263,5 +263,5 @@ TEST_F(Scrutation, HorlogeEnvoyeeDeLaConsoleEtRecueMemeInvalide) {
   ASSERT_TRUE(Attend_temps([&] { return !console.horloges.empty(); }));
   EXPECT_FALSE(console.horloges.front().first.isValid());
   EXPECT_EQ(console.horloges.front().second, QTime(10, 20));
-  EXPECT_EQ(Etat_liaison.Action_liaison, 3);
+  EXPECT_EQ(Etat_liaison.Action_liaison, Action_liaison_t::Exploitation);
 }

@@ -86,14 +86,14 @@ TEST_F(Trame_brute, LaReceptionNeDepassePasLeTamponEtLeResteAttend) {
 }
 
 TEST_F(Trame_brute, UnEnvoiSurUneLiaisonPerdueLaLibere) {
-  Etat_liaison.Type_liaison = 3;
-  Etat_liaison.Action_liaison = 3;
+  Etat_liaison.Type_liaison = Type_liaison_t::Tcp;
+  Etat_liaison.Action_liaison = Action_liaison_t::Exploitation;
   centrale.Coupe();
   ASSERT_TRUE(Attend([] { return !Transport_courant() || !Transport_courant()->Ouvert(); }, 5000));
   Envoi_requete(0x41, 0);
   EXPECT_EQ(Transport_courant(), nullptr);
-  EXPECT_EQ(Etat_liaison.Type_liaison, 0);
-  EXPECT_EQ(Etat_liaison.Action_liaison, 0);
+  EXPECT_EQ(Etat_liaison.Type_liaison, Type_liaison_t::Fermee);
+  EXPECT_EQ(Etat_liaison.Action_liaison, Action_liaison_t::Aucune);
   // Nothing to write to any more.
   Envoi_octet(Octet_fin);
   Envoi_requete(0x41, 0);

@@ -103,9 +103,10 @@ TEST_P(Transfert, ExploitationAcquiertPuisEngageEtGardeLaLiaison) {
   ASSERT_TRUE(Attend_fin());
 
   EXPECT_EQ(*vue.resultat, Resultat_ok);
-  EXPECT_EQ(Etat_liaison.Action_liaison, 3);
+  EXPECT_EQ(Etat_liaison.Action_liaison, Action_liaison_t::Exploitation);
   EXPECT_EQ(Etat_liaison.Avec_exploitation, 1);
-  EXPECT_EQ(Etat_liaison.Type_liaison, GetParam() == Voie::Tcp ? 3 : 1);
+  EXPECT_EQ(Etat_liaison.Type_liaison,
+            GetParam() == Voie::Tcp ? Type_liaison_t::Tcp : Type_liaison_t::Serie);
   ASSERT_NE(Transport_courant(), nullptr);
   // The engagement answer waits in the receive buffer for the live side.
   const QByteArray reponse(reinterpret_cast<const char*>(Etat_liaison.Tampon_reception), 36);

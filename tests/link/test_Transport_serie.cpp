@@ -60,7 +60,7 @@ struct Ligne : testing::Test {
     return r;
   }
   int maitre = -1;
-  Transport_serie t{1};
+  Transport_serie t{Type_liaison_t::Serie};
 };
 
 }  // namespace

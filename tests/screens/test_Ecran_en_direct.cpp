@@ -32,7 +32,7 @@ TEST_F(Ecran_en_direct, LIconeSuitSaSortieEtSonOrdreArriveALaCentrale) {
   ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
   TForm_Ecran_Perso* w = Ouvre_ecran();
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(Mode_affichage, 9);
+  EXPECT_EQ(Mode_affichage, Mode_affichage_t::Ecrans_perso);
   EXPECT_EQ(Ecrans_perso[0].Verrouille, 1);
 
   centrale.Regle_bloc(5, Bloc_vivant(5).Sortie(3, 1).octets());

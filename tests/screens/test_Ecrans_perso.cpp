@@ -316,7 +316,7 @@ TEST_F(Ecrans, ItemsEnDirect) {
   Pose_icone(0, 4, Genre_icone::Boucle, 1, -1);
   Pose_icone(0, 5, Genre_icone::Entree, 33, -1);
   TForm_Ecran_Perso* w = Ouvre(0);
-  Etat_liaison.Action_liaison = 3;
+  Etat_liaison.Action_liaison = Action_liaison_t::Exploitation;
 
   w->refreshExploitPage(1, 195, 1, QStringLiteral("0"));
   EXPECT_EQ(Image_de(w->Image[0]), QStringLiteral("IMG_PP_LAMPE_ON"));
@@ -394,7 +394,7 @@ TEST_F(Ecrans, OrdresDesIcones) {
   Clic_icone(w, 0);
   EXPECT_EQ(Etat_liaison.Requete_en_attente, 0);
 
-  Etat_liaison.Action_liaison = 3;
+  Etat_liaison.Action_liaison = Action_liaison_t::Exploitation;
   Clic_icone(w, 0);  // output 48, off: Auto ON in bits 4-6 of byte 0
   EXPECT_EQ(c.Ordres_sorties[0], 0x20);
   w->refreshExploitPage(1, 193, 1, QString());

@@ -253,7 +253,7 @@ TEST_F(Info_dessins, TextesDesObjets) {
 }
 
 TEST_F(Commandes_dessins, OrdresDansLaBoite) {
-  Etat_liaison.Action_liaison = 3;
+  Etat_liaison.Action_liaison = Action_liaison_t::Exploitation;
   Octet(Type_universelles + 4) = 3;
   Octet(Type_universelles + 5) = 4;
   // "Auto ON" on outputs 7 and 8: byte 20 of the output orders.
@@ -292,7 +292,7 @@ TEST_F(Commandes_dessins, OrdresDansLaBoite) {
 }
 
 TEST_F(Commandes_dessins, RienSansPointHorsLiaisonOuSousGarde) {
-  Etat_liaison.Action_liaison = 3;
+  Etat_liaison.Action_liaison = Action_liaison_t::Exploitation;
   EXPECT_FALSE(Commande_clic_objet(Objet(17, 0)).ordre);  // socket bound to nothing
   EXPECT_FALSE(Commande_clic_objet(Objet(23, 0)).ordre);  // door without strike
   EXPECT_FALSE(Ordre_persienne(Objet(22, 7), 1));         // no lowering partner
@@ -301,7 +301,7 @@ TEST_F(Commandes_dessins, RienSansPointHorsLiaisonOuSousGarde) {
   EXPECT_FALSE(Ordre_chauffage(Objet(10, 1), 2));
   EXPECT_EQ(Etat_liaison.Requete_en_attente, 0);
   Etat_liaison.Garde_affichage = 0;
-  Etat_liaison.Action_liaison = 0;
+  Etat_liaison.Action_liaison = Action_liaison_t::Aucune;
   EXPECT_FALSE(Ordre_groupe(Objet(1, 1)));
   EXPECT_FALSE(Ordre_saison(1));
   Commandes_t vide{};
@@ -343,7 +343,7 @@ TEST_F(Commandes_dessins, ToutesLesLogiquesSurTousLesTypes) {
       for (int i = 0; i < int(bloc.octets().size()); ++i) bloc.Octet(i, uint8_t(g.bounded(256)));
       Recoit(bloc);
     }
-    Etat_liaison.Action_liaison = 3;
+    Etat_liaison.Action_liaison = Action_liaison_t::Exploitation;
     const auto* octets = reinterpret_cast<const uint8_t*>(&Etat_liaison);
     std::vector<uint8_t> avant(octets, octets + sizeof Etat_liaison);
     for (int type = 0; type <= 32; ++type)

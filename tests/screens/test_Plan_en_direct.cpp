@@ -35,7 +35,7 @@ TEST_F(Plan_en_direct, EtatsSuivisEtOrdreRecuParLaCentrale) {
   ASSERT_TRUE(Pose_plan_exemple(2, 3));
   auto* w = new TForm_Util_Dessins;
   principale->Ajoute_fenetre(w);
-  Mode_affichage = 10;
+  Mode_affichage = Mode_affichage_t::Dessins;
 
   centrale.Regle_bloc(4, Bloc_vivant(4).Item(bloc4::Ouvertes, 4, 2).octets());
   centrale.Regle_bloc(5, Bloc_vivant(5).Sortie(3, 1).octets());
@@ -62,7 +62,7 @@ TEST_F(Plan_en_direct, ObjetCameraMontreLaCameraEtLaCommande) {
   ASSERT_TRUE(Pose_plan_exemple(2, 3, 1));
   auto* w = new TForm_Util_Dessins;
   principale->Ajoute_fenetre(w);
-  Mode_affichage = 10;
+  Mode_affichage = Mode_affichage_t::Dessins;
   Camera_active[0] = 1;
 
   Clic_plan(w, {500, 100});

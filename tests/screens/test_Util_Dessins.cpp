@@ -23,7 +23,7 @@ class Plans : public Banc_pages {
   void SetUp() override {
     Banc_pages::SetUp();
     Droits_courants.Droits_utilisation[0] |= 0x01;  // may change the screens
-    Etat_liaison.Action_liaison = 0;
+    Etat_liaison.Action_liaison = Action_liaison_t::Aucune;
   }
   TForm_Util_Dessins* Ouvre() {
     auto* w = new TForm_Util_Dessins;
@@ -69,7 +69,8 @@ TEST_F(Plans, SansDessinsUnEcranParDefautEtLeDeverrouillageEcritLaZone) {
 TEST_F(Plans, VerrouilleSansLeDroitOuPendantUneLiaison) {
   for (int cas = 0; cas < 2; ++cas) {
     Droits_courants.Droits_utilisation[0] = cas == 0 ? 0 : 0x01;
-    Etat_liaison.Action_liaison = cas == 0 ? 0 : 3;
+    Etat_liaison.Action_liaison =
+        cas == 0 ? Action_liaison_t::Aucune : Action_liaison_t::Exploitation;
     TForm_Util_Dessins* w = Ouvre();
     EXPECT_TRUE(w->chk_UtilDessins_Verrouiller->isChecked()) << cas;
     EXPECT_FALSE(w->chk_UtilDessins_Verrouiller->isEnabled()) << cas;

@@ -76,13 +76,13 @@ struct Vue_camera_plan : testing::Test {
     ASSERT_NE(port_ext, 0);
     camera.Regle_defaut(R::Image(Image_jpeg(64, 48)));
     auto& e = Etat_liaison;
-    e.Action_liaison = 3;
+    e.Action_liaison = Action_liaison_t::Exploitation;
     e.Avec_exploitation = 1;
-    e.Type_liaison = 3;
+    e.Type_liaison = Type_liaison_t::Tcp;
     Ip(Config_centrale.Param_IP, "127.0.0.9");
     Ip(e.Adresse_centrale, "127.0.0.9");
     Camera_active[0] = 1;
-    Mode_affichage = 10;
+    Mode_affichage = Mode_affichage_t::Dessins;
   }
   void TearDown() override { w.reset(); }
 

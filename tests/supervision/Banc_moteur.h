@@ -20,7 +20,7 @@ class Banc_moteur : public Banc_scrutation {
 
   void SetUp() override {
     Banc_scrutation::SetUp();
-    Mode_affichage = 8;
+    Mode_affichage = Mode_affichage_t::Exploitation;
     principale = std::make_unique<TMainForm>();
     f = new TForm_Exploitation;
     principale->Ajoute_fenetre(f);

@@ -314,7 +314,7 @@ TEST_F(Alarme, AnnulerGardeLaLiaisonEtLesBlocsLus) {
   EXPECT_TRUE(f->evenements->isEnabled());
   // The poll goes on with state requests.
   ASSERT_TRUE(Attend_requetes(6));
-  EXPECT_EQ(Etat_liaison.Action_liaison, 3);
+  EXPECT_EQ(Etat_liaison.Action_liaison, Action_liaison_t::Exploitation);
   EXPECT_EQ(centrale.Nb_fins(), 0);
   EXPECT_EQ(Image().mid(1, 3 * 32), m.left(3 * 32));
 }

@@ -48,9 +48,9 @@ QPixmap Temoin() {
 
 struct Cameras_test : testing::Test {
   void SetUp() override {
-    Mode_affichage = 8;
+    Mode_affichage = Mode_affichage_t::Exploitation;
     Etat_liaison.Avec_exploitation = 1;
-    Etat_liaison.Type_liaison = 1;
+    Etat_liaison.Type_liaison = Type_liaison_t::Serie;
     for (int i = 0; i < Nb_cameras; ++i) {
       cameras[size_t(i)] = std::make_unique<Fausse_camera>();
       ports[size_t(i)] = cameras[size_t(i)]->Ecoute("127.0.0.1");
@@ -127,14 +127,15 @@ TEST_F(Cameras_test, adresse_selon_la_liaison) {
   Ip(Config_centrale.Param_IP, "127.0.0.9");
   struct Cas {
     const char* nom;
-    uint8_t type_liaison;
+    Type_liaison_t type_liaison;
     const char* adresse_centrale;
     const char* hote;
     uint16_t port;
   } cas[] = {
-      {"TCP vers l'adresse LAN de la centrale", 3, "127.0.0.9", "127.0.0.2", port_lan},
-      {"TCP par une autre adresse", 3, "127.0.0.1", "127.0.0.1", port_ext},
-      {"liaison série", 1, "127.0.0.1", "127.0.0.2", port_lan},
+      {"TCP vers l'adresse LAN de la centrale", Type_liaison_t::Tcp, "127.0.0.9", "127.0.0.2",
+       port_lan},
+      {"TCP par une autre adresse", Type_liaison_t::Tcp, "127.0.0.1", "127.0.0.1", port_ext},
+      {"liaison série", Type_liaison_t::Serie, "127.0.0.1", "127.0.0.2", port_lan},
   };
   Ouvre();
   f->timer_actualisationCameras->setEnabled(false);
@@ -157,7 +158,7 @@ TEST_F(Cameras_test, adresse_selon_la_liaison) {
   // Nothing is asked of a camera without address, nor at 0.0.0.0.
   Programme_camera(2, 0, "0.0.0.0", ports[2]);
   EXPECT_FALSE(f->Adresse_camera(2));
-  Etat_liaison.Type_liaison = 3;
+  Etat_liaison.Type_liaison = Type_liaison_t::Tcp;
   Ip(Etat_liaison.Adresse_centrale, "0.0.0.0");
   EXPECT_FALSE(f->Adresse_camera(1));
   EXPECT_EQ(f->Hote_camera, QStringLiteral("127.0.0.2"));  // unchanged

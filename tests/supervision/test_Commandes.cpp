@@ -41,8 +41,8 @@ const QString Question_raz = QStringLiteral(
 struct Commandes_fenetre : testing::Test {
   std::unique_ptr<TForm_Exploitation> f;
   void SetUp() override {
-    Mode_affichage = 8;
-    Etat_liaison.Action_liaison = 3;
+    Mode_affichage = Mode_affichage_t::Exploitation;
+    Etat_liaison.Action_liaison = Action_liaison_t::Exploitation;
     f = std::make_unique<TForm_Exploitation>();
   }
 };
@@ -187,7 +187,7 @@ TEST_F(Commandes_fenetre, GardesDeLAffichage) {
 }
 
 TEST_F(Commandes_fenetre, HorsExploitationRienNEstPoste) {
-  Etat_liaison.Action_liaison = 0;
+  Etat_liaison.Action_liaison = Action_liaison_t::Aucune;
   f->Gache[0]->click();
   QTest::mouseClick(f->etat_gr_surv[0], Qt::LeftButton);
   QTest::mouseClick(f->Panel_Aux[0], Qt::LeftButton);
@@ -210,7 +210,7 @@ TEST_F(Commandes_fenetre, HorsExploitationRienNEstPoste) {
 // --- The request byte shared by orders, enrolments and memory reads ---
 
 TEST(Boite, UnOrdreNeChangeJamaisLeGenreDEnregistrementAttendu) {
-  Etat_liaison.Action_liaison = 3;
+  Etat_liaison.Action_liaison = Action_liaison_t::Exploitation;
   ASSERT_TRUE(Poste_enregistrement(Radio_boucle, 4));
   ASSERT_TRUE(Poste_ordres(Requete_commandes | Requete_horloge));
   EXPECT_EQ(Etat_liaison.Requete_en_attente, 0x61);
@@ -223,7 +223,7 @@ TEST(Boite, UnOrdreNeChangeJamaisLeGenreDEnregistrementAttendu) {
 
 TEST(Boite, UnEnregistrementNEfaceNiOrdresNiArretNiLecture) {
   auto& e = Etat_liaison;
-  e.Action_liaison = 3;
+  e.Action_liaison = Action_liaison_t::Exploitation;
   ASSERT_TRUE(Poste_ordres(Requete_sorties));
   ASSERT_TRUE(Poste_enregistrement(Radio_technique, 31));
   EXPECT_EQ(e.Requete_en_attente, 0x65);
@@ -381,7 +381,7 @@ TEST_P(Enregistrement_ignore, RienNeChange) {
   ASSERT_TRUE(Attend_requetes(4));
   EXPECT_EQ(Config_octets(), avant);
   if (page) EXPECT_TRUE(page->resultats.empty());
-  EXPECT_EQ(Etat_liaison.Action_liaison, 3);
+  EXPECT_EQ(Etat_liaison.Action_liaison, Action_liaison_t::Exploitation);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -39,7 +39,7 @@ class Fermeture_en_direct : public testing::TestWithParam<Fermeture> {
   void SetUp() override {
     f = Cree_fenetres_depart();
     ASSERT_TRUE(centrale.Ecoute_tcp());
-    Param_logiciel.Type_connexion = 2;
+    Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
     Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
     Ecrit_port_tcp(centrale.Port());
     // The discovery at the dialog's creation finds nobody, quickly.
@@ -74,7 +74,8 @@ class Fermeture_en_direct : public testing::TestWithParam<Fermeture> {
   bool Connecte() {
     Script_exploitation();
     f->ConnexionClick();
-    return Tag() == 1 && Form_Exploitation && Etat_liaison.Action_liaison == 3;
+    return Tag() == 1 && Form_Exploitation &&
+           Etat_liaison.Action_liaison == Action_liaison_t::Exploitation;
   }
   bool Attend_requetes(int n) {
     const int cible = centrale.Nb_requetes() + n;
@@ -96,8 +97,8 @@ class Fermeture_en_direct : public testing::TestWithParam<Fermeture> {
   void Verifie_arretee(const QString& statut) {
     EXPECT_EQ(Form_Exploitation, nullptr);
     EXPECT_EQ(Transport_courant(), nullptr);
-    EXPECT_EQ(Etat_liaison.Type_liaison, 0);
-    EXPECT_EQ(Etat_liaison.Action_liaison, 0);
+    EXPECT_EQ(Etat_liaison.Type_liaison, Type_liaison_t::Fermee);
+    EXPECT_EQ(Etat_liaison.Action_liaison, Action_liaison_t::Aucune);
     EXPECT_EQ(Etat_liaison.Num_trame, 0);
     EXPECT_EQ(Etat_liaison.Avec_exploitation, 0);
     EXPECT_EQ(Tag(), 0);
@@ -141,7 +142,7 @@ TEST_P(Fermeture_en_direct, PendantLEngagementLAbandonne) {
   // The engagement request gets no answer.
   centrale.Ajoute_defaut({Phase::Exploitation}, Defaut::Silence());
   const Fermeture comment = GetParam();
-  Script_exploitation([] { return Etat_liaison.Action_liaison == 3; },
+  Script_exploitation([] { return Etat_liaison.Action_liaison == Action_liaison_t::Exploitation; },
                       [this, comment] { Ferme(comment); });
   f->ConnexionClick();
   EXPECT_EQ(Etat_liaison.Dialogue_actif, 0);

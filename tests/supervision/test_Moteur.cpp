@@ -114,7 +114,7 @@ TEST_F(Banc_moteur, SansReponseLaLiaisonSArreteCinqSecondesApresLaRequete) {
   // The cause stays in view once the end has run.
   EXPECT_TRUE(Cause_affichee(QStringLiteral("Arrêt de la communication (Timeout)")))
       << Messages().toStdString();
-  EXPECT_EQ(Etat_liaison.Action_liaison, 0);
+  EXPECT_EQ(Etat_liaison.Action_liaison, Action_liaison_t::Aucune);
   EXPECT_EQ(principale->Connexion->property("Tag").toInt(), 0);
   EXPECT_EQ(Image_de(principale->Connexion), QStringLiteral("IMG_COMM_REPOS"));
   EXPECT_FALSE(f->Moteur->Echange_scrutation().Envoi_arme());
@@ -149,7 +149,7 @@ TEST_P(Repetitions, UneReponseValideRemetLeCompteAZero) {
   centrale.Ajoute_defaut(Requete_etat_cible, Defaut::Octet(0x04), 5);
   ASSERT_TRUE(Attend_requetes(8));
   EXPECT_EQ(centrale.Nb_fins(), 0);
-  EXPECT_EQ(Etat_liaison.Action_liaison, 3);
+  EXPECT_EQ(Etat_liaison.Action_liaison, Action_liaison_t::Exploitation);
 }
 
 TEST_P(Repetitions, ReponsesRefuseesBorneesCommeLesRepetitions) {
@@ -275,7 +275,7 @@ TEST_P(Horloge, DateEtHeureDeLaCentrale) {
     EXPECT_EQ(f->Date_Horloge->date(), avant);
     EXPECT_EQ(principale->fenetre_info->text(), QStringLiteral("Erreur de date"));
   }
-  EXPECT_EQ(Etat_liaison.Action_liaison, 3);
+  EXPECT_EQ(Etat_liaison.Action_liaison, Action_liaison_t::Exploitation);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moteur, Horloge,
@@ -290,7 +290,7 @@ TEST_F(Banc_moteur, EvenementsEtSousCodeInconnu) {
   centrale.Regle_rotation({0x80, 0x33, 1});
   ASSERT_TRUE(Attend_requetes(7));
   // The unknown sub-code is refused once each turn; the poll goes on.
-  EXPECT_EQ(Etat_liaison.Action_liaison, 3);
+  EXPECT_EQ(Etat_liaison.Action_liaison, Action_liaison_t::Exploitation);
   EXPECT_EQ(centrale.Nb_fins(), 0);
 }
 
@@ -475,12 +475,12 @@ TEST_P(Liaison_perdue, ArretAussitotAvecSaCauseQuiResteAffichee) {
   EXPECT_TRUE(Cause_affichee(perdue)) << Messages().toStdString();
   EXPECT_EQ(Image_de(principale->Connexion), QStringLiteral("IMG_COMM_REPOS"));
   EXPECT_EQ(principale->Connexion->property("Tag").toInt(), 0);
-  EXPECT_EQ(Etat_liaison.Action_liaison, 0);
+  EXPECT_EQ(Etat_liaison.Action_liaison, Action_liaison_t::Aucune);
   EXPECT_EQ(centrale.Nb_fins(), 0);
 
   // The next connection from the main window clears the cause (here the
   // user cancels the dialog).
-  Param_logiciel.Type_connexion = 0;
+  Param_logiciel.Type_connexion = Type_connexion_t::Serie_locale;
   Dialogues().dialogue([](QDialog&) { return int(Resultat_annule); });
   principale->ConnexionClick();
   EXPECT_TRUE(Messages().isEmpty()) << Messages().toStdString();
@@ -488,7 +488,7 @@ TEST_P(Liaison_perdue, ArretAussitotAvecSaCauseQuiResteAffichee) {
   // And connecting again works without restarting anything.
   ASSERT_TRUE(Connecte(GetParam(), 0.2));
   ASSERT_TRUE(Attend_requetes(3));
-  EXPECT_EQ(Etat_liaison.Action_liaison, 3);
+  EXPECT_EQ(Etat_liaison.Action_liaison, Action_liaison_t::Exploitation);
   // Only the acquisition's result, with its time.
   EXPECT_TRUE(Cause_affichee(QStringLiteral("Acquisition terminée"))) << Messages().toStdString();
   EXPECT_FALSE(f->Hors_direct->isVisibleTo(f));
@@ -503,6 +503,6 @@ TEST_F(Banc_moteur, FermerLaFenetreEnvoieLOctetDeFinEtLibereLaLiaison) {
   f->close();
   EXPECT_EQ(Transport_courant(), nullptr);
   EXPECT_EQ(Moteur_exploitation_courant(), nullptr);
-  EXPECT_EQ(Etat_liaison.Action_liaison, 0);
+  EXPECT_EQ(Etat_liaison.Action_liaison, Action_liaison_t::Aucune);
   ASSERT_TRUE(Attend([this] { return centrale.Nb_fins() == 1; }));
 }

@@ -48,7 +48,7 @@ void Vanne(bool v) { C()[3659] = v ? 0x80 : 0; }
 
 struct Onglets : testing::Test {
   void SetUp() override {
-    Mode_affichage = 8;
+    Mode_affichage = Mode_affichage_t::Exploitation;
     std::memset(C() + 2697, 0, 18);  // no wired assignment
     std::memset(C() + 6849, 0, 16);  // no weather channel
     f = std::make_unique<TForm_Exploitation>();

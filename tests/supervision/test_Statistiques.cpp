@@ -32,7 +32,7 @@ void Nomme(int table, int n, const char* nom) {
 
 struct Stats : testing::Test {
   void SetUp() override {
-    Mode_affichage = 8;
+    Mode_affichage = Mode_affichage_t::Exploitation;
     // The tab's choices outlive its windows: each test starts from hours
     // and the first bank.
     Mode_energie = 0;
@@ -121,7 +121,7 @@ TEST_F(Stats, BanqueEtRemiseAZeroDUneSortie) {
   f->btn_Stats_RaZ_U[0]->click();
   EXPECT_EQ(f->pnl_Stats_J_U[0]->text(), QStringLiteral("9h"));
 
-  Etat_liaison.Action_liaison = 3;
+  Etat_liaison.Action_liaison = Action_liaison_t::Exploitation;
   const QString question = QStringLiteral(
       "Etes-vous sûr de vouloir remettre à zéro les statistiques pour la sortie universelle 25 "
       "[Arrosage] ?");
@@ -140,7 +140,7 @@ TEST_F(Stats, BanqueEtRemiseAZeroDUneSortie) {
 
 TEST_F(Stats, RemiseAZeroGenerale) {
   for (int o = 14048; o < 14048 + 272; ++o) C()[o] = uint8_t(o);
-  Etat_liaison.Action_liaison = 3;
+  Etat_liaison.Action_liaison = Action_liaison_t::Exploitation;
   const QString question =
       QStringLiteral("Etes-vous sûr de vouloir remettre à zéro TOUTES les statistiques ?");
   Dialogues().message(question, dialogues::Annuler, QStringLiteral("Brivane"));
@@ -178,7 +178,7 @@ TEST_F(Stats, RemiseAZeroDuCompteurDUneEntree) {
   f->btn_Raz[0]->click();
   EXPECT_EQ(C()[65], 1);
 
-  Etat_liaison.Action_liaison = 3;
+  Etat_liaison.Action_liaison = Action_liaison_t::Exploitation;
   Dialogues().message(
       QStringLiteral(
           "Etes-vous sûr de vouloir remettre à zéro le compteur pour l'entrée 1 [Eau] ?"),

@@ -148,7 +148,7 @@ TEST_F(Ctrl_acces, ProgrammesDeValiditeEtResumeDuGraphe) {
 
 TEST_F(Ctrl_acces, EnregistrementHorsExploitationRefuse) {
   Util(3);
-  Etat_liaison.Action_liaison = 2;  // connected, acquisition under way
+  Etat_liaison.Action_liaison = Action_liaison_t::Acquisition;  // connected, acquisition under way
   const auto avant = Image();
   Dialogues().message(
       QStringLiteral("Enregistrement impossible : vous n'êtes pas connecté à votre système !"),
@@ -161,7 +161,7 @@ TEST_F(Ctrl_acces, EnregistrementHorsExploitationRefuse) {
   EXPECT_EQ(Etat_liaison.Requete_en_attente, 0);
   EXPECT_EQ(Etat_liaison.Enregistrement_attente, 0);
   EXPECT_EQ(Differences(avant), std::vector<int>{});
-  Etat_liaison.Action_liaison = 0;
+  Etat_liaison.Action_liaison = Action_liaison_t::Aucune;
 }
 
 TEST_F(Ctrl_acces, AidesDesClaviersEtDesLecteurs) {
@@ -214,10 +214,10 @@ TEST_F(Ctrl_acces, ListesEtPanneauxALargeurFixe) {
     EXPECT_TRUE(texte_entier(c)) << c->objectName().toStdString();
   }
   memes_largeurs();
-  Etat_liaison.Action_liaison = 2;
+  Etat_liaison.Action_liaison = Action_liaison_t::Acquisition;
   Dialogues().message(
       QStringLiteral("Enregistrement impossible : vous n'êtes pas connecté à votre système !"));
   p->Enr_badge->click();
-  Etat_liaison.Action_liaison = 0;
+  Etat_liaison.Action_liaison = Action_liaison_t::Aucune;
   memes_largeurs();
 }

@@ -41,7 +41,7 @@ class Divers : public Banc_util {
   static void Programme(int c, const std::vector<uint8_t>& octets) {
     std::copy(octets.begin(), octets.end(), Octets_config() + Fiche_camera_(c));
   }
-  static void Liaison(uint8_t action, uint8_t exploitation, uint8_t type) {
+  static void Liaison(Action_liaison_t action, uint8_t exploitation, Type_liaison_t type) {
     Etat_liaison.Action_liaison = action;
     Etat_liaison.Avec_exploitation = exploitation;
     Etat_liaison.Type_liaison = type;
@@ -116,16 +116,21 @@ TEST_F(Divers, DemarrerSelonLaLiaisonEtLAdresse) {
   EXPECT_EQ(p->btn_connexion_camera->text(), QStringLiteral("Démarrer"));
   struct Cas {
     const char* nom;
-    uint8_t action, exploitation, type;
+    Action_liaison_t action;
+    uint8_t exploitation;
+    Type_liaison_t type;
     std::vector<uint8_t> fiche;
     bool actif;
-  } cas[] = {
-      {"supervision TCP", 3, 1, 3, {0, 192, 168, 0, 20}, true},
-      {"un seul octet non nul", 3, 1, 3, {0, 0, 0, 0, 1}, true},
-      {"caméra sans adresse", 3, 1, 3, {0, 0, 0, 0, 0}, false},
-      {"liaison série", 3, 1, 1, {0, 192, 168, 1, 20}, false},
-      {"acquisition avant l'exploitation", 2, 1, 3, {0, 192, 168, 1, 20}, false},
-      {"liaison sans exploitation", 3, 0, 3, {0, 192, 168, 1, 20}, false},
+  };
+  using enum Action_liaison_t;
+  using enum Type_liaison_t;
+  const Cas cas[] = {
+      {"supervision TCP", Exploitation, 1, Tcp, {0, 192, 168, 0, 20}, true},
+      {"un seul octet non nul", Exploitation, 1, Tcp, {0, 0, 0, 0, 1}, true},
+      {"caméra sans adresse", Exploitation, 1, Tcp, {0, 0, 0, 0, 0}, false},
+      {"liaison série", Exploitation, 1, Serie, {0, 192, 168, 1, 20}, false},
+      {"acquisition avant l'exploitation", Acquisition, 1, Tcp, {0, 192, 168, 1, 20}, false},
+      {"liaison sans exploitation", Exploitation, 0, Tcp, {0, 192, 168, 1, 20}, false},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -137,9 +142,9 @@ TEST_F(Divers, DemarrerSelonLaLiaisonEtLAdresse) {
     EXPECT_EQ(p->btn_connexion_camera->isEnabled(), c.actif);
   }
   // Looked at only when a camera is chosen.
-  Liaison(0, 0, 0);
+  Liaison(Action_liaison_t::Aucune, 0, Type_liaison_t::Fermee);
   Choisit_camera(2);
-  Liaison(3, 1, 3);
+  Liaison(Action_liaison_t::Exploitation, 1, Type_liaison_t::Tcp);
   EXPECT_FALSE(p->btn_connexion_camera->isEnabled());
   Choisit_camera(2);
   EXPECT_TRUE(p->btn_connexion_camera->isEnabled());
@@ -167,7 +172,7 @@ TEST_F(Divers, MarqueEtModeles) {
 }
 
 TEST_F(Divers, DeprogrammerGardePortsEtIdentifiants) {
-  Liaison(3, 1, 3);
+  Liaison(Action_liaison_t::Exploitation, 1, Type_liaison_t::Tcp);
   Programme_camera(3, 0x01, "192.168.1.20", 80, 8080, 5, "root", "secret");
   Choisit_camera(4);
   EXPECT_EQ(p->txt_cameras_ip[0]->text(), QStringLiteral("192"));

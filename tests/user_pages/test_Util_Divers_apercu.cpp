@@ -36,16 +36,16 @@ class Apercu : public Banc_util {
     ASSERT_NE(port, 0);
     still = Image_jpeg(160, 120);
     camera.Regle_defaut(R::Image(still));
-    Etat_liaison.Action_liaison = 3;
+    Etat_liaison.Action_liaison = Action_liaison_t::Exploitation;
     Etat_liaison.Avec_exploitation = 1;
-    Etat_liaison.Type_liaison = 3;
+    Etat_liaison.Type_liaison = Type_liaison_t::Tcp;
     // Reached at its own LAN address: the camera's LAN address is asked.
     Ip(Config_centrale.Param_IP, "127.0.0.9");
     Ip(Etat_liaison.Adresse_centrale, "127.0.0.9");
     Programme("127.0.0.1", port, 0);
   }
   void TearDown() override {
-    Etat_liaison.Action_liaison = 0;
+    Etat_liaison.Action_liaison = Action_liaison_t::Aucune;
     Banc_util::TearDown();
   }
 

@@ -11,6 +11,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -18,6 +20,7 @@
 #include <QResizeEvent>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -25,6 +28,8 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "app/Accueil.h"
 #include "app/Lance_Comm.h"
@@ -233,6 +238,73 @@ void TMainForm::Cree_menus() {
 
 namespace {
 
+// A status panel. The live poll writes panel 2 at every request, cycling
+// through a few texts: the panel paints every pixel of itself (so nothing
+// behind it is painted again) from a picture of each text it showed lately,
+// drawn as a plain-text label draws itself (frame, then the text in the
+// contents, indented by half an "x" beside a frame).
+class Panneau_statut : public QLabel {
+ public:
+  Panneau_statut(const QString& texte, QWidget* parent) : QLabel(texte, parent) {
+    setTextFormat(Qt::PlainText);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    const QString t = text();
+    auto it =
+        std::find_if(images_.begin(), images_.end(), [&](const auto& x) { return x.first == t; });
+    if (it == images_.end()) {
+      if (images_.size() >= Nb_images) images_.erase(images_.begin());
+      images_.emplace_back(t, Dessin(t));
+      it = std::prev(images_.end());
+    }
+    QPainter(this).drawPixmap(0, 0, it->second);
+  }
+  void changeEvent(QEvent* e) override {
+    images_.clear();  // font, palette, style, state: drawn again
+    QLabel::changeEvent(e);
+  }
+  void resizeEvent(QResizeEvent* e) override {
+    images_.clear();
+    QLabel::resizeEvent(e);
+  }
+
+ private:
+  QPixmap Dessin(const QString& t) {
+    const qreal echelle = devicePixelRatioF();
+    QPixmap image(size() * echelle);
+    image.setDevicePixelRatio(echelle);
+    QPainter p(&image);
+    // The background of the window behind it.
+    p.fillRect(rect(), palette().brush(backgroundRole()));
+    p.setFont(font());
+    drawFrame(&p);
+    QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const Qt::LayoutDirection sens = t.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const int alignement = int(QStyle::visualAlignment(sens, alignment()));
+    int retrait = indent();
+    if (retrait < 0 && frameWidth()) retrait = fontMetrics().horizontalAdvance(u'x') / 2 - margin();
+    if (retrait > 0) {
+      if (alignement & Qt::AlignLeft) r.setLeft(r.left() + retrait);
+      if (alignement & Qt::AlignRight) r.setRight(r.right() - retrait);
+      if (alignement & Qt::AlignTop) r.setTop(r.top() + retrait);
+      if (alignement & Qt::AlignBottom) r.setBottom(r.bottom() - retrait);
+    }
+    QStyleOption o;
+    o.initFrom(this);
+    style()->drawItemText(&p, r,
+                          alignement | (sens == Qt::LeftToRight ? Qt::TextForceLeftToRight
+                                                                : Qt::TextForceRightToLeft),
+                          o.palette, isEnabled(), t, foregroundRole());
+    return image;
+  }
+
+  static constexpr size_t Nb_images = 8;
+  std::vector<std::pair<QString, QPixmap>> images_;
+};
+
 // Holds a status panel whose width follows the status bar: the panel itself
 // has a fixed size, set here, so that a new text repaints it without laying
 // the window out again.
@@ -330,6 +402,9 @@ void TMainForm::Cree_barre_outils() {
   // The live poll changes its picture at every request: at a fixed size the
   // change repaints the button and lays nothing out again.
   Connexion->setFixedSize(Connexion->sizeHint());
+  // Filled with the window's own background, it is repainted alone.
+  Connexion->setBackgroundRole(QPalette::Window);
+  Connexion->setAutoFillBackground(true);
   connect(FileNewBtn, &QToolButton::clicked, this, &TMainForm::Nouveau1Click);
   connect(FileOpenBtn, &QToolButton::clicked, this, &TMainForm::Ouvrir1Click);
   connect(FileSaveBtn, &QToolButton::clicked, this, &TMainForm::Enregistrer1Click);
@@ -435,7 +510,7 @@ void TMainForm::Cree_barre_etat() {
   const QString textes[3] = {QStringLiteral("Messages système :"), QString(),
                              QStringLiteral("Ordinateur non connecté au système")};
   for (int i = 0; i < 3; ++i) {
-    Panneaux[i] = new QLabel(textes[i], statusBar());
+    Panneaux[i] = new Panneau_statut(textes[i], statusBar());
     Panneaux[i]->setObjectName(QStringLiteral("Panneau_%1").arg(i));
     Panneaux[i]->setFrameShape(QFrame::Panel);
     Panneaux[i]->setFrameShadow(QFrame::Sunken);

@@ -48,11 +48,20 @@ const QPixmap& Image_affichee(const QString& nom) {
   return *it;
 }
 
+// The same as a button's icon, made once: an icon keeps the sizes it was
+// drawn at, so that a button switching between two pictures redraws
+// neither.
+const QIcon& Icone_affichee(const QString& nom) {
+  static QHash<QString, QIcon> cache;
+  auto it = cache.find(nom);
+  if (it == cache.end()) it = cache.insert(nom, QIcon(Image_affichee(nom)));
+  return *it;
+}
+
 constexpr uint32_t Aucune = 0xFFFFFFFFu;
 
 // What was last shown on each control, so that a refresh that changes
-// nothing costs one lookup instead of a search of the control's properties.
-// The properties "image", "couleur" and "couleur_texte" mirror it.
+// nothing costs one lookup, and one that changes it no property event.
 struct Etat_affiche {
   QString image;
   uint32_t couleur = Aucune;
@@ -63,6 +72,12 @@ QHash<const QWidget*, Etat_affiche>& Etats() {
   // Never freed: controls may outlive the program's statics.
   static auto* etats = new QHash<const QWidget*, Etat_affiche>;
   return *etats;
+}
+
+const Etat_affiche* Etat_lu(const QWidget* controle) {
+  const auto& etats = Etats();
+  const auto it = etats.constFind(controle);
+  return it == etats.cend() ? nullptr : &*it;
 }
 
 Etat_affiche& Etat_de(QWidget* controle) {
@@ -123,17 +138,17 @@ void Charge_image(QWidget* controle, const char* nom) {
   if (!controle) return;
   Etat_affiche& e = Etat_de(controle);
   if (e.image == QLatin1String(nom)) return;
-  const QString n = QString::fromLatin1(nom);
-  e.image = n;
-  controle->setProperty("image", n);
-  const QPixmap& p = Image_affichee(n);
+  e.image = QString::fromLatin1(nom);
   if (auto* l = qobject_cast<QLabel*>(controle))
-    l->setPixmap(p);
+    l->setPixmap(Image_affichee(e.image));
   else if (auto* b = qobject_cast<QAbstractButton*>(controle))
-    b->setIcon(QIcon(p));
+    b->setIcon(Icone_affichee(e.image));
 }
 
-QString Image_de(const QWidget* controle) { return controle->property("image").toString(); }
+QString Image_de(const QWidget* controle) {
+  const Etat_affiche* e = Etat_lu(controle);
+  return e ? e->image : QString();
+}
 
 bool Nom_image_valide(const QString& nom) {
   if (nom.size() > 40 || !nom.startsWith(QLatin1String("IMG_"))) return false;
@@ -157,7 +172,6 @@ void Ecrit_couleur(QWidget* controle, uint32_t couleur) {
   Etat_affiche& e = Etat_de(controle);
   if (e.couleur == couleur) return;
   e.couleur = couleur;
-  controle->setProperty("couleur", couleur);
   QPalette p = controle->palette();
   const QColor c = Couleur_windows(couleur);
   p.setColor(QPalette::Window, c);
@@ -168,15 +182,14 @@ void Ecrit_couleur(QWidget* controle, uint32_t couleur) {
 }
 
 uint32_t Couleur_de(const QWidget* controle) {
-  const QVariant v = controle->property("couleur");
-  return v.isValid() ? v.toUInt() : 0xFFFFFFFFu;
+  const Etat_affiche* e = Etat_lu(controle);
+  return e ? e->couleur : Aucune;
 }
 
 void Ecrit_couleur_texte(QWidget* controle, uint32_t couleur) {
   Etat_affiche& e = Etat_de(controle);
   if (e.couleur_texte == couleur) return;
   e.couleur_texte = couleur;
-  controle->setProperty("couleur_texte", couleur);
   QPalette p = controle->palette();
   const QColor c = Couleur_windows(couleur);
   p.setColor(QPalette::WindowText, c);
@@ -186,6 +199,6 @@ void Ecrit_couleur_texte(QWidget* controle, uint32_t couleur) {
 }
 
 uint32_t Couleur_texte_de(const QWidget* controle) {
-  const QVariant v = controle->property("couleur_texte");
-  return v.isValid() ? v.toUInt() : 0xFFFFFFFFu;
+  const Etat_affiche* e = Etat_lu(controle);
+  return e ? e->couleur_texte : Aucune;
 }

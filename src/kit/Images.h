@@ -1,8 +1,7 @@
 // Pictures by name and the state colours of controls. Pictures are our own
 // drawings kept in the program's resources (":/images/<name>.png"); an unknown
 // name gives an empty picture. The name of the picture and the Windows colour
-// are kept as properties ("image", "couleur", "couleur_texte") so that the
-// state can be read back.
+// are kept beside each control so that the state can be read back.
 #pragma once
 
 #include <QPixmap>

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -219,6 +221,66 @@ TEST(Barre_etat, LaScrutationNeRemetPasLaFenetreEnPage) {
   QCoreApplication::processEvents();
   EXPECT_EQ(panneau->width(), largeur + 200) << "panel 2 follows the status bar";
   f.removeEventFilter(&compte);
+}
+
+// Each request repaints the connection button and panel 2 alone, and each
+// looks as a plain button and label in their place would.
+TEST(Barre_etat, LaScrutationNeRepeintQueLeBoutonEtLePanneau) {
+  TMainForm f;
+  f.resize(1000, 700);
+  f.show();
+  struct Peintures : QObject {
+    QHash<QObject*, int> n;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++n[o];
+      return false;
+    }
+  } peintures;
+  qApp->installEventFilter(&peintures);
+  // Showing paints the window over a few turns of the loop.
+  for (int calmes = 0, tours = 0; calmes < 5 && tours < 500; ++tours) {
+    peintures.n.clear();
+    QCoreApplication::processEvents();
+    calmes = peintures.n.isEmpty() ? calmes + 1 : 0;
+  }
+  const QString textes[] = {QStringLiteral("Exploitation en cours -"),
+                            QStringLiteral("Exploitation en cours \\")};
+  const char* images[] = {"IMG_COMM_PC_OXLO", "IMG_COMM_OXLO_PC"};
+  for (int k = 0; k < 6; ++k) {
+    Charge_image(f.Connexion, images[k % 2]);
+    f.Ecrit_statut(2, textes[k % 2]);
+    QCoreApplication::processEvents();
+  }
+  qApp->removeEventFilter(&peintures);
+  EXPECT_EQ(peintures.n.value(f.Connexion), 6);
+  EXPECT_EQ(peintures.n.value(f.Panneaux[2]), 6);
+  EXPECT_EQ(peintures.n.size(), 2) << "nothing behind them is painted again";
+
+  // Each looks as a plain label or button in its place.
+  const auto image = [](QWidget* w) {
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  for (const QString& t :
+       {textes[0], textes[1], QStringLiteral("Déconnexion du système terminée"), QString(),
+        QStringLiteral("Texte plus long que le panneau ").repeated(20)}) {
+    f.Ecrit_statut(2, t);
+    QLabel* p = f.Panneaux[2];
+    QLabel temoin(t, p->parentWidget());
+    temoin.setFrameShape(p->frameShape());
+    temoin.setFrameShadow(p->frameShadow());
+    temoin.setGeometry(p->geometry());
+    EXPECT_TRUE(image(p) == image(&temoin)) << t.toStdString();
+  }
+  for (const char* nom : images) {
+    Charge_image(f.Connexion, nom);
+    QToolButton temoin(f.Connexion->parentWidget());
+    temoin.setIcon(f.Connexion->icon());
+    temoin.setIconSize(f.Connexion->iconSize());
+    temoin.setAutoRaise(true);
+    temoin.setEnabled(f.Connexion->isEnabled());
+    temoin.setGeometry(f.Connexion->geometry());
+    EXPECT_TRUE(image(f.Connexion) == image(&temoin)) << nom;
+  }
 }
 
 TEST(Titre, VersionDeLaCentrale) {

@@ -46,3 +46,6 @@ class Pilote_temps {
 
 // Calm for a session against a fake central: no answer is awaited.
 bool Sans_reponse_attendue();
+// Calm for a bench whose fakes may stay silent on purpose: no answer is
+// awaited, or every fake central is at rest.
+bool Liaison_au_repos();

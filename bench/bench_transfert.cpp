@@ -121,7 +121,6 @@ double Mediane(std::vector<double> v) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  Minuterie::Regle_echelle(1.0);
   Reinitialise_etat_liaison();
   Reinitialise_config_centrale();
   for (int i = 0; i < Taille_config; ++i) Octets_config()[i] = uint8_t(i * 31 + 7);

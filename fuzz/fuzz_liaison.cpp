@@ -16,7 +16,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   // bytes, each arriving in two pieces (one operation byte each).
   fuzz::Options_par_defaut(argc, argv, {"-max_len=9732"});
   fuzz::Initialise_programme();
-  Minuterie::Regle_echelle(1.0);
   Reinitialise_config_centrale();
   Image_depart = Config_centrale;
   return 0;

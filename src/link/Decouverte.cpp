@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QUdpSocket>
 
-#include "link/Attente.h"
+#include "platform/Attente_evenements.h"
 #include "platform/Minuterie.h"
 
 namespace {
@@ -95,7 +95,8 @@ void Decouverte_centrales::Fin() {
 QList<QHostAddress> Detection_centrales() {
   Decouverte_centrales d;
   if (!d.Lance()) return {};
-  Attente_locale(Attente_premiere_ms + Max_centrales_detectees * Attente_suivante_ms + 1000,
-                 [&d] { return !d.En_cours(); });
+  Attente_evenements(
+      Attente_premiere_ms + Max_centrales_detectees * Attente_suivante_ms + 1000,
+      [&d] { return !d.En_cours(); }, Saisie::Exclue);
   return d.Trouvees();
 }

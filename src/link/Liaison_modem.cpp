@@ -1,7 +1,6 @@
 #include "link/Liaison_modem.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QGroupBox>
 #include <QTimer>
 #include <functional>
@@ -9,12 +8,12 @@
 
 #include "core/Codecs.h"
 #include "core/Param_logiciel.h"
-#include "link/Attente.h"
 #include "link/Etat_liaison.h"
 #include "link/Journal_liaison.h"
 #include "link/Liaison.h"
 #include "link/Trame.h"
 #include "link/Transport.h"
+#include "platform/Attente_evenements.h"
 #include "platform/Minuterie.h"
 
 // The data port of a connected call. The device stays the line's: closing
@@ -54,15 +53,6 @@ class Transport_modem : public Transport {
   std::function<void()> fermeture_;
   bool ferme_ = false;
 };
-
-namespace {
-
-// Serves the windows, user input included (Annuler must get through).
-void Traite_messages() {
-  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-}
-
-}  // namespace
 
 Liaison_modem_at& Liaison_modem_at::Instance() {
   static Liaison_modem_at* m = new Liaison_modem_at;
@@ -113,8 +103,8 @@ bool Liaison_modem_at::Ouvre_modem(Session_comm& s) {
   // The call of an earlier connection may still be hanging up.
   if (raccrochage_) {
     s.Info(QStringLiteral("Raccrochage du modem en cours, veuillez patienter"));
-    while (raccrochage_ && !s.Ouverture_abandonnee())
-      Attente_interactive(1000, [&] { return !raccrochage_ || s.Ouverture_abandonnee(); });
+    Attente_evenements(
+        -1, [&] { return !raccrochage_ || s.Ouverture_abandonnee(); }, Saisie::Prise);
     if (s.Ouverture_abandonnee()) return false;
   }
   if (!tel_.Initialise()) {
@@ -139,7 +129,7 @@ bool Liaison_modem_at::Ouvre_modem(Session_comm& s) {
     pret = ok;
   });
   const auto termine = [&] { return fini || s.Ouverture_abandonnee() || !tel_.Ligne_ouverte(); };
-  while (!termine()) Attente_interactive(1000, termine);
+  Attente_evenements(-1, termine, Saisie::Prise);
   disconnect(c);
   if (!pret) {
     if (s.Ouverture_abandonnee()) {
@@ -179,22 +169,21 @@ int Liaison_modem_at::Appel_modem(Session_comm& s) {
       m->compte_appel_->setEnabled(false);
     }
   } attente(this);
-  QTimer reveil;
-  reveil.start(10);
-  for (;;) {
-    Traite_messages();
-    if (Port_modem_pret == 1) break;
+  // The window takes input meanwhile (Annuler, the double-call box).
+  const auto double_appel = [&] {
+    return Appel_progression == 1 && s.Vue()->Double_appel_choisi() && e.Etat_double_appel == 0;
+  };
+  Attente_evenements(
+      -1, [&] { return Port_modem_pret == 1 || fin() || double_appel(); }, Saisie::Prise);
+  if (Port_modem_pret != 1) {
     if (fin()) return 0;
-    if (Appel_progression == 1 && s.Vue()->Double_appel_choisi() && e.Etat_double_appel == 0) {
-      Appel_progression = 0;
-      e.Etat_double_appel = 1;
-      return 2;
-    }
+    Appel_progression = 0;
+    e.Etat_double_appel = 1;
+    return 2;
   }
-  while (Reponse_ligne != 1) {
-    if (fin()) return 0;
-    Traite_messages();
-  }
+  Attente_evenements(
+      -1, [&] { return Reponse_ligne == 1 || fin(); }, Saisie::Prise);
+  if (Reponse_ligne != 1) return 0;
   if (Port_modem_pret != 1 || !tel_.Connecte()) return 0;
   auto t = std::make_unique<Transport_modem>(tel_, [this] { Libere_ligne(true); });
   donnees_ = t.get();

@@ -15,12 +15,12 @@
 #include "core/Droits.h"
 #include "core/Fichier_config.h"
 #include "core/Param_logiciel.h"
-#include "link/Attente.h"
 #include "link/Etat_liaison.h"
 #include "link/Journal_liaison.h"
 #include "link/Trame.h"
 #include "link/Transport_serie.h"
 #include "link/Transport_tcp.h"
+#include "platform/Attente_evenements.h"
 #include "platform/Dialogues.h"
 #include "platform/Minuterie.h"
 #include "platform/Ports_serie.h"
@@ -43,7 +43,8 @@ QHostAddress Resout_ipv4(const QString& hote, const std::function<bool()>& aband
     info = i;
     fini = true;
   });
-  Attente_interactive(10000, [&] { return fini || abandon(); });
+  Attente_evenements(
+      10000, [&] { return fini || abandon(); }, Saisie::Prise);
   if (!fini) return QHostAddress();
   if (info.error() != QHostInfo::NoError)
     qCDebug(Journal_liaison, "adresse introuvable : %s", qPrintable(info.errorString()));
@@ -85,10 +86,12 @@ Session_comm::Session_comm() {
   cree(Timer_fin_comm, "Timer_fin_comm", &Session_comm::Timer_fin_commTimer);
   cree(Timer_double_appel, "Timer_double_appel", &Session_comm::Timer_double_appelTimer);
   cree(Timer_compteurs, "Timer_compteurs", &Session_comm::Timer_compteursTimer);
-  pause_fin_ = new QTimer(this);
-  pause_fin_->setSingleShot(true);
-  connect(pause_fin_, &QTimer::timeout, this, [this] { Termine_vue(resultat_fin_); });
-  Regle_temps(Horloge_programme());
+  pause_fin_ = new Minuterie(this, 0);
+  connect(pause_fin_, &Minuterie::timeout, this, [this] {
+    pause_fin_->arrete();
+    Termine_vue(resultat_fin_);
+  });
+  Regle_temps(Horloge_courante());
   Regle_liberation_liaison([this] { Libere_liaison(); }, [this] { Arret_liaison(); });
 }
 
@@ -98,6 +101,7 @@ void Session_comm::Regle_temps(Source_temps& temps) {
   a.Renvoie = [this](int numero, bool apres_refus) { Renvoi(numero, apres_refus); };
   a.Echoue = [this](Issue_echange i) { Echec_echange(i); };
   echange_ = std::make_unique<Echange>(temps, Regles_transfert(), std::move(a));
+  generation_temps_ = Generation_horloge();
 }
 
 void Session_comm::Attache_vue(Vue_liaison* v) {
@@ -108,7 +112,7 @@ void Session_comm::Attache_vue(Vue_liaison* v) {
     // close the link.
     Arrete_timers_echange();
     Timer_double_appel->arrete();
-    pause_fin_->stop();
+    pause_fin_->arrete();
     if (Recepteur_courant() == this) Abonne_reception(nullptr);
   }
 }
@@ -203,7 +207,7 @@ void Session_comm::Initialise() {
   // is not this dialog's.
   fin_attend_raccrochage_ = false;
   echec_ = false;
-  pause_fin_->stop();
+  pause_fin_->arrete();
 }
 
 // --- Opening ---
@@ -241,6 +245,8 @@ void Session_comm::Sequence_connexion() {
   e.Acquisition_complete = 0;
   e.Derniere_trame = 0;
   Nb_renvois = 0;
+  // A clock installed since: the exchange takes its time from it.
+  if (generation_temps_ != Generation_horloge()) Regle_temps(Horloge_courante());
   echange_->Prise();
   reponse_decidee_ = false;
   acquis_.fill(0);
@@ -266,7 +272,9 @@ void Session_comm::Sequence_connexion() {
   }
 
   if (!ouverture_abandonnee_)
-    Pause_interactive(Pause_ouverture_ms, [this] { return ouverture_abandonnee_; });
+    Attente_evenements(
+        Minuterie::Duree_pause(Pause_ouverture_ms), [this] { return ouverture_abandonnee_; },
+        Saisie::Prise);
   ouverture_en_cours_ = false;
   // Released meanwhile: the release did all there was to do.
   if (ouverture_abandonnee_) return;
@@ -427,7 +435,7 @@ void Session_comm::Annule() {
 }
 
 bool Session_comm::Deconnexion_en_cours() const {
-  return Timer_fin_comm->enMarche() || fin_attend_raccrochage_ || pause_fin_->isActive();
+  return Timer_fin_comm->enMarche() || fin_attend_raccrochage_ || pause_fin_->enMarche();
 }
 
 void Session_comm::Fin_raccrochage(bool ok) {
@@ -563,7 +571,7 @@ void Session_comm::Timer_fin_commTimer() {
   if (vue_ && vue_->Est_visible()) {
     // A short pause to read the last text; the window keeps answering.
     vue_->Ajoute_info_comm(QStringLiteral(" Déconnexion du système terminée"));
-    pause_fin_->start(int(std::lround(Pause_fin_ms * Minuterie::Echelle_pauses())));
+    pause_fin_->arme(Minuterie::Duree_pause(Pause_fin_ms));
     return;
   }
   Termine_vue(resultat_fin_);

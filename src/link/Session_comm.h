@@ -128,8 +128,9 @@ class Session_comm : public QObject, public Recepteur_liaison {
   Echange& Echange_transfert() { return *echange_; }
   // Stops the exchange's timers.
   void Arrete_echange() { Arrete_timers_echange(); }
-  // The exchange's time from now on (Horloge_programme() by default; tests
-  // give a manual clock). The exchange starts again stopped.
+  // The exchange's time from now on (the current clock by default, taken
+  // again at a connection after another clock was installed). The exchange
+  // starts again stopped.
   void Regle_temps(Source_temps& temps);
 
   // Receive path (arrival of bytes and the exchange's reading).
@@ -238,7 +239,8 @@ class Session_comm : public QObject, public Recepteur_liaison {
   // The end timer ticked while the modem was still hanging up.
   bool fin_attend_raccrochage_ = false;
   // The short pause after " Déconnexion du système terminée".
-  QTimer* pause_fin_ = nullptr;
+  Minuterie* pause_fin_ = nullptr;
+  uint64_t generation_temps_ = 0;
   int resultat_fin_ = Resultat_annule;
   // Resends on silence in this transfer; a resend after a refused answer is
   // not counted twice.

@@ -3,8 +3,8 @@
 #include <sys/socket.h>
 #include <QTcpSocket>
 
-#include "link/Attente.h"
 #include "link/Journal_liaison.h"
+#include "platform/Attente_evenements.h"
 
 Transport_tcp::Transport_tcp(QObject* parent) : Transport(parent), socket_(new QTcpSocket(this)) {
   connect(socket_, &QTcpSocket::readyRead, this, &Transport::Donnees_recues);
@@ -22,7 +22,8 @@ bool Transport_tcp::Connecte(const QHostAddress& adresse, quint16 port, int dela
   auto c1 = connect(socket_, &QTcpSocket::connected, this, [&fini] { fini = true; });
   auto c2 = connect(socket_, &QTcpSocket::errorOccurred, this, [&fini] { fini = true; });
   socket_->connectToHost(adresse, port);
-  Attente_interactive(delai_ms, [&] { return fini || (abandon && abandon()); });
+  Attente_evenements(
+      delai_ms, [&] { return fini || (abandon && abandon()); }, Saisie::Prise);
   disconnect(c1);
   disconnect(c2);
   if (!fini || socket_->state() != QAbstractSocket::ConnectedState) {

@@ -48,6 +48,20 @@ Source_temps& Horloge_programme() {
   return h;
 }
 
+namespace {
+Source_temps* Installee = nullptr;
+uint64_t Generation = 1;
+}  // namespace
+
+Source_temps& Horloge_courante() { return Installee ? *Installee : Horloge_programme(); }
+
+void Installe_horloge(Source_temps* h) {
+  Installee = h;
+  ++Generation;
+}
+
+uint64_t Generation_horloge() { return Generation; }
+
 // --- Manual clock ---
 
 class Minuteur_manuel : public Minuteur {

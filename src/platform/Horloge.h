@@ -37,8 +37,19 @@ class Source_temps {
 };
 
 // The program's clock: Qt's precise timers. Their periods follow the
-// test-only factor of Minuterie::Regle_echelle, as the window timers do.
+// deprecated test-only factor of Minuterie::Regle_echelle.
 Source_temps& Horloge_programme();
+
+// The clock the program's timers (Minuterie) and waits take their time
+// from: Horloge_programme() unless a test installed another.
+Source_temps& Horloge_courante();
+// Test-only: the timers and waits take `h` from now on (nullptr: the
+// program's clock again). A timer already armed keeps its clock until it is
+// armed again; `h` must stay installed no longer than it lives.
+void Installe_horloge(Source_temps* h);
+// Changes with each installation: an object holding timers of a clock
+// makes new ones when it differs from the one it saw.
+uint64_t Generation_horloge();
 
 // Time that moves only by Avance: due timers fire in the order of their
 // times (in the order they were armed when equal), the time now being each

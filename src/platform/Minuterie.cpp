@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Horloge.h"
+
 namespace {
 double Facteur = 1.0;
 double Facteur_pauses = 1.0;
@@ -10,10 +12,10 @@ double Facteur_pauses = 1.0;
 
 Minuterie::Minuterie(QObject* parent, int interval_ms, bool actif)
     : QObject(parent), interval_(interval_ms), actif_(actif) {
-  timer_.setTimerType(Qt::PreciseTimer);
-  connect(&timer_, &QTimer::timeout, this, &Minuterie::timeout);
   applique();
 }
+
+Minuterie::~Minuterie() = default;
 
 void Minuterie::setInterval(int ms) {
   interval_ = std::max(0, ms);
@@ -25,17 +27,25 @@ void Minuterie::setEnabled(bool actif) {
   applique();
 }
 
+bool Minuterie::enMarche() const { return minuteur_ && minuteur_->Actif(); }
+
 void Minuterie::relance() {
-  if (timer_.isActive()) timer_.start();
+  if (enMarche()) applique();
 }
 
 void Minuterie::applique() {
   if (!actif_ || interval_ <= 0) {
-    timer_.stop();
+    if (minuteur_) minuteur_->Arrete();
     return;
   }
-  int periode = std::max(1, int(std::lround(interval_ * Facteur)));
-  timer_.start(periode);
+  // A timer of a clock no longer installed is left stopped for a new one.
+  if (!minuteur_ || generation_ != Generation_horloge()) {
+    if (minuteur_) minuteur_->Arrete();
+    minuteur_ = Horloge_courante().Cree_minuteur(Source_temps::Mode::Periodique,
+                                                 [this] { emit timeout(); });
+    generation_ = Generation_horloge();
+  }
+  minuteur_->Arme(interval_);
 }
 
 void Minuterie::Regle_echelle(double facteur) {
@@ -47,4 +57,9 @@ double Minuterie::Echelle() { return Facteur; }
 void Minuterie::Regle_echelle_pauses(double facteur) {
   Facteur_pauses = facteur > 0 ? facteur : 1.0;
 }
-double Minuterie::Echelle_pauses() { return Facteur_pauses; }
+
+int Minuterie::Duree_pause(int ms) {
+  if (&Horloge_courante() != &Horloge_programme() || ms <= 0) return ms;
+  // The program's clock multiplies by Facteur already.
+  return int(std::max<long>(1, std::lround(ms * Facteur_pauses / Facteur)));
+}

@@ -14,19 +14,16 @@ const QByteArray Pas_de_porteuse = QByteArrayLiteral("NO CARRIER");
 
 bool Commence(const QByteArray& ligne, const char* mot) { return ligne.startsWith(mot); }
 
-// Guard times scale like the timers; a modem's answer takes the time it
-// takes, so its delay never does.
-int Echelonne(int ms) { return int(std::max<long>(0, std::lround(ms * Minuterie::Echelle()))); }
-
 }  // namespace
 
 Telephonie::Telephonie(QObject* parent) : QObject(parent) {
   delai_appel_ = new Minuterie(this, 0);
   connect(delai_appel_, &Minuterie::timeout, this, &Telephonie::Fin_delai_appel);
-  delai_etape_ = new QTimer(this);
-  delai_etape_->setSingleShot(true);
-  delai_etape_->setTimerType(Qt::PreciseTimer);
-  connect(delai_etape_, &QTimer::timeout, this, [this] { Suite({}); });
+  delai_etape_ = new Minuterie(this, 0);
+  connect(delai_etape_, &Minuterie::timeout, this, [this] {
+    delai_etape_->arrete();
+    Suite({});
+  });
 }
 
 Telephonie::~Telephonie() {
@@ -112,7 +109,7 @@ bool Telephonie::Ouvre_ligne(int id) {
 
 void Telephonie::Fin_ouverture(bool ok) {
   etape_ = Etape::Aucune;
-  delai_etape_->stop();
+  delai_etape_->arrete();
   if (!ok) Ferme_peripherique();
   QTimer::singleShot(0, this, [this, ok] { emit Ligne_prete(ok); });
 }
@@ -136,7 +133,7 @@ void Telephonie::Ferme_ligne() {
       ligne_.clear();
       donnees_.clear();
       essais_echappement_ = 0;
-      return Passe(Etape::Silence_avant, Echelonne(Garde_echappement_ms));
+      return Passe(Etape::Silence_avant, Garde_echappement_ms);
     default:
       // No call (or an opening left half-way): only the device to close.
       return Fin_fermeture(true);
@@ -145,7 +142,7 @@ void Telephonie::Ferme_ligne() {
 
 void Telephonie::Echappe() {
   if (!Ecrit("+++")) return Fin_fermeture(false);
-  Passe(Etape::Echappement, Echelonne(Garde_echappement_ms) + Delai_reponse_ms);
+  Passe(Etape::Echappement, Garde_echappement_ms + Delai_reponse_ms);
 }
 
 void Telephonie::Envoie_ath() {
@@ -169,7 +166,7 @@ void Telephonie::Ferme_peripherique() {
   ++appel_;
   mode_ = Mode::Fermee;
   etape_ = Etape::Aucune;
-  delai_etape_->stop();
+  delai_etape_->arrete();
   delai_appel_->setEnabled(false);
   if (port_) {
     disconnect(port_, nullptr, this, nullptr);
@@ -188,7 +185,7 @@ void Telephonie::Ferme_peripherique() {
 
 void Telephonie::Passe(Etape e, int delai_ms) {
   etape_ = e;
-  delai_etape_->start(std::max(0, delai_ms));
+  delai_etape_->arme(std::max(1, delai_ms));
 }
 
 void Telephonie::Suite(const QByteArray& r) {
@@ -224,8 +221,7 @@ void Telephonie::Suite(const QByteArray& r) {
       if (ok) return Envoie_ath();
       if (!muet) return;
       // A second escape when the modem did not say it took the first.
-      if (++essais_echappement_ < 2)
-        return Passe(Etape::Silence_avant, Echelonne(Garde_echappement_ms));
+      if (++essais_echappement_ < 2) return Passe(Etape::Silence_avant, Garde_echappement_ms);
       return Envoie_ath();
     case Etape::Raccrochage:
       if (ok || fin_appel) return Fin_fermeture(true);

@@ -16,9 +16,8 @@
 // hang-up (silence, "+++", silence, "ATH", then the device closed) are
 // steps driven by the modem's answers and by timers, and report their end
 // with a signal. States are delivered from the event loop, like a line
-// callback; a dropped call reports nothing more. The guard times and the
-// dial's delay scale like the timers (Minuterie::Echelle); the delay of a
-// modem's answer does not.
+// callback; a dropped call reports nothing more. Every delay is a timer of
+// the current clock (Minuterie).
 #pragma once
 
 #include <QByteArray>
@@ -174,7 +173,7 @@ class Telephonie : public QObject {
   QString chemin_;
   QString raison_;
   Minuterie* delai_appel_;
-  QTimer* delai_etape_;
+  Minuterie* delai_etape_;
   Mode mode_ = Mode::Fermee;
   Etape etape_ = Etape::Aucune;
   int essais_echappement_ = 0;

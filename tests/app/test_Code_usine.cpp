@@ -12,6 +12,7 @@
 #include "core/Droits.h"
 #include "link/Banc_liaison.h"
 #include "support/Dialogues_scriptes.h"
+#include "support/Pilote_temps.h"
 
 TEST(Code_usine, AnnonceALaSaisiePuisAucuneBoitePendantUneAcquisition) {
   const QString annonce = QStringLiteral("Code usine utilisé : accès complet au paramètrage");
@@ -36,10 +37,9 @@ TEST(Code_usine, AnnonceALaSaisiePuisAucuneBoitePendantUneAcquisition) {
 
   // The acquisition applies the rights again at its last frame: any prompt
   // then is unexpected and fails the test.
-  Minuterie::Regle_echelle(0.01);  // nobody answers the discovery
+  Pilote_temps pilote(Sans_reponse_attendue);  // nobody answers the discovery
   Dialogues().dialogue([](QDialog& d) {
     auto& l = static_cast<TForm_Lance_Comm&>(d);
-    Minuterie::Regle_echelle(0.25);
     l.open();
     l.acqu->click();
     l.Connexion->click();

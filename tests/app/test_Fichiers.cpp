@@ -23,6 +23,7 @@
 #include "support/Dialogues_scriptes.h"
 #include "support/Disque_plein.h"
 #include "support/Fichiers_test.h"
+#include "support/Pilote_temps.h"
 
 using dialogues::Annuler;
 using dialogues::Non;
@@ -289,10 +290,9 @@ TEST(Fichier_config, ConfigurationAcquiseProposeeALaSauvegarde) {
     Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
     Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
     Ecrit_port_tcp(centrale.Port());
-    Minuterie::Regle_echelle(0.01);  // nobody answers the discovery
+    Pilote_temps pilote(Sans_reponse_attendue);  // nobody answers the discovery
     Dialogues().dialogue([](QDialog& d) {
       auto& l = static_cast<TForm_Lance_Comm&>(d);
-      Minuterie::Regle_echelle(0.25);
       l.open();
       QTest::keyClicks(l.Connex_code, QStringLiteral("27182"));
       l.acqu->click();

@@ -16,6 +16,7 @@
 #include "core/Droits.h"
 #include "link/Banc_liaison.h"
 #include "support/Dialogues_scriptes.h"
+#include "support/Pilote_temps.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void Regle_tcp(const Fausse_centrale& c) {
 }  // namespace
 
 TEST(Lance_Comm, EtatALaCreationSelonLeTypeDeLiaison) {
-  Minuterie::Regle_echelle(0.01);
+  Pilote_temps pilote;  // nobody answers the discovery
   Ecrit_port_tcp(80);
   struct Cas {
     Type_connexion_t type;
@@ -94,7 +95,7 @@ TEST(Lance_Comm, SaisiesDuCodeDuTelephoneEtDuPort) {
   EXPECT_EQ(std::memcmp(Etat_liaison.Tel_appel, attendu, 8), 0);
   EXPECT_EQ(std::memcmp(Param_logiciel.Tel_distant, attendu, 8), 0);
 
-  Minuterie::Regle_echelle(0.01);
+  Pilote_temps pilote;  // nobody answers the discovery
   d.Connex_ip->click();
   EXPECT_EQ(Param_logiciel.Type_connexion, Type_connexion_t::Tcp_ip);
   EXPECT_FALSE(d.Num_tel->isEnabled());
@@ -129,8 +130,8 @@ TEST(Lance_Comm, TransmissionRefuseeApresUnEnregistrementRadio) {
 // Annuler during a wait of the opening (TCP connect, pause after opening)
 // ends it there: no login goes, the link is released and the dialog closes.
 TEST(Lance_Comm, AnnulerPendantLOuverture) {
-  Minuterie::Regle_echelle(0.05);
-  Minuterie::Regle_echelle_pauses(1.0);
+  // Time stands still while the link opens: only Annuler ends the opening.
+  Pilote_temps pilote([] { return !Session_comm::Instance().Ouverture_en_cours(); });
   Fausse_centrale f;
   ASSERT_TRUE(f.Ecoute_tcp());
   Regle_tcp(f);
@@ -161,7 +162,7 @@ TEST(Lance_Comm, AnnulerPendantLOuverture) {
 // panel 1 with the time; the dialog closes about a second later and nothing
 // was written on any link.
 TEST(Lance_Comm, EchecsDOuverture) {
-  Minuterie::Regle_echelle(0.05);
+  Pilote_temps pilote(Sans_reponse_attendue);
   Fausse_centrale pty;
   ASSERT_TRUE(pty.Ouvre_pty());
   qputenv("BRIVANE_COM3", pty.Chemin_pty().toLocal8Bit());
@@ -229,16 +230,14 @@ TEST(Lance_Comm, EchecsDOuverture) {
 }
 
 TEST(Lance_Comm, AcquisitionParLeDialogueEtSoftLogALaFermeture) {
-  Minuterie::Regle_echelle(0.25);
+  Pilote_temps pilote(Sans_reponse_attendue);
   ASSERT_TRUE(Ouvre_param_logiciel());
   Fausse_centrale centrale;
   centrale.Regle_code(QStringLiteral("27182"));
   centrale.Remplit_image(99);
   ASSERT_TRUE(centrale.Ecoute_tcp());
   Regle_tcp(centrale);
-  Minuterie::Regle_echelle(0.01);  // nobody answers the discovery
   TForm_Lance_Comm d;
-  Minuterie::Regle_echelle(0.25);
   d.open();
   EXPECT_EQ(Etat_liaison.Dialogue_actif, 1);
   QTest::keyClicks(d.Connex_code, QStringLiteral("27182"));
@@ -300,8 +299,15 @@ TEST(Lance_Comm, LeChoixDeLiaisonGardeSonOctetDansSoftLog) {
 }
 
 TEST(Lance_Comm, AnnulerPendantUneAcquisitionLaisseLImage) {
-  Minuterie::Regle_echelle(0.25);
   Fausse_centrale centrale;
+  // Time moves on while frame 200 is awaited, once the fake has it: the
+  // display shows the frame.
+  Pilote_temps pilote([&centrale] {
+    if (Sans_reponse_attendue()) return true;
+    const auto j = centrale.Journal();
+    return !j.empty() && j.back().recu && j.back().octets.size() >= 3 &&
+           uint8_t(j.back().octets[2]) == 199;
+  });
   ASSERT_TRUE(centrale.Ecoute_tcp());
   // Frame 200 never comes: the exchange waits there.
   centrale.Ajoute_defaut(Fausse_centrale::Cible::Trame(Fausse_centrale::Phase::Acquisition, 200),
@@ -309,9 +315,7 @@ TEST(Lance_Comm, AnnulerPendantUneAcquisitionLaisseLImage) {
   Regle_tcp(centrale);
   Image_motif(5);
   const QByteArray avant = Config_octets();
-  Minuterie::Regle_echelle(0.01);  // nobody answers the discovery
   TForm_Lance_Comm d;
-  Minuterie::Regle_echelle(0.25);
   d.open();
   d.acqu->click();
   d.Connexion->click();
@@ -329,7 +333,6 @@ TEST(Lance_Comm, AnnulerPendantUneAcquisitionLaisseLImage) {
 }
 
 TEST(Lance_Comm, PendantUneDeconnexionLaConnexionAttend) {
-  Minuterie::Regle_echelle(1.0);
   TForm_Lance_Comm d;
   Session_comm::Instance().Timer_fin_comm->setInterval(60000);
   Session_comm::Instance().Timer_fin_comm->setEnabled(true);
@@ -342,8 +345,7 @@ TEST(Lance_Comm, PendantUneDeconnexionLaConnexionAttend) {
 // From the main window: what the exchange said stays in status panel 1 with
 // its time once the dialog is gone, until the next connection.
 TEST(Lance_Comm, LaCauseResteDansLaBarreDEtatJusquALaConnexionSuivante) {
-  Minuterie::Regle_echelle(0.25);
-  Minuterie::Regle_echelle_pauses(0.02);
+  Pilote_temps pilote(Sans_reponse_attendue);
   TMainForm f;
   Fausse_centrale centrale;
   centrale.Regle_code(QStringLiteral("27182"));

@@ -25,6 +25,7 @@
 #include "platform/Minuterie.h"
 #include "support/Attente.h"
 #include "support/Fausse_centrale.h"
+#include "support/Pilote_temps.h"
 
 struct Vue_test : Vue_liaison {
   QString info;
@@ -84,10 +85,12 @@ class Banc_liaison : public ::testing::Test {
  protected:
   Fausse_centrale centrale;
   Vue_test vue;
+  // The program's timers on a manual clock that moves on whenever nothing
+  // is under way in real time.
+  std::optional<Pilote_temps> pilote;
 
   void SetUp() override {
-    Minuterie::Regle_echelle(0.25);
-    Minuterie::Regle_echelle_pauses(0.02);
+    pilote.emplace(Liaison_au_repos);
     Session_comm::Instance().Attache_vue(&vue);
     Session_comm::Instance().Initialise();
     Etat_liaison.Dialogue_actif = 1;
@@ -99,6 +102,7 @@ class Banc_liaison : public ::testing::Test {
     Session_comm::Instance().Attache_vue(nullptr);
     Etat_liaison.Dialogue_actif = 0;
     Ferme_transport();
+    pilote.reset();
   }
 
   // The program's settings point at the fake: Com 3 is its pty, or the host

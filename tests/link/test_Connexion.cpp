@@ -9,6 +9,7 @@
 #include "app/Main.h"
 #include "supervision/Exploitation.h"
 #include "support/Dialogues_scriptes.h"
+#include "support/Pilote_temps.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ struct Moteur_test : Moteur_exploitation {
 
 class Connexion_principale : public ::testing::Test {
  protected:
+  // The discovery at the dialog's creation finds nobody, at once.
+  Pilote_temps pilote{Sans_reponse_attendue};
   Fausse_centrale centrale;
   std::unique_ptr<TMainForm> f;
   Moteur_test moteur;
@@ -37,8 +40,6 @@ class Connexion_principale : public ::testing::Test {
     Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
     Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
     Ecrit_port_tcp(centrale.Port());
-    // The discovery at the dialog's creation finds nobody, quickly.
-    Minuterie::Regle_echelle(0.01);
   }
   void TearDown() override {
     Enregistre_moteur_exploitation(nullptr);
@@ -50,7 +51,6 @@ class Connexion_principale : public ::testing::Test {
   void Script_dialogue(QRadioButton* TForm_Lance_Comm::*action) {
     Dialogues().dialogue([action](QDialog& d) {
       auto& l = static_cast<TForm_Lance_Comm&>(d);
-      Minuterie::Regle_echelle(0.25);
       l.open();
       (l.*action)->click();
       l.Connexion->click();

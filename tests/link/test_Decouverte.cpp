@@ -6,6 +6,7 @@
 #include "Banc_liaison.h"
 #include "app/Lance_Comm.h"
 #include "link/Decouverte.h"
+#include "support/Pilote_temps.h"
 #include "support/Repondeur_decouverte.h"
 
 namespace {
@@ -29,14 +30,17 @@ TEST(Decouverte, LesReglagesParDefautSontLeBroadcastDuModule) {
 }
 
 TEST(Decouverte, ZeroUneEtDixSeptCentrales) {
-  Minuterie::Regle_echelle(0.05);
   for (int n : {0, 1, 17}) {
     SCOPED_TRACE(n);
     Repondeur_decouverte repondeur(n);
+    // The search's delays run out once every answer is on its way.
+    Pilote_temps pilote([&repondeur] { return repondeur.Nb_servies() >= 1; });
     ASSERT_TRUE(repondeur.Pret());
     ASSERT_EQ(repondeur.Adresses().size(), n);
     Vise(repondeur);
     const QList<QHostAddress> trouvees = Detection_centrales();
+    // 10 s for the first answer, 1 s after each.
+    EXPECT_EQ(pilote.horloge.Maintenant_ms(), n == 0 ? 10000 : 1000);
     EXPECT_EQ(repondeur.Nb_requetes(), 1);
     EXPECT_EQ(repondeur.Derniere_requete(), QByteArray("\x00\x00\x00\xF6", 4));
     QStringList textes;
@@ -49,8 +53,8 @@ TEST(Decouverte, ZeroUneEtDixSeptCentrales) {
 // runs; the answers fill the list as they come, and "Rafraîchir" waits for
 // the end of the search.
 TEST(Decouverte, LaListeDuDialogueSeRemplitEnFondEtLeChoixAutoDetectees) {
-  Minuterie::Regle_echelle(0.05);
   Repondeur_decouverte repondeur(2);
+  Pilote_temps pilote([&repondeur] { return repondeur.Nb_servies() >= 1; });
   Vise(repondeur);
   Ecrit_nom_hote(QStringLiteral("centrale.local"));
   Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;

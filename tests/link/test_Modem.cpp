@@ -65,9 +65,13 @@ class Banc_modem : public Banc_liaison {
   Faux_modem modem;
 
   void SetUp() override {
-    // The bench's quarter scale: the escape guard (1 s) becomes 250 ms, above
-    // the fake's 20 ms, and a time-out 1.25 s.
     Banc_liaison::SetUp();
+    // The fake modem measures the silences around "+++" in real time: the
+    // bench keeps the deprecated quarter scale (the escape guard of 1 s
+    // becomes 250 ms, above the fake's 20 ms; a time-out 1.25 s).
+    pilote.reset();
+    Minuterie::Regle_echelle(0.25);
+    Minuterie::Regle_echelle_pauses(0.02);
     ASSERT_TRUE(modem.Ouvre());
     modem.Relie(&centrale);
     qputenv("BRIVANE_MODEMS", ("Faux modem=" + modem.Chemin()).toLocal8Bit());

@@ -16,6 +16,7 @@
 #include "support/Attente.h"
 #include "support/Fausse_camera.h"
 #include "support/Images_jpeg.h"
+#include "support/Pilote_temps.h"
 
 namespace {
 
@@ -161,12 +162,14 @@ TEST_F(Client_camera_test, redirection_non_suivie_les_identifiants_restent_chez_
 }
 
 TEST_F(Client_camera_test, sans_reponse_entiere_dans_le_delai_echec) {
-  Minuterie::Regle_echelle(0.05);  // 250 ms
   // Silence, and an answer that trickles for far longer than the delay.
   camera.Ajoute(R::Muette());
   camera.Ajoute(R::Image(Image_jpeg(64, 48)).Lente(0, 40, 100));
   for (int k = 0; k < 2; ++k) {
+    // The delay runs out once the camera has the request.
+    Pilote_temps pilote([this, k] { return camera.Nb_requetes() > k; });
     const auto r = Obtient(Requete());
+    EXPECT_EQ(pilote.horloge.Maintenant_ms(), Client_camera::Delai_ms);
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->genre, Genre::Delai_depasse);
     EXPECT_TRUE(r->Echec());

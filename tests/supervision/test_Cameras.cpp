@@ -26,6 +26,7 @@
 #include "support/Dialogues_scriptes.h"
 #include "support/Fausse_camera.h"
 #include "support/Images_jpeg.h"
+#include "support/Pilote_temps.h"
 
 namespace {
 
@@ -169,18 +170,25 @@ TEST_F(Cameras_test, echec_annonce_une_fois_puis_camera_arretee) {
     const char* nom;
     R reponse;
     bool identifiants;
-    double echelle;
+    bool silence;
     const char* message;
   } cas[] = {
-      {"identifiants refusés", R::Image({}), true, 1.0,
+      {"identifiants refusés", R::Image({}), true, false,
        "Veuillez renseigner les paramètres d'authentification de la caméra 3"},
-      {"statut d'erreur", R::Statut(404), false, 1.0,
+      {"statut d'erreur", R::Statut(404), false, false,
        "La caméra 3 a envoyé une réponse invalide (HTTP 404)"},
-      {"sans réponse", R::Muette(), false, 0.05, "La caméra 3 ne répond pas"},
+      {"sans réponse", R::Muette(), false, true, "La caméra 3 ne répond pas"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    Minuterie::Regle_echelle(c.echelle);
+    // A silent camera: time moves on while no request is under way, or once
+    // the camera has it.
+    std::optional<Pilote_temps> pilote;
+    if (c.silence)
+      pilote.emplace([this] {
+        return Cam(2).Nb_requetes() > 0 || !f || !f->Vue_cameras[2] ||
+               !f->Vue_cameras[2]->Occupe();
+      });
     Camera_active[3] = 1;
     Cam(2).Oublie_requetes();
     Cam(2).Regle_defaut(c.reponse);

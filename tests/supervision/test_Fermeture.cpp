@@ -18,11 +18,11 @@
 #include "kit/Pages.h"
 #include "link/Etat_liaison.h"
 #include "link/Liaison.h"
-#include "platform/Minuterie.h"
 #include "supervision/Exploitation.h"
 #include "support/Attente.h"
 #include "support/Dialogues_scriptes.h"
 #include "support/Fausse_centrale_exploitation.h"
+#include "support/Pilote_temps.h"
 
 namespace {
 
@@ -42,23 +42,21 @@ class Fermeture_en_direct : public testing::TestWithParam<Fermeture> {
     Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
     Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
     Ecrit_port_tcp(centrale.Port());
-    // The discovery at the dialog's creation finds nobody, quickly.
-    Minuterie::Regle_echelle(0.01);
-    Minuterie::Regle_echelle_pauses(0.01);
   }
   void TearDown() override {
-    Minuterie::Regle_echelle(1.0);
     Detruit_fenetres_depart();
     Ferme_transport();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+  // The program's time moves on whenever the fake central is at rest (the
+  // discovery at the dialog's creation finds nobody).
+  Pilote_temps pilote{Liaison_au_repos};
 
   // The connection dialog as the user drives it for "Exploitation"; then
   // `pendant` runs while the dialog is still shown, once `quand` holds.
   void Script_exploitation(std::function<bool()> quand = {}, std::function<void()> pendant = {}) {
     Dialogues().dialogue([quand, pendant](QDialog& d) {
       auto& l = static_cast<TForm_Lance_Comm&>(d);
-      Minuterie::Regle_echelle(1.0);
       l.open();
       l.exploit->click();
       l.Connexion->click();

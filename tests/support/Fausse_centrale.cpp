@@ -9,6 +9,7 @@
 #include <pty.h>
 #include <sched.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <termios.h>
 #include <unistd.h>
@@ -57,7 +58,22 @@ QByteArray Fausse_centrale::Trame(uint8_t code, uint8_t sous_code, const QByteAr
   return t;
 }
 
+namespace {
+std::mutex Verrou_vivantes;
+std::vector<const Fausse_centrale*> Vivantes;
+}  // namespace
+
+bool Fausse_centrale::Toutes_au_repos() {
+  std::lock_guard l(Verrou_vivantes);
+  return std::all_of(Vivantes.begin(), Vivantes.end(),
+                     [](const Fausse_centrale* f) { return f->Au_repos(); });
+}
+
 Fausse_centrale::Fausse_centrale() {
+  {
+    std::lock_guard l(Verrou_vivantes);
+    Vivantes.push_back(this);
+  }
   image_.resize(Taille_image);
   bloc_1_ = QByteArray(32, 0);
   for (int i = 0; i < 32; ++i) bloc_1_[i] = char(i * 7 + 1);
@@ -67,6 +83,10 @@ Fausse_centrale::Fausse_centrale() {
 }
 
 Fausse_centrale::~Fausse_centrale() {
+  {
+    std::lock_guard l(Verrou_vivantes);
+    Vivantes.erase(std::remove(Vivantes.begin(), Vivantes.end(), this), Vivantes.end());
+  }
   arret_ = true;
   Reveille();
   if (fil_.joinable()) fil_.join();
@@ -212,6 +232,13 @@ int Fausse_centrale::Nb_connexions() const {
 bool Fausse_centrale::Client_connecte() const {
   std::lock_guard l(verrou_);
   return fd_client_ >= 0;
+}
+
+bool Fausse_centrale::Au_repos() const {
+  std::lock_guard l(verrou_);
+  if (!entree_.isEmpty() || !sorties_.empty()) return false;
+  int n = 0;
+  return fd_client_ < 0 || ::ioctl(fd_client_, FIONREAD, &n) != 0 || n == 0;
 }
 
 bool Fausse_centrale::Session_ouverte() const {

@@ -110,6 +110,11 @@ class Fausse_centrale {
   bool Client_connecte() const;
   bool Session_ouverte() const;  // login accepted and not ended by 0x0A
   int Nb_fins() const;           // 0x0A bytes received
+  // Nothing to read, nothing half read, nothing left to send: the fake
+  // answers nothing more until the program writes.
+  bool Au_repos() const;
+  // The same for every fake alive.
+  static bool Toutes_au_repos();
 
   static int64_t Maintenant_ns();
   // A whole frame: code, length, sub-code, data, sum.

@@ -56,6 +56,11 @@ int Repondeur_decouverte::Nb_requetes() const {
   return nb_requetes_;
 }
 
+int Repondeur_decouverte::Nb_servies() const {
+  std::lock_guard l(verrou_);
+  return nb_servies_;
+}
+
 QByteArray Repondeur_decouverte::Derniere_requete() const {
   std::lock_guard l(verrou_);
   return derniere_;
@@ -85,5 +90,7 @@ void Repondeur_decouverte::Boucle() {
     const char reponse[30] = {0x00, 0x00, 0x00, char(0xF7)};
     for (int s : sources_)
       ::sendto(s, reponse, sizeof reponse, 0, reinterpret_cast<sockaddr*>(&source), ls);
+    std::lock_guard l(verrou_);
+    ++nb_servies_;
   }
 }

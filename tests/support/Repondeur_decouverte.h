@@ -21,6 +21,8 @@ class Repondeur_decouverte {
   bool Pret() const { return fd_ >= 0; }
   uint16_t Port() const { return port_; }  // on 127.0.0.1
   int Nb_requetes() const;
+  // Queries whose answers are all sent.
+  int Nb_servies() const;
   QByteArray Derniere_requete() const;
   // Source addresses of the answers, in the order they are sent.
   QStringList Adresses() const;
@@ -35,6 +37,7 @@ class Repondeur_decouverte {
   std::atomic<bool> arret_{false};
   mutable std::mutex verrou_;
   int nb_requetes_ = 0;
+  int nb_servies_ = 0;
   QByteArray derniere_;
   std::thread fil_;
 };

@@ -16,6 +16,7 @@
 #include "kit/Pages.h"
 #include "link/Etat_liaison.h"
 #include "platform/Fenetres.h"
+#include "platform/Horloge.h"
 #include "platform/Langue.h"
 #include "platform/Minuterie.h"
 #include "support/Decouverte_muette.h"
@@ -37,6 +38,9 @@ class Environnement_test : public testing::EmptyTestEventListener {
     Remplace_recherche_fenetres([](const QString&) { return false; });
     // Tests that need answers aim the search at their own responder.
     Decouverte_sans_reponse();
+    // The program's clock, unscaled (the deprecated factor is for the live
+    // engine's tests until they drive a manual clock).
+    Installe_horloge(nullptr);
     Minuterie::Regle_echelle(1.0);
     Reinitialise_param_logiciel();
     Reinitialise_etat_liaison();

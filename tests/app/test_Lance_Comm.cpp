@@ -379,7 +379,7 @@ TEST(Lance_Comm, LaCauseResteDansLaBarreDEtatJusquALaConnexionSuivante) {
 // closed until the end of the call; that end never frees the dialog being
 // shown, and frees nothing once the window is gone.
 TEST(Lance_Comm, LeDialogueDeLaFenetrePrincipaleAUnSeulProprietaire) {
-  Minuterie::Regle_echelle(0.05);
+  Pilote_temps pilote;  // no fake: nothing is awaited in real time
   auto f = std::make_unique<TMainForm>();
   Param_logiciel.Type_connexion = Type_connexion_t::Serie_locale;  // no search
   // A modem live connection that failed keeps its dialog, until the live

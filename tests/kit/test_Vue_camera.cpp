@@ -12,11 +12,12 @@
 
 #include "kit/Pages.h"
 #include "kit/Vue_camera.h"
-#include "platform/Minuterie.h"
+#include "platform/Client_camera.h"
 #include "support/Attente.h"
 #include "support/Cameras_config.h"
 #include "support/Fausse_camera.h"
 #include "support/Images_jpeg.h"
+#include "support/Pilote_temps.h"
 
 namespace {
 
@@ -41,8 +42,9 @@ struct Port_ferme {
 }  // namespace
 
 TEST(Vue_camera, ChaqueEchecDitSaCause) {
-  // The overall delay of a still (5 s) becomes 250 ms.
-  Minuterie::Regle_echelle(0.05);
+  // The overall delay of a still (5 s) on a manual clock: it moves only
+  // where a case says, so the other failures come without it.
+  enum class Temps { Fige, Apres_requete, Pendant_reponse };
   Fausse_camera camera;
   const uint16_t port = camera.Ecoute("127.0.0.1");
   ASSERT_NE(port, 0);
@@ -55,6 +57,7 @@ TEST(Vue_camera, ChaqueEchecDitSaCause) {
     bool identifiants;  // the camera asks for credentials the view gets wrong
     bool injoignable;   // nobody listens at its port
     QString message;    // empty: nothing told
+    Temps temps = Temps::Fige;
   };
   const Cas cas[] = {
       {"identifiants refusés", R::Image(Image_jpeg(16, 16)), true, false,
@@ -63,15 +66,24 @@ TEST(Vue_camera, ChaqueEchecDitSaCause) {
        QStringLiteral("La caméra 2 renvoie vers une autre adresse : redirection refusée")},
       {"erreur du serveur", R::Statut(500), false, false,
        QStringLiteral("La caméra 2 a envoyé une réponse invalide (HTTP 500)")},
-      {"muette", R::Muette(), false, false, QStringLiteral("La caméra 2 ne répond pas")},
+      {"muette", R::Muette(), false, false, QStringLiteral("La caméra 2 ne répond pas"),
+       Temps::Apres_requete},
       // An answer that trickles for far longer than the overall delay.
       {"corps sans fin", R::Image(Image_jpeg(64, 48)).Lente(0, 1000, 50), false, false,
-       QStringLiteral("La caméra 2 ne répond pas")},
+       QStringLiteral("La caméra 2 ne répond pas"), Temps::Pendant_reponse},
       {"connexion refusée", R::Image({}), false, true, QStringLiteral("La caméra 2 ne répond pas")},
       {"connexion coupée", R::Fermee(), false, false, QString()},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
+    camera.Oublie_requetes();
+    const int envois = camera.Nb_envois();
+    // Silent: once the camera has the request; trickling: once a few pieces
+    // of the answer have left.
+    Pilote_temps pilote([&] {
+      return (c.temps == Temps::Apres_requete && camera.Nb_requetes() > 0) ||
+             (c.temps == Temps::Pendant_reponse && camera.Nb_envois() >= envois + 3);
+    });
     camera.Regle_defaut(c.reponse);
     camera.Exige(c.identifiants ? Fausse_camera::Schema::Basic : Fausse_camera::Schema::Aucun,
                  QStringLiteral("root"), QStringLiteral("secret"));
@@ -86,6 +98,7 @@ TEST(Vue_camera, ChaqueEchecDitSaCause) {
     ASSERT_TRUE(adresse.has_value());
     ASSERT_TRUE(vue.Demande(*adresse, 1));
     ASSERT_TRUE(Attend([&] { return !vue.Occupe(); }, 10000));
+    if (c.temps != Temps::Fige) EXPECT_EQ(pilote.horloge.Maintenant_ms(), Client_camera::Delai_ms);
     EXPECT_EQ(echecs, c.message.isEmpty() ? 0 : 1);
     EXPECT_EQ(vue.Message_echec(), c.message);
     EXPECT_EQ(Camera_active[2], c.message.isEmpty() ? 1 : 0);

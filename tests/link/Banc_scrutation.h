@@ -20,6 +20,7 @@
 #include "link/Moteur_scrutation.h"
 #include "link/Vues_exploitation.h"
 #include "support/Fausse_centrale_exploitation.h"
+#include "support/Pilote_temps.h"
 
 // Records what the engine hands to the live views.
 struct Vue_enregistreuse : Vue_exploitation {
@@ -86,14 +87,13 @@ class Banc_scrutation : public ::testing::Test {
   void TearDown() override {
     Session_comm::Instance().Attache_vue(nullptr);
     Etat_liaison.Dialogue_actif = 0;
-    Minuterie::Regle_echelle_pauses(1.0);
     Ferme_transport();
   }
 
   // Login, acquisition and engagement through the connection exchange, with
-  // its real resend and time-out periods (the exchange runs as fast as the
-  // answers come; only the pause after opening is shortened), ready for an
-  // engine's Engage. `mode_distant` is set as a modem call sets it.
+  // its resend and time-out periods on a manual clock that moves only while
+  // no answer is awaited (so the pause after opening takes no time), ready
+  // for an engine's Engage. `mode_distant` is set as a modem call sets it.
   bool Ouvre_liaison(Voie v, uint8_t mode_distant = 0) {
     if (v == Voie::Tcp) {
       if (!centrale.Ecoute_tcp()) return false;
@@ -106,7 +106,7 @@ class Banc_scrutation : public ::testing::Test {
       Param_logiciel.Port_com = 3;
       Param_logiciel.Type_connexion = Type_connexion_t::Serie_locale;
     }
-    Minuterie::Regle_echelle_pauses(0.01);
+    Pilote_temps pilote(Sans_reponse_attendue);
     auto& s = Session_comm::Instance();
     auto& e = Etat_liaison;
     vue.resultat.reset();
@@ -180,11 +180,14 @@ class Banc_scrutation : public ::testing::Test {
 
  private:
   // Nothing is on its way that the engine on the manual clock still takes
-  // before its time may move: the fake has read every frame sent, and while
+  // before its time may move: the fake is at rest (nothing it has yet to
+  // read or send), it has read every frame sent, and while
   // the engine reads, it has read every byte the fake wrote since it last
   // did not read (what comes meanwhile is drained by the next send). Every
   // byte the fake writes answers a frame it read while the engine reads.
   bool Au_calme() {
+    // A piece of an answer still to come, or bytes the fake has not read.
+    if (!centrale.Au_repos()) return false;
     int lus = 0, ecrits = 0;
     for (const auto& x : centrale.Journal()) (x.recu ? lus : ecrits) += int(x.octets.size());
     if (Transport_courant() && lus < Total_octets_envoyes) return false;

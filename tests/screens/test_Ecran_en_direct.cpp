@@ -29,7 +29,7 @@ struct Ecran_en_direct : Banc_moteur {
 }  // namespace
 
 TEST_F(Ecran_en_direct, LIconeSuitSaSortieEtSonOrdreArriveALaCentrale) {
-  ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
+  ASSERT_TRUE(Connecte(Voie::Tcp));
   TForm_Ecran_Perso* w = Ouvre_ecran();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(Mode_affichage, Mode_affichage_t::Ecrans_perso);
@@ -49,7 +49,7 @@ TEST_F(Ecran_en_direct, LIconeSuitSaSortieEtSonOrdreArriveALaCentrale) {
 }
 
 TEST_F(Ecran_en_direct, LiaisonPerdueLEcranNeSuitPlus) {
-  ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
+  ASSERT_TRUE(Connecte(Voie::Tcp));
   TForm_Ecran_Perso* w = Ouvre_ecran();
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(Attend_requetes(2));

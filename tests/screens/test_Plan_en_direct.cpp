@@ -31,7 +31,7 @@ void Clic_plan(TForm_Util_Dessins* w, QPoint p) {
 }  // namespace
 
 TEST_F(Plan_en_direct, EtatsSuivisEtOrdreRecuParLaCentrale) {
-  ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
+  ASSERT_TRUE(Connecte(Voie::Tcp));
   ASSERT_TRUE(Pose_plan_exemple(2, 3));
   auto* w = new TForm_Util_Dessins;
   principale->Ajoute_fenetre(w);

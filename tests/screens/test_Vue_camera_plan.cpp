@@ -21,6 +21,7 @@
 #include "kit/Pages.h"
 #include "kit/Vue_camera.h"
 #include "link/Etat_liaison.h"
+#include "platform/Client_camera.h"
 #include "platform/Minuterie.h"
 #include "screens/Commandes_dessins.h"
 #include "screens/Util_Dessins.h"
@@ -29,6 +30,7 @@
 #include "support/Dialogues_scriptes.h"
 #include "support/Fausse_camera.h"
 #include "support/Images_jpeg.h"
+#include "support/Pilote_temps.h"
 
 namespace {
 
@@ -223,11 +225,21 @@ TEST_F(Vue_camera_plan, IdentifiantsRefusesPlusRienJusquAFermer) {
 }
 
 TEST_F(Vue_camera_plan, SilenceEchecApresLeDelai) {
-  Minuterie::Regle_echelle(0.05);
+  // Time moves while no still is under way, or once the silent camera has
+  // the request (noted with the time it left: the clock waits for it).
+  const Horloge_manuelle* h = nullptr;
+  int64_t demande = -1;
+  Pilote_temps pilote([&] {
+    if (Stills() > 0 && demande < 0 && h) demande = h->Maintenant_ms();
+    return !w || !w->Nmhttp_1->Occupe() || Stills() > 0;
+  });
+  h = &pilote.horloge;
   camera.Regle_defaut(R::Muette());
   Programme_camera(0, 0, "127.0.0.1", port_lan);
   ASSERT_NO_FATAL_FAILURE(Ouvre_jusqu_a_l_echec(QStringLiteral("La caméra ne répond pas")));
   EXPECT_EQ(Stills(), 1);
+  ASSERT_GE(demande, 0);
+  EXPECT_EQ(pilote.horloge.Maintenant_ms() - demande, Client_camera::Delai_ms);
 }
 
 TEST_F(Vue_camera_plan, PasUnJpegEffaceSansMessageEtFinDExploitationGardeLImage) {

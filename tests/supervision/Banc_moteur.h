@@ -27,19 +27,26 @@ class Banc_moteur : public Banc_scrutation {
   }
   void TearDown() override {
     delete f.data();
-    Minuterie::Regle_echelle(1.0);
     Banc_scrutation::TearDown();
     principale.reset();
   }
 
+  enum class Temps { Manuel, Reel };
   // The link opened (Ouvre_liaison), then handed to the window's engine as
-  // the main window does, its periods scaled by `echelle`.
-  bool Connecte(Voie v = Voie::Tcp, double echelle = 1.0, uint8_t mode_distant = 0) {
+  // the main window does, the engine on the manual clock (the waits below
+  // move it on) or in real time.
+  bool Connecte(Voie v = Voie::Tcp, Temps t = Temps::Manuel, uint8_t mode_distant = 0) {
     if (!Ouvre_liaison(v, mode_distant)) return false;
-    Minuterie::Regle_echelle(echelle);
+    if (t == Temps::Manuel) Temps_manuel(*f->Moteur);
     principale->Connexion->setProperty("Tag", 1);
     f->Moteur->Engage();
     return true;
+  }
+
+  // Runs the events until `fini`, moving the engine's manual clock on.
+  template <typename F>
+  bool Attend(F fini, int ms = 20000) {
+    return Attend_temps(fini, ms);
   }
 
   // Waits until panel 2 of the status bar shows `texte`.

@@ -80,7 +80,7 @@ TEST_F(Alarme, ReponseTempsReelDansLesListesLImageEtLesFichiers) {
   EXPECT_EQ(Contenu_fichier(Chemin("suivi.csv")), QByteArray("Date;Alarme;Information\r\n"));
   centrale.Regle_evenements(A + B + C + D);
   centrale.Regle_rotation({0x80, 1});
-  ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
+  ASSERT_TRUE(Connecte(Voie::Tcp));
   ASSERT_TRUE(Attend([this] { return f->Liste_evt->count() >= 4; }));
 
   // Files get the answer's records last first; the first ends on top.
@@ -116,7 +116,7 @@ TEST_F(Alarme, SansActualisationSeulsLesFichiersChangent) {
   Second_fichier(Chemin("brut.evt"));
   centrale.Regle_evenements(A + B);
   centrale.Regle_rotation({0x80, 1});
-  ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
+  ASSERT_TRUE(Connecte(Voie::Tcp));
   ASSERT_TRUE(Attend([] { return Contenu_fichier(u"record.evt"_qs).size() >= 10; }));
   EXPECT_TRUE(Contenu_fichier(Chemin("brut.evt")).startsWith(B + A));
   EXPECT_EQ(f->Liste_evt->count(), 0);
@@ -128,7 +128,7 @@ TEST_F(Alarme, RecordEvtImpossibleLeSecondFichierEstEcritQuandMeme) {
   Second_fichier(Chemin("brut.evt"));
   centrale.Regle_evenements(A);
   centrale.Regle_rotation({0x80, 1});
-  ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
+  ASSERT_TRUE(Connecte(Voie::Tcp));
   ASSERT_TRUE(Attend([this] { return f->Liste_evt->count() >= 1; }));
   EXPECT_EQ(principale->fenetre_info->text(),
             u"Attention : Erreur écriture des alarmes et des évènements au fil de l'eau"_qs);
@@ -229,7 +229,7 @@ TEST_P(Lecture_memoire, BlocsBarreEtListes) {
   m.replace(640, 4, QByteArray("\x85\x03\x0E\x07", 4));
   m.replace(648, 4, QByteArray("\xA5\x03\x0E\x08", 4));
   centrale.Regle_memoire(m);
-  ASSERT_TRUE(Connecte(Voie::Tcp, 0.1));
+  ASSERT_TRUE(Connecte(Voie::Tcp));
   // Names are read when the lines are built, after the acquisition.
   ASSERT_EQ(Ecrit_texte(Config_centrale.Noms_groupes + 13 * 3, 13, u"Combles"_qs),
             Ecriture_texte::Ok);
@@ -289,7 +289,7 @@ TEST_F(Alarme, LectureRefuseeSansConnexionOuSansChoix) {
   EXPECT_EQ(f->Info->text(), u"Acquittement impossible :\nVous n'êtes pas connecté au système"_qs);
   EXPECT_EQ(Etat_liaison.Requete_en_attente, 0);
 
-  ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
+  ASSERT_TRUE(Connecte(Voie::Tcp));
   f->alarmes->setChecked(false);
   f->evenements->setChecked(false);
   f->Button_lect_evt->click();
@@ -303,7 +303,7 @@ TEST_F(Alarme, AnnulerGardeLaLiaisonEtLesBlocsLus) {
   QByteArray m(52 * 32, 0);
   for (int i = 0; i < m.size(); ++i) m[i] = char(1 + i % 200);
   centrale.Regle_memoire(m);
-  ASSERT_TRUE(Connecte(Voie::Tcp, 0.5));
+  ASSERT_TRUE(Connecte(Voie::Tcp));
   f->Button_lect_evt->click();
   ASSERT_TRUE(Attend([] { return Etat_liaison.Bloc_courant >= 4; }));
   f->Button_lect_evt->click();
@@ -329,7 +329,7 @@ class Acquit_bouton : public Banc_moteur, public testing::WithParamInterface<Cas
 
 TEST_P(Acquit_bouton, ImageEtListesEffacesAussitot) {
   const Cas_acquit c = GetParam();
-  ASSERT_TRUE(Connecte(Voie::Tcp, 0.1));
+  ASSERT_TRUE(Connecte(Voie::Tcp));
   std::memset(Etat_liaison.Memoire_evt, 0x21, Taille_memoire_evt);
   f->Affiche_memoire_alarmes();
   f->Affiche_memoire_evenements();

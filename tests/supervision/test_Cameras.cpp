@@ -186,8 +186,7 @@ TEST_F(Cameras_test, echec_annonce_une_fois_puis_camera_arretee) {
     std::optional<Pilote_temps> pilote;
     if (c.silence)
       pilote.emplace([this] {
-        return Cam(2).Nb_requetes() > 0 || !f || !f->Vue_cameras[2] ||
-               !f->Vue_cameras[2]->Occupe();
+        return Cam(2).Nb_requetes() > 0 || !f || !f->Vue_cameras[2] || !f->Vue_cameras[2]->Occupe();
       });
     Camera_active[3] = 1;
     Cam(2).Oublie_requetes();
@@ -352,7 +351,13 @@ TEST_F(Cameras_test, zoom_automatique_une_fois_par_periode_on) {
 
 TEST_F(Cameras_test, fin_de_liaison_les_minuteries_s_arretent) {
   Programme_camera(0, 0, "127.0.0.1", ports[0]);
-  Minuterie::Regle_echelle(0.1);
+  // Time moves while no still is under way.
+  Pilote_temps pilote([this] {
+    if (!f) return true;
+    for (const Vue_camera* v : f->Vue_cameras)
+      if (v && v->Occupe()) return false;
+    return !f->Vue_zoom || !f->Vue_zoom->Occupe();
+  });
   Ouvre();
   f->img_Camera4Click(0);
   f->timer_actualisationCameras->setEnabled(true);

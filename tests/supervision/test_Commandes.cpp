@@ -266,14 +266,14 @@ TEST_F(Banc_moteur, OrdresHorsExploitationNeSortentJamais) {
   Etat_liaison.Commandes_en_attente.Scenario_lancer = 5;
   Etat_liaison.Raz_ram = 1;
   Etat_liaison.Requete_en_attente = Requete_commandes | Requete_sorties;
-  ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
+  ASSERT_TRUE(Connecte(Voie::Tcp));
   ASSERT_TRUE(Attend_requetes(5));
   for (uint8_t s : centrale.Sous_codes()) EXPECT_EQ(s, 0) << int(s);
   EXPECT_EQ(Etat_liaison.Raz_ram, 0);
 }
 
 TEST_F(Banc_moteur, OrdresDeLaFenetreDecodesParLaCentrale) {
-  ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
+  ASSERT_TRUE(Connecte(Voie::Tcp));
   ASSERT_TRUE(Attend_requetes(1));
   Dialogues().message(Question_raz, dialogues::Oui, QStringLiteral("Oxlo Control"));
   f->Reset->click();
@@ -334,7 +334,7 @@ TEST_F(Banc_moteur, BadgeDeLUtilisateur60EnregistreDansSaFiche) {
   Page_test page(Page_enr_ctrl_acces);
   centrale.Regle_rotation({1});
   centrale.Regle_enregistrement(true, 2);
-  ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
+  ASSERT_TRUE(Connecte(Voie::Tcp));
   ASSERT_TRUE(Attend_requetes(1));
   Octets_config()[1024 + 44] = 0x40;
   const QByteArray avant = Config_octets();
@@ -369,7 +369,7 @@ TEST_P(Enregistrement_ignore, RienNeChange) {
   centrale.Regle_enregistrement(true, 1);
   c.prepare(*page, centrale);
   if (c.page_fermee) page.reset();
-  ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
+  ASSERT_TRUE(Connecte(Voie::Tcp));
   ASSERT_TRUE(Attend_requetes(1));
   const QByteArray avant = Config_octets();
   ASSERT_TRUE(Poste_enregistrement(Radio_boucle, 5));
@@ -401,7 +401,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Banc_moteur, BoucleNonEnregistreeEtOrdresEnAttente) {
   Page_test page(Page_enr_boucle);
   centrale.Regle_enregistrement(false, 0);
-  ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
+  ASSERT_TRUE(Connecte(Voie::Tcp));
   ASSERT_TRUE(Attend_requetes(1));
   Octets_config()[1944 + 8 * 5] = 0xFF;
   // Orders and the enrolment posted on one turn: the enrolment goes first,

@@ -26,7 +26,7 @@ TEST_F(Banc_moteur, BadgeEnregistreDansLaFicheDemandeeEtDernierBadgeAffiche) {
   centrale.Regle_enregistrement(true, 2);
   auto* page = new TForm_Util_Ctrl_Acces;
   page->show();
-  ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
+  ASSERT_TRUE(Connecte(Voie::Tcp));
   ASSERT_TRUE(Attend([&] { return page->num_badge->text() == QStringLiteral("7"); }));
 
   // Asked for user 60; the answer comes while user 3 is shown.
@@ -76,7 +76,7 @@ TEST_F(Banc_moteur, BadgeEnregistreEnDirectRetrouveALAcquisitionSuivante) {
   centrale.Ecrit_image(image);
   auto* page = new TForm_Util_Ctrl_Acces;
   page->show();
-  ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
+  ASSERT_TRUE(Connecte(Voie::Tcp));
   Choisit(page->Select_Util, 59);
   page->Enr_badge->click();
   ASSERT_TRUE(
@@ -92,7 +92,7 @@ TEST_F(Banc_moteur, BadgeEnregistreEnDirectRetrouveALAcquisitionSuivante) {
   Choisit(page->Select_Util, 59);
   EXPECT_FALSE(page->Valid_badge->isChecked());
 
-  ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
+  ASSERT_TRUE(Connecte(Voie::Tcp));
   EXPECT_EQ(Octets_config()[1068], 0x43);
   Choisit(page->Select_Util, 2);
   Choisit(page->Select_Util, 59);

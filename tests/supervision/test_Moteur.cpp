@@ -63,7 +63,7 @@ class Cadence : public Banc_moteur, public testing::WithParamInterface<Cas_caden
 
 TEST_P(Cadence, RequeteSuivanteUnePeriodeApresChaqueReponse) {
   const Cas_cadence c = GetParam();
-  ASSERT_TRUE(Connecte(Voie::Tcp, 1.0, c.mode_distant));
+  ASSERT_TRUE(Connecte(Voie::Tcp, Temps::Reel, c.mode_distant));
   ASSERT_TRUE(Attend_requetes(6));
   std::vector<double> d = Intervalles(centrale.Journal());
   ASSERT_GE(d.size(), 5u);
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Moteur, Cadence,
                          [](const auto& i) { return std::string(i.param.nom); });
 
 TEST_F(Banc_moteur, SansReponseLaLiaisonSArreteCinqSecondesApresLaRequete) {
-  ASSERT_TRUE(Connecte(Voie::Tcp, 1.0));
+  ASSERT_TRUE(Connecte(Voie::Tcp, Temps::Reel));
   ASSERT_TRUE(Attend_requetes(1));
   centrale.Ajoute_defaut(Requete_etat_cible, Defaut::Silence(), 100);
   // The text shows until the end timer replaces it; the stop byte may
@@ -126,7 +126,7 @@ TEST_F(Banc_moteur, SansReponseLaLiaisonSArreteCinqSecondesApresLaRequete) {
 class Repetitions : public Banc_moteur, public testing::WithParamInterface<Voie> {};
 
 TEST_P(Repetitions, CinqRenvoisPuisLaSixiemeDemandeArreteLaLiaison) {
-  ASSERT_TRUE(Connecte(GetParam(), 0.2));
+  ASSERT_TRUE(Connecte(GetParam()));
   ASSERT_TRUE(Attend_requetes(2));
   const size_t avant = centrale.Journal().size();
   centrale.Ajoute_defaut(Requete_etat_cible, Defaut::Octet(0x04), 6);
@@ -141,7 +141,7 @@ TEST_P(Repetitions, CinqRenvoisPuisLaSixiemeDemandeArreteLaLiaison) {
 }
 
 TEST_P(Repetitions, UneReponseValideRemetLeCompteAZero) {
-  ASSERT_TRUE(Connecte(GetParam(), 0.2));
+  ASSERT_TRUE(Connecte(GetParam()));
   ASSERT_TRUE(Attend_requetes(1));
   centrale.Ajoute_defaut(Requete_etat_cible, Defaut::Octet(0x04), 4);
   // Four repeats, a good answer, then five more: the link holds.
@@ -153,7 +153,7 @@ TEST_P(Repetitions, UneReponseValideRemetLeCompteAZero) {
 }
 
 TEST_P(Repetitions, ReponsesRefuseesBorneesCommeLesRepetitions) {
-  ASSERT_TRUE(Connecte(GetParam(), 0.2));
+  ASSERT_TRUE(Connecte(GetParam()));
   ASSERT_TRUE(Attend_requetes(1));
   const size_t avant = centrale.Journal().size();
   // Every answer has a sub-code the engine does not know: each is refused
@@ -172,7 +172,7 @@ TEST_P(Repetitions, ReponsesRefuseesBorneesCommeLesRepetitions) {
 }
 
 TEST_P(Repetitions, ReponseEnDeuxMorceauxAcceptee) {
-  ASSERT_TRUE(Connecte(GetParam(), 0.2));
+  ASSERT_TRUE(Connecte(GetParam()));
   QByteArray b1(32, 0);
   for (int i = 0; i < 32; ++i) b1[i] = char(0xA0 + i);
   centrale.Regle_bloc(1, b1);
@@ -214,7 +214,7 @@ TEST_F(Banc_moteur, BlocsStockesEtRemisAuxVues) {
   centrale.Regle_bloc(4, b4);
   centrale.Regle_bloc(5, b5);
   Vue_enregistreuse vues;
-  ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
+  ASSERT_TRUE(Connecte(Voie::Tcp));
   // The engagement answer (block 1) is decoded before the first request.
   EXPECT_EQ(vues.blocs, std::vector<int>{1});
   ASSERT_TRUE(Attend([&] { return vues.blocs.size() >= 7; }));
@@ -237,7 +237,7 @@ TEST_F(Banc_moteur, BlocsStockesEtRemisAuxVues) {
 }
 
 TEST_F(Banc_moteur, StatutAnimeALaCadenceDesRequetes) {
-  ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
+  ASSERT_TRUE(Connecte(Voie::Tcp));
   QStringList vus;
   ASSERT_TRUE(Attend([&] {
     const QString s = Statut();
@@ -262,7 +262,7 @@ class Horloge : public Banc_moteur, public testing::WithParamInterface<Cas_horlo
 
 TEST_P(Horloge, DateEtHeureDeLaCentrale) {
   const Cas_horloge c = GetParam();
-  ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
+  ASSERT_TRUE(Connecte(Voie::Tcp));
   const QDate avant(2011, 7, 1);
   f->Date_Horloge->setDate(avant);
   centrale.Regle_horloge(c.annee, c.mois, c.jour, 10, 20);
@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(Moteur, Horloge,
                          [](const auto& i) { return std::string(i.param.nom); });
 
 TEST_F(Banc_moteur, EvenementsEtSousCodeInconnu) {
-  ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
+  ASSERT_TRUE(Connecte(Voie::Tcp));
   centrale.Regle_evenements(QByteArray(10, 0x21));
   centrale.Regle_rotation({0x80, 0x33, 1});
   ASSERT_TRUE(Attend_requetes(7));
@@ -303,7 +303,7 @@ class Arret_centrale : public Banc_moteur, public testing::WithParamInterface<Ca
 
 TEST_P(Arret_centrale, TexteDArretPuisLiaisonFermee) {
   const Cas_arret c = GetParam();
-  ASSERT_TRUE(Connecte(Voie::Pty, 0.2));
+  ASSERT_TRUE(Connecte(Voie::Pty));
   ASSERT_TRUE(Attend_requetes(1));
   centrale.Octet_a_la_place(c.octet);
   ASSERT_TRUE(Attend_statut(QString::fromUtf8(c.texte)));
@@ -333,7 +333,7 @@ class Memoire : public Banc_moteur, public testing::WithParamInterface<Cas_memoi
 
 TEST_P(Memoire, ChaqueBlocASaPlaceDansMemoireEvt) {
   const Cas_memoire c = GetParam();
-  ASSERT_TRUE(Connecte(c.voie, 0.1));
+  ASSERT_TRUE(Connecte(c.voie));
   std::memset(Etat_liaison.Memoire_evt, 0xEE, Taille_memoire_evt);
   // Block 7 comes once with the wrong number: refused and asked again.
   centrale.Ajoute_defaut({Phase::Exploitation, 0x41, 0xC7}, Defaut::Mauvais_sous_code(), 1);
@@ -382,7 +382,7 @@ class Acquittement : public Banc_moteur, public testing::WithParamInterface<Cas_
 
 TEST_P(Acquittement, EnvoyeDeuxFoisPuisReussi) {
   const Cas_acquittement c = GetParam();
-  ASSERT_TRUE(Connecte(Voie::Tcp, 0.1));
+  ASSERT_TRUE(Connecte(Voie::Tcp));
   f->Nbr_evt->setText(QStringLiteral("3"));
   ASSERT_TRUE(Poste_acquittement(c.demande));
   ASSERT_TRUE(Attend([this] { return f->Info->text() == QStringLiteral("Acquittement réussi"); }));
@@ -412,7 +412,7 @@ INSTANTIATE_TEST_SUITE_P(Moteur, Acquittement,
 // --- Engagement from the main window and the stops of the operator ---
 
 TEST_F(Banc_moteur, DeconnexionManuelleParLeBouton) {
-  ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
+  ASSERT_TRUE(Connecte(Voie::Tcp));
   ASSERT_TRUE(Attend_requetes(1));
   const QString messages = Messages();
   EXPECT_TRUE(f->Date_Horloge->isEnabled());
@@ -435,7 +435,7 @@ TEST_F(Banc_moteur, DeconnexionManuelleParLeBouton) {
 }
 
 TEST_F(Banc_moteur, ArretManuelPosteDansLaBoiteServiAuTop) {
-  ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
+  ASSERT_TRUE(Connecte(Voie::Tcp));
   ASSERT_TRUE(Attend_requetes(1));
   Etat_liaison.Requete_en_attente |= Requete_arret;
   ASSERT_TRUE(
@@ -453,7 +453,7 @@ class Liaison_perdue : public Banc_moteur, public testing::WithParamInterface<Vo
 
 TEST_P(Liaison_perdue, ArretAussitotAvecSaCauseQuiResteAffichee) {
   const QString perdue = QStringLiteral("Arrêt de la communication (liaison perdue)");
-  ASSERT_TRUE(Connecte(GetParam(), 1.0));
+  ASSERT_TRUE(Connecte(GetParam(), Temps::Reel));
   ASSERT_TRUE(Attend_requetes(1));
   centrale.Coupe();
   ASSERT_TRUE(Attend_statut(perdue, 2500));
@@ -486,7 +486,7 @@ TEST_P(Liaison_perdue, ArretAussitotAvecSaCauseQuiResteAffichee) {
   EXPECT_TRUE(Messages().isEmpty()) << Messages().toStdString();
 
   // And connecting again works without restarting anything.
-  ASSERT_TRUE(Connecte(GetParam(), 0.2));
+  ASSERT_TRUE(Connecte(GetParam()));
   ASSERT_TRUE(Attend_requetes(3));
   EXPECT_EQ(Etat_liaison.Action_liaison, Action_liaison_t::Exploitation);
   // Only the acquisition's result, with its time.
@@ -498,7 +498,7 @@ INSTANTIATE_TEST_SUITE_P(Moteur, Liaison_perdue, testing::Values(Voie::Tcp, Voie
                          [](const auto& i) { return std::string(Nom_voie(i.param)); });
 
 TEST_F(Banc_moteur, FermerLaFenetreEnvoieLOctetDeFinEtLibereLaLiaison) {
-  ASSERT_TRUE(Connecte(Voie::Tcp, 0.2));
+  ASSERT_TRUE(Connecte(Voie::Tcp));
   ASSERT_TRUE(Attend_requetes(1));
   f->close();
   EXPECT_EQ(Transport_courant(), nullptr);

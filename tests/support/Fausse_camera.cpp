@@ -404,7 +404,9 @@ bool Fausse_camera::Ecrit_sorties(Connexion& c, Horloge::time_point maintenant) 
   while (!c.sorties.empty() && c.sorties.front().t <= maintenant) {
     const Sortie s = c.sorties.front();
     c.sorties.pop_front();
-    if (!Envoie_tout(c.fd, s.octets) || s.fermer) return false;
+    if (!Envoie_tout(c.fd, s.octets)) return false;
+    ++nb_envois_;
+    if (s.fermer) return false;
   }
   return true;
 }

@@ -85,6 +85,8 @@ class Fausse_camera {
   std::vector<Requete> Requetes() const;
   int Nb_requetes() const;
   int Nb_connexions() const;
+  // Pieces of answers written so far (an answer sent slowly is in several).
+  int Nb_envois() const { return nb_envois_; }
   // Requests whose path (query excluded) is `chemin`.
   int Nb_requetes(const QString& chemin) const;
   void Oublie_requetes();
@@ -127,6 +129,7 @@ class Fausse_camera {
   std::vector<Requete> requetes_;
   int nb_connexions_ = 0;
   int fd_reveil_ = -1;
+  std::atomic<int> nb_envois_{0};
   std::atomic<bool> arret_{false};
   std::thread fil_;
 };

@@ -18,7 +18,6 @@
 #include "platform/Fenetres.h"
 #include "platform/Horloge.h"
 #include "platform/Langue.h"
-#include "platform/Minuterie.h"
 #include "support/Decouverte_muette.h"
 #include "support/Dialogues_scriptes.h"
 
@@ -38,10 +37,8 @@ class Environnement_test : public testing::EmptyTestEventListener {
     Remplace_recherche_fenetres([](const QString&) { return false; });
     // Tests that need answers aim the search at their own responder.
     Decouverte_sans_reponse();
-    // The program's clock, unscaled (the deprecated factor is for the live
-    // engine's tests until they drive a manual clock).
+    // The program's clock.
     Installe_horloge(nullptr);
-    Minuterie::Regle_echelle(1.0);
     Reinitialise_param_logiciel();
     Reinitialise_etat_liaison();
     Reinitialise_pages();

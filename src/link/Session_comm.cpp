@@ -273,8 +273,7 @@ void Session_comm::Sequence_connexion() {
 
   if (!ouverture_abandonnee_)
     Attente_evenements(
-        Minuterie::Duree_pause(Pause_ouverture_ms), [this] { return ouverture_abandonnee_; },
-        Saisie::Prise);
+        Pause_ouverture_ms, [this] { return ouverture_abandonnee_; }, Saisie::Prise);
   ouverture_en_cours_ = false;
   // Released meanwhile: the release did all there was to do.
   if (ouverture_abandonnee_) return;
@@ -571,7 +570,7 @@ void Session_comm::Timer_fin_commTimer() {
   if (vue_ && vue_->Est_visible()) {
     // A short pause to read the last text; the window keeps answering.
     vue_->Ajoute_info_comm(QStringLiteral(" Déconnexion du système terminée"));
-    pause_fin_->arme(Minuterie::Duree_pause(Pause_fin_ms));
+    pause_fin_->arme(Pause_fin_ms);
     return;
   }
   Termine_vue(resultat_fin_);

@@ -37,7 +37,7 @@ class Source_temps {
 };
 
 // The program's clock: Qt's precise timers. Their periods follow the
-// deprecated test-only factor of Minuterie::Regle_echelle.
+// test-only factor of Minuterie::Regle_echelle (the fake modem's bench).
 Source_temps& Horloge_programme();
 
 // The clock the program's timers (Minuterie) and waits take their time

@@ -1,13 +1,11 @@
 #include "platform/Minuterie.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/Horloge.h"
 
 namespace {
 double Facteur = 1.0;
-double Facteur_pauses = 1.0;
 }  // namespace
 
 Minuterie::Minuterie(QObject* parent, int interval_ms, bool actif)
@@ -48,18 +46,5 @@ void Minuterie::applique() {
   minuteur_->Arme(interval_);
 }
 
-void Minuterie::Regle_echelle(double facteur) {
-  Facteur = facteur > 0 ? facteur : 1.0;
-  Facteur_pauses = Facteur;
-}
+void Minuterie::Regle_echelle(double facteur) { Facteur = facteur > 0 ? facteur : 1.0; }
 double Minuterie::Echelle() { return Facteur; }
-
-void Minuterie::Regle_echelle_pauses(double facteur) {
-  Facteur_pauses = facteur > 0 ? facteur : 1.0;
-}
-
-int Minuterie::Duree_pause(int ms) {
-  if (&Horloge_courante() != &Horloge_programme() || ms <= 0) return ms;
-  // The program's clock multiplies by Facteur already.
-  return int(std::max<long>(1, std::lround(ms * Facteur_pauses / Facteur)));
-}

@@ -30,17 +30,12 @@ class Minuterie : public QObject {
   }
   void arrete() { setEnabled(false); }
 
-  // Deprecated, test-only, kept for the tests of the live engine until they
-  // drive a manual clock: the program's clock multiplies every period by
-  // `facteur` (1 in the program), and the plain pauses (Duree_pause) too.
+  // Test-only, for the fake modem's bench alone (that fake measures the
+  // silences around "+++" in real time, so it cannot follow a manual
+  // clock): the program's clock multiplies every period by `facteur` (1 in
+  // the program). Everything else drives a manual clock instead.
   static void Regle_echelle(double facteur);
   static double Echelle();
-  // Deprecated, test-only, after Regle_echelle: plain pauses of fixed length
-  // get their own factor.
-  static void Regle_echelle_pauses(double facteur);
-  // The length to arm for a plain pause of `ms` on the current clock: `ms`,
-  // but for the deprecated pause factor on the program's clock.
-  static int Duree_pause(int ms);
 
  signals:
   void timeout();

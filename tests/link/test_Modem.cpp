@@ -66,12 +66,12 @@ class Banc_modem : public Banc_liaison {
 
   void SetUp() override {
     Banc_liaison::SetUp();
-    // The fake modem measures the silences around "+++" in real time: the
-    // bench keeps the deprecated quarter scale (the escape guard of 1 s
-    // becomes 250 ms, above the fake's 20 ms; a time-out 1.25 s).
+    // The fake modem measures the silences around "+++" in real time, on
+    // its own thread: the bench keeps the program's clock at a quarter
+    // scale (the escape guard of 1 s becomes 250 ms, above the fake's
+    // 20 ms; a time-out 1.25 s).
     pilote.reset();
     Minuterie::Regle_echelle(0.25);
-    Minuterie::Regle_echelle_pauses(0.02);
     ASSERT_TRUE(modem.Ouvre());
     modem.Relie(&centrale);
     qputenv("BRIVANE_MODEMS", ("Faux modem=" + modem.Chemin()).toLocal8Bit());
@@ -83,6 +83,7 @@ class Banc_modem : public Banc_liaison {
   void TearDown() override {
     Banc_liaison::TearDown();
     Installe_liaison_modem(nullptr);
+    Minuterie::Regle_echelle(1.0);
   }
 
   static Liaison_modem_at& Modem() { return Liaison_modem_at::Instance(); }

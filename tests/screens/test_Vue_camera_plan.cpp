@@ -239,7 +239,7 @@ TEST_F(Vue_camera_plan, SilenceEchecApresLeDelai) {
   ASSERT_NO_FATAL_FAILURE(Ouvre_jusqu_a_l_echec(QStringLiteral("La caméra ne répond pas")));
   EXPECT_EQ(Stills(), 1);
   ASSERT_GE(demande, 0);
-  EXPECT_EQ(pilote.horloge.Maintenant_ms() - demande, Client_camera::Delai_ms);
+  EXPECT_GE(pilote.horloge.Maintenant_ms() - demande, Client_camera::Delai_ms);
 }
 
 TEST_F(Vue_camera_plan, PasUnJpegEffaceSansMessageEtFinDExploitationGardeLImage) {

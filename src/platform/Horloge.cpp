@@ -3,9 +3,6 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <algorithm>
-#include <cmath>
-
-#include "platform/Minuterie.h"
 
 namespace {
 
@@ -18,7 +15,7 @@ class Minuteur_qt : public Minuteur {
   }
   void Arme(int ms) override {
     periode_ = std::max(1, ms);
-    timer_.start(std::max(1, int(std::lround(periode_ * Minuterie::Echelle()))));
+    timer_.start(periode_);
   }
   void Arrete() override { timer_.stop(); }
   bool Actif() const override { return timer_.isActive(); }

@@ -36,8 +36,7 @@ class Source_temps {
   virtual std::unique_ptr<Minuteur> Cree_minuteur(Mode mode, std::function<void()> geste) = 0;
 };
 
-// The program's clock: Qt's precise timers. Their periods follow the
-// test-only factor of Minuterie::Regle_echelle (the fake modem's bench).
+// The program's clock: Qt's precise timers.
 Source_temps& Horloge_programme();
 
 // The clock the program's timers (Minuterie) and waits take their time

@@ -4,10 +4,6 @@
 
 #include "platform/Horloge.h"
 
-namespace {
-double Facteur = 1.0;
-}  // namespace
-
 Minuterie::Minuterie(QObject* parent, int interval_ms, bool actif)
     : QObject(parent), interval_(interval_ms), actif_(actif) {
   applique();
@@ -45,6 +41,3 @@ void Minuterie::applique() {
   }
   minuteur_->Arme(interval_);
 }
-
-void Minuterie::Regle_echelle(double facteur) { Facteur = facteur > 0 ? facteur : 1.0; }
-double Minuterie::Echelle() { return Facteur; }

@@ -30,13 +30,6 @@ class Minuterie : public QObject {
   }
   void arrete() { setEnabled(false); }
 
-  // Test-only, for the fake modem's bench alone (that fake measures the
-  // silences around "+++" in real time, so it cannot follow a manual
-  // clock): the program's clock multiplies every period by `facteur` (1 in
-  // the program). Everything else drives a manual clock instead.
-  static void Regle_echelle(double facteur);
-  static double Echelle();
-
  signals:
   void timeout();
 

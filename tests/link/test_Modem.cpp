@@ -23,6 +23,7 @@
 #include "supervision/Exploitation.h"
 #include "support/Dialogues_scriptes.h"
 #include "support/Faux_modem.h"
+#include "support/Horloge_acceleree.h"
 
 namespace {
 
@@ -67,11 +68,12 @@ class Banc_modem : public Banc_liaison {
   void SetUp() override {
     Banc_liaison::SetUp();
     // The fake modem measures the silences around "+++" in real time, on
-    // its own thread: the bench keeps the program's clock at a quarter
-    // scale (the escape guard of 1 s becomes 250 ms, above the fake's
+    // its own thread: the bench runs the program on a clock four times
+    // faster (the escape guard of 1 s becomes 250 ms, above the fake's
     // 20 ms; a time-out 1.25 s).
     pilote.reset();
-    Minuterie::Regle_echelle(0.25);
+    Horloge_acceleree::Instance().Regle_facteur(0.25);
+    Installe_horloge(&Horloge_acceleree::Instance());
     ASSERT_TRUE(modem.Ouvre());
     modem.Relie(&centrale);
     qputenv("BRIVANE_MODEMS", ("Faux modem=" + modem.Chemin()).toLocal8Bit());
@@ -83,7 +85,7 @@ class Banc_modem : public Banc_liaison {
   void TearDown() override {
     Banc_liaison::TearDown();
     Installe_liaison_modem(nullptr);
-    Minuterie::Regle_echelle(1.0);
+    Installe_horloge(nullptr);
   }
 
   static Liaison_modem_at& Modem() { return Liaison_modem_at::Instance(); }
@@ -220,7 +222,7 @@ TEST_F(Banc_modem, AcquisitionEtEngagementPuisLiberationParLExploitation) {
 // box is shown, since the modem itself worked.
 TEST_F(Banc_modem, ChaqueIssueDUnAppelEstNommee) {
   // The dial time-out (90 s) becomes 1.8 s.
-  Minuterie::Regle_echelle(0.02);
+  Horloge_acceleree::Instance().Regle_facteur(0.02);
   struct Cas {
     Issue issue;
     const char* texte;
@@ -401,8 +403,10 @@ TEST_F(Banc_modem, DoubleAppelRaccrocheAuBoutDe14sEtRappelle20sPlusTard) {
   // timer: a loaded machine shortens the gaps seen here by that delay, never
   // lengthens the timers (their periods are checked above).
   constexpr double Retard_max_ns = 1e9;
-  EXPECT_GE(raccroche - v.t_appel_en_cours, 14000 * Minuterie::Echelle() * 1e6 - Retard_max_ns);
-  EXPECT_GE(appel_2 - raccroche, 20000 * Minuterie::Echelle() * 1e6 - Retard_max_ns);
+  EXPECT_GE(raccroche - v.t_appel_en_cours,
+            14000 * Horloge_acceleree::Instance().Facteur() * 1e6 - Retard_max_ns);
+  EXPECT_GE(appel_2 - raccroche,
+            20000 * Horloge_acceleree::Instance().Facteur() * 1e6 - Retard_max_ns);
   EXPECT_LT(v.t_appel_en_cours, raccroche);
   EXPECT_LT(raccroche, appel_2);
   EXPECT_EQ(centrale.Nb_connexions(), 1);

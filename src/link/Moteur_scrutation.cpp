@@ -1,6 +1,7 @@
 #include "link/Moteur_scrutation.h"
 
 #include <QDate>
+#include <algorithm>
 #include <cstring>
 
 #include "core/Config_centrale.h"
@@ -46,6 +47,9 @@ Moteur_scrutation::Moteur_scrutation(QObject* parent) : QObject(parent) {
 Moteur_scrutation::~Moteur_scrutation() { Quitte(); }
 
 void Moteur_scrutation::Regle_temps(Source_temps& temps) {
+  // A time noted on the former clock means nothing on this one.
+  if (temps_ != &temps) derniere_reponse_ms_ = -1;
+  temps_ = &temps;
   Appels_echange a;
   a.Lire = [this] { Timer_lectTimer(); };
   a.Renvoie = [this](int, bool) { Timer_erreur_bisTimer(); };
@@ -54,6 +58,12 @@ void Moteur_scrutation::Regle_temps(Source_temps& temps) {
   a.Echoue = [this](Issue_echange i) { Echec_echange(i); };
   echange_ = std::make_unique<Echange>(temps, Regles_scrutation(Par_modem()), std::move(a));
   fin_comm_ = temps.Cree_minuteur(Source_temps::Mode::Unique, [this] { Timer_fin_commTimer(); });
+}
+
+QTime Moteur_scrutation::Derniere_reponse() const {
+  if (derniere_reponse_ms_ < 0) return {};
+  const int64_t depuis = temps_->Maintenant_ms() - derniere_reponse_ms_;
+  return QTime::currentTime().addMSecs(-int(std::min<int64_t>(depuis, 86400000)));
 }
 
 Console_exploitation& Moteur_scrutation::Console() {
@@ -77,7 +87,7 @@ void Moteur_scrutation::Engage() {
   echange_->Prise();
   echange_->Oublie_refus();
   e.Nb_erreurs = 0;
-  Derniere_reponse = QTime();
+  derniere_reponse_ms_ = -1;
   Console().Direct_engage();
   // Nothing posted before the engagement goes out.
   Vide_commandes();
@@ -88,7 +98,7 @@ void Moteur_scrutation::Engage() {
 
 void Moteur_scrutation::Relance_scrutation() {
   // The engagement answer was checked by the connection dialog.
-  if (Reponse_valide()) Derniere_reponse = QTime::currentTime();
+  if (Reponse_valide()) Note_reponse();
   if (Reponse_valide() && Reponse_decodable(Recu()[2])) Decode_reponse();
   echange_->Regle(Regles_scrutation(Par_modem()));
   echange_->Demarre();
@@ -211,7 +221,7 @@ void Moteur_scrutation::Echec_echange(Issue_echange issue) {
 
 void Moteur_scrutation::Envoi_trame_exploitation(uint8_t code, uint8_t sous_code, int n,
                                                  const uint8_t* donnees, int mode) {
-  Vide_reception();
+  // Envoi_trame and Envoi_requete empty the reception themselves.
   switch (mode) {
     case 1:
       Envoi_trame(code, sous_code, n, donnees);
@@ -220,6 +230,7 @@ void Moteur_scrutation::Envoi_trame_exploitation(uint8_t code, uint8_t sous_code
       Envoi_requete(code, sous_code);
       break;
     default:
+      Vide_reception();
       Envoi_octet(Octet_repetition);
       break;
   }
@@ -364,7 +375,7 @@ void Moteur_scrutation::Verifie_reponse() {
     Refus_reponse();
     return;
   }
-  Derniere_reponse = QTime::currentTime();
+  Note_reponse();
   const uint8_t s = Recu()[2];
   if ((s & 0x60) == 0x60 && (s & 0xC0) != 0xC0) {
     Reponse_acceptee();

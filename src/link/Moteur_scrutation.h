@@ -104,8 +104,10 @@ class Moteur_scrutation : public QObject, public Moteur_exploitation, public Rec
 
   // What the message panel was given by the last such stop; empty when none.
   QString Cause_arret;
-  // Time of the last answer taken (null before the first).
-  QTime Derniere_reponse;
+  // Time of the last answer taken (null before the first). Kept on the
+  // engine's steady clock and turned into the time of day when asked: no
+  // time-zone work per answer.
+  QTime Derniere_reponse() const;
   // Status animation counter, 0 at engagement.
   uint8_t Animation = 0;
 
@@ -154,6 +156,10 @@ class Moteur_scrutation : public QObject, public Moteur_exploitation, public Rec
   // A poll was started and not stopped since: a failure of the exchange
   // stops its timers before the stop that follows.
   bool Scrutation_lancee_ = false;
+  // Note_reponse: the engine's clock at the last answer taken (< 0: none).
+  void Note_reponse() { derniere_reponse_ms_ = temps_->Maintenant_ms(); }
+  Source_temps* temps_ = nullptr;
+  int64_t derniere_reponse_ms_ = -1;
   std::unique_ptr<Echange> echange_;
   std::unique_ptr<Minuteur> fin_comm_;
 };

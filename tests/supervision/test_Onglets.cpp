@@ -421,6 +421,15 @@ TEST_F(Onglets, EntreesJaugesEtValeurs) {
   EXPECT_TRUE(f->Gauge_aut[0]->isHidden());
   EXPECT_TRUE(f->Bar_Auto_Tech[0]->isHidden());
   EXPECT_EQ(f->Val_aut[0]->text(), QStringLiteral("150"));
+  // Input 3 loses its source, its bytes unchanged: its source and value go.
+  C()[2697 + 5] = 0;
+  Recoit(b2);
+  EXPECT_EQ(f->Affectation_auto[2]->text(), QStringLiteral("Entrée non affectée"));
+  // Back to the analog source: the same bytes show the same temperature.
+  C()[2697 + 5] = 32 + 3;
+  Recoit(b2);
+  EXPECT_EQ(f->Affectation_auto[2]->text(), QStringLiteral("UC : Entrée analogique 6"));
+  EXPECT_EQ(f->Val_Auto_Tech[2]->text(), QStringLiteral("+19,0 °"));
 }
 
 namespace {

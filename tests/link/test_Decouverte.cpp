@@ -33,20 +33,32 @@ TEST(Decouverte, ZeroUneEtDixSeptCentrales) {
   for (int n : {0, 1, 17}) {
     SCOPED_TRACE(n);
     Repondeur_decouverte repondeur(n);
-    // The search's delays run out once every answer is on its way.
-    Pilote_temps pilote([&repondeur] { return repondeur.Nb_servies() >= 1; });
+    // The search's delays run out once every answer it keeps was read.
+    int lues = 0;
+    const int gardees = std::min(n, int(Max_centrales_detectees));
+    Pilote_temps pilote([&] { return repondeur.Nb_servies() >= 1 && lues >= gardees; });
     ASSERT_TRUE(repondeur.Pret());
     ASSERT_EQ(repondeur.Adresses().size(), n);
     Vise(repondeur);
-    const QList<QHostAddress> trouvees = Detection_centrales();
+    Decouverte_centrales d;
+    QObject::connect(&d, &Decouverte_centrales::Trouvee, [&lues] { ++lues; });
+    ASSERT_TRUE(d.Lance());
+    ASSERT_TRUE(Attend([&d] { return !d.En_cours(); }));
     // 10 s for the first answer, 1 s after each.
     EXPECT_EQ(pilote.horloge.Maintenant_ms(), n == 0 ? 10000 : 1000);
     EXPECT_EQ(repondeur.Nb_requetes(), 1);
     EXPECT_EQ(repondeur.Derniere_requete(), QByteArray("\x00\x00\x00\xF6", 4));
     QStringList textes;
-    for (const QHostAddress& a : trouvees) textes.append(a.toString());
+    for (const QHostAddress& a : d.Trouvees()) textes.append(a.toString());
     EXPECT_EQ(textes, repondeur.Adresses().mid(0, 16));
   }
+  // The blocking form waits for the same search.
+  Repondeur_decouverte muet(0);
+  Pilote_temps pilote([&muet] { return muet.Nb_servies() >= 1; });
+  Vise(muet);
+  EXPECT_TRUE(Detection_centrales().isEmpty());
+  EXPECT_EQ(pilote.horloge.Maintenant_ms(), 10000);
+  EXPECT_EQ(muet.Nb_requetes(), 1);
 }
 
 // The dialog opens at once and takes a click on Annuler while the search
@@ -54,11 +66,15 @@ TEST(Decouverte, ZeroUneEtDixSeptCentrales) {
 // the end of the search.
 TEST(Decouverte, LaListeDuDialogueSeRemplitEnFondEtLeChoixAutoDetectees) {
   Repondeur_decouverte repondeur(2);
-  Pilote_temps pilote([&repondeur] { return repondeur.Nb_servies() >= 1; });
+  // The search ends once both answers are in the list.
+  int lues = 0;
+  Pilote_temps pilote([&] { return repondeur.Nb_servies() >= 1 && lues >= 2; });
   Vise(repondeur);
   Ecrit_nom_hote(QStringLiteral("centrale.local"));
   Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
   TForm_Lance_Comm d;
+  ASSERT_TRUE(d.Decouverte);
+  QObject::connect(d.Decouverte, &Decouverte_centrales::Trouvee, [&lues] { ++lues; });
   d.show();
   EXPECT_EQ(d.choix->count(), 3);
   EXPECT_FALSE(d.rafraichir->isEnabled());

@@ -15,8 +15,8 @@ enum class Type_connexion_t : uint8_t {
 
 #pragma pack(push, 1)
 struct Param_logiciel_t {
-  uint8_t Port_com;            // serial port 1 to 18
-  uint8_t Num_modem[4];        // signed 32-bit, -1 none chosen
+  uint8_t Port_com;      // serial port 1 to 18
+  uint8_t Num_modem[4];  // signed 32-bit, -1 none chosen
   Type_connexion_t Type_connexion;
   uint8_t Double_appel_actif;  // 1 modem double call
   uint8_t Delai_bulle;         // seconds before a hint shows

@@ -9,8 +9,8 @@
 
 class QWidget;
 
-extern uint8_t Page_active;      // id of the open page, 0 none
-extern QString Id_aide;          // help topic of the page last created
+extern uint8_t Page_active;  // id of the open page, 0 none
+extern QString Id_aide;      // help topic of the page last created
 // The live view that the live-state blocks go to.
 enum class Mode_affichage_t : int {
   Exploitation = 8,  // the supervision window

@@ -51,12 +51,12 @@ constexpr int Taille_tampon_liaison = 72;
 constexpr int Taille_memoire_evt = 1800;
 
 struct Etat_liaison_t {
-  uint8_t Tel_appel[8];         // number dialled over the modem
-  uint8_t Code_liaison[3];      // access code of the login
-  uint8_t Etat_double_appel;    // 0 none, 1 first call placed, 2 waiting for the second
+  uint8_t Tel_appel[8];       // number dialled over the modem
+  uint8_t Code_liaison[3];    // access code of the login
+  uint8_t Etat_double_appel;  // 0 none, 1 first call placed, 2 waiting for the second
   Type_liaison_t Type_liaison;
-  int32_t Num_trame;            // next transfer frame
-  uint8_t Mode_distant;         // 0x20 over a modem
+  int32_t Num_trame;     // next transfer frame
+  uint8_t Mode_distant;  // 0x20 over a modem
   Action_liaison_t Action_liaison;
   uint8_t Avec_exploitation;    // engage live supervision after the acquisition
   uint8_t Code_accepte;         // login accepted

@@ -19,6 +19,7 @@
 #include "link/Commandes.h"
 #include "link/Moteur_scrutation.h"
 #include "link/Vues_exploitation.h"
+#include "support/Connexion_engagee.h"
 #include "support/Fausse_centrale_exploitation.h"
 #include "support/Pilote_temps.h"
 
@@ -107,20 +108,12 @@ class Banc_scrutation : public ::testing::Test {
       Param_logiciel.Type_connexion = Type_connexion_t::Serie_locale;
     }
     Pilote_temps pilote(Sans_reponse_attendue);
-    auto& s = Session_comm::Instance();
     auto& e = Etat_liaison;
     vue.resultat.reset();
-    s.Attache_vue(&vue);
-    s.Initialise();
-    e.Dialogue_actif = 1;
-    e.Seconde_moitie = 0;
-    e.Action_liaison = Action_liaison_t::Acquisition;
-    e.Avec_exploitation = 1;
-    s.Sequence_connexion();
+    Lance_acquisition_engagee(&vue);
     const bool engage =
         Attend([this] { return vue.resultat.has_value(); }) && *vue.resultat == Resultat_ok;
-    e.Dialogue_actif = 0;
-    s.Attache_vue(nullptr);
+    Termine_dialogue_connexion();
     if (!engage) return false;
     e.Mode_distant = mode_distant;
     e.Requete_en_attente = 0;

@@ -84,8 +84,10 @@ class Application_guet : public QApplication {
   }
 };
 
-// The reference: libjpeg-turbo as a program would call it at its simplest.
-void Decode_simple(const QByteArray& j, std::vector<unsigned char>& sortie) {
+// The reference: libjpeg-turbo as a program would call it at its simplest,
+// at 1/`echelle` in `espace`, each row into `ligne(y, largeur, hauteur)`.
+template <class Ligne>
+void Decode_plain(const QByteArray& j, J_COLOR_SPACE espace, int echelle, Ligne ligne) {
   jpeg_decompress_struct c;
   jpeg_error_mgr e;
   c.err = jpeg_std_error(&e);
@@ -93,39 +95,34 @@ void Decode_simple(const QByteArray& j, std::vector<unsigned char>& sortie) {
   jpeg_mem_src(&c, reinterpret_cast<const unsigned char*>(j.constData()),
                static_cast<unsigned long>(j.size()));
   jpeg_read_header(&c, TRUE);
-  c.out_color_space = JCS_RGB;
+  c.out_color_space = espace;
+  c.scale_num = 1;
+  c.scale_denom = unsigned(echelle);
   jpeg_start_decompress(&c);
-  const size_t pas = size_t(c.output_width) * 3;
-  sortie.resize(pas * c.output_height);
   while (c.output_scanline < c.output_height) {
-    JSAMPROW ligne = sortie.data() + pas * c.output_scanline;
-    jpeg_read_scanlines(&c, &ligne, 1);
+    JSAMPROW l = ligne(c.output_scanline, c.output_width, c.output_height);
+    jpeg_read_scanlines(&c, &l, 1);
   }
   jpeg_finish_decompress(&c);
   jpeg_destroy_decompress(&c);
 }
 
+void Decode_simple(const QByteArray& j, std::vector<unsigned char>& sortie) {
+  Decode_plain(j, JCS_RGB, 1, [&sortie](JDIMENSION y, JDIMENSION l, JDIMENSION h) {
+    const size_t pas = size_t(l) * 3;
+    if (y == 0) sortie.resize(pas * h);
+    return sortie.data() + pas * y;
+  });
+}
+
 // The reference of a still shown in a picture of size `cible`: the plain
 // decode at 1/`echelle`, into a picture Qt can scale, then the smooth scaling.
 QImage Decode_et_echelle(const QByteArray& j, int echelle, QSize cible) {
-  jpeg_decompress_struct c;
-  jpeg_error_mgr e;
-  c.err = jpeg_std_error(&e);
-  jpeg_create_decompress(&c);
-  jpeg_mem_src(&c, reinterpret_cast<const unsigned char*>(j.constData()),
-               static_cast<unsigned long>(j.size()));
-  jpeg_read_header(&c, TRUE);
-  c.out_color_space = JCS_EXT_BGRX;
-  c.scale_num = 1;
-  c.scale_denom = unsigned(echelle);
-  jpeg_start_decompress(&c);
-  QImage image(int(c.output_width), int(c.output_height), QImage::Format_RGB32);
-  while (c.output_scanline < c.output_height) {
-    JSAMPROW ligne = image.scanLine(int(c.output_scanline));
-    jpeg_read_scanlines(&c, &ligne, 1);
-  }
-  jpeg_finish_decompress(&c);
-  jpeg_destroy_decompress(&c);
+  QImage image;
+  Decode_plain(j, JCS_EXT_BGRX, echelle, [&image](JDIMENSION y, JDIMENSION l, JDIMENSION h) {
+    if (y == 0) image = QImage(int(l), int(h), QImage::Format_RGB32);
+    return image.scanLine(int(y));
+  });
   if (image.size() != cible)
     image = image.scaled(cible, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   return image;

@@ -26,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
+#include <QSemaphore>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -216,16 +217,20 @@ Pas Mesure(Application_guet& app, const QByteArray& still, std::vector<QLabel*> 
     const double m = double(t.nsecsElapsed()) / 1e6;
     const double c = (Cpu_processus_ms() - c0) / double(images.size());
     const double f = (Cpu_fil_ms() - f0) / double(images.size());
-    // The reference in turn, so that both see the same load on the machine.
     // The reference in turn, so that both see the same load on the machine,
     // run as the program runs it: one task per picture on the thread pool,
     // all at once. Qt may share a smooth scaling among the threads of its
     // pool: the process's time counts them.
+    // Waited for on a semaphore: QThreadPool::waitForDone() would also end
+    // the pool's threads, and the program would pay for new ones each round.
     const double r0 = Cpu_processus_ms();
+    QSemaphore faites;
     for (size_t i = 0; i < images.size(); ++i)
-      QThreadPool::globalInstance()->start(
-          [&still, &p] { (void)Decode_et_echelle(still, p.echelle, p.cible); });
-    QThreadPool::globalInstance()->waitForDone();
+      QThreadPool::globalInstance()->start([&still, &p, &faites] {
+        (void)Decode_et_echelle(still, p.echelle, p.cible);
+        faites.release();
+      });
+    faites.acquire(int(images.size()));
     const double r = (Cpu_processus_ms() - r0) / double(images.size());
     // And one at a time on this thread, for information.
     const double s0 = Cpu_processus_ms();

@@ -1,18 +1,19 @@
-// HTTP client of the network cameras: one GET at a time, never blocking the
-// caller. Credentials go only to the host and port of the request: no
-// redirect is followed and no proxy is used; a Basic or Digest challenge is
-// answered once from the request's credentials.
+// HTTP/1.1 client of the network cameras: one GET at a time, never blocking
+// the caller, read on the caller's thread straight from its socket, the
+// connection kept from request to request. Credentials go only to the host
+// and port of the request: no redirect is followed and no proxy is used; a
+// Basic or Digest challenge is answered once from the request's credentials,
+// and the answer is sent again with the next requests while the host, port
+// and credentials stay the same.
 #pragma once
 
+#include <QAbstractSocket>
 #include <QByteArray>
-#include <QNetworkReply>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <cstdint>
 
-class QAuthenticator;
-class QNetworkAccessManager;
+class QTcpSocket;
 class Minuterie;
 
 struct Requete_camera {
@@ -57,7 +58,7 @@ class Client_camera : public QObject {
   explicit Client_camera(QObject* parent = nullptr);
   ~Client_camera() override;
 
-  bool Occupe() const { return reponse_ != nullptr; }
+  bool Occupe() const { return en_cours_; }
   // Sends the GET; false, and nothing sent, while a request is in flight or
   // when the request names no valid URL.
   bool Demande(const Requete_camera& r);
@@ -72,20 +73,45 @@ class Client_camera : public QObject {
   void Termine(const Reponse_camera& r);
 
  private:
+  enum class Etape { Entetes, Longueur, Morceaux, Jusqu_a_la_fin };
+
+  void Connecte();
+  void Envoie();
   void Lit();
-  void Entetes();
-  void Fin();
+  void Analyse();
+  bool Entetes();
+  bool Morceaux();
+  void Fin_reponse();
+  void Perdue(QAbstractSocket::SocketError e);
   void Delai();
-  void Authentifie(QNetworkReply* reponse, QAuthenticator* a);
+  void Lache_connexion();
+  void Renvoie();
+  bool Repond_defi(const QList<QByteArray>& defis);
+  QByteArray Autorisation();
   void Conclut(Reponse_camera::Genre g);
 
-  QNetworkAccessManager* reseau_;
+  QTcpSocket* socket_ = nullptr;
   Minuterie* delai_;
-  QPointer<QNetworkReply> reponse_;
+  bool en_cours_ = false;
   Requete_camera requete_;
+  QByteArray cible_;   // path and query as sent
+  QByteArray tampon_;  // received and not yet taken
   QByteArray corps_;
+  Etape etape_ = Etape::Entetes;
+  enum class Morceau { Taille, Donnees, Fin_donnees, Fin } morceau_ = Morceau::Taille;
+  int statut_ = 0;
+  qint64 reste_ = 0;         // body bytes, or bytes of the current chunk, still to come
+  bool garder_ = false;      // the connection serves the next request
+  bool reutilisee_ = false;  // the request went on a kept connection
+  bool recue_ = false;       // a byte of the answer came
+  bool relance_ = false;     // the answer is a challenge answered: sent again
   bool authentifie_ = false;
-  // The last host, port and credentials: the access cache is cleared when
-  // they change.
+  // The challenge last answered, sent again with the next requests.
+  enum class Schema { Aucun, Basic, Digest } schema_ = Schema::Aucun;
+  QByteArray royaume_, nonce_, opaque_, algorithme_;
+  bool qop_ = false;
+  quint32 nc_ = 0;
+  // The last host, port and credentials: the answered challenge and the
+  // connection are dropped when they change.
   QString cle_;
 };

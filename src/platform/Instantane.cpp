@@ -1,40 +1,44 @@
 #include "platform/Instantane.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
-#include <atomic>
 #include <cerrno>
-#include <cstdio>
+#include <mutex>
 
 QString Instantane_camera(const uint8_t ip[4], uint16_t port) {
   return QStringLiteral("%1.%2.%3.%4-%5.jpg").arg(ip[0]).arg(ip[1]).arg(ip[2]).arg(ip[3]).arg(port);
 }
 
 bool Ecrit_instantane(const QString& cible, const QByteArray& corps) {
-  // Plain system calls: this runs for every still, on the decoding threads.
-  static std::atomic<unsigned> numero{0};
-  const QByteArray vers = QFile::encodeName(cible);
-  const QByteArray de =
-      vers + '.' + QByteArray::number(qint64(getpid())) + '.' + QByteArray::number(++numero);
-  const int fd = ::open(de.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  // Rewritten in place, then cut to its length: no file created, renamed
+  // and freed again for every still, and the pages written back to disk by
+  // the system when it sees fit. Plain system calls: this runs for every
+  // still, on the decoding threads, one writer at a time. A link or anything
+  // but a plain file at that name is left alone.
+  static std::mutex verrou;
+  const QByteArray chemin = QFile::encodeName(cible);
+  const std::lock_guard<std::mutex> garde(verrou);
+  const int fd =
+      ::open(chemin.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
   if (fd < 0) return false;
+  struct stat etat {};
+  bool ecrit = ::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode);
   const char* p = corps.constData();
-  qsizetype reste = corps.size();
+  qsizetype reste = ecrit ? corps.size() : 0;
+  off_t position = 0;
   while (reste > 0) {
-    const ssize_t n = ::write(fd, p, size_t(reste));
+    const ssize_t n = ::pwrite(fd, p, size_t(reste), position);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     p += n;
+    position += n;
     reste -= n;
   }
   // No sync to disk: a snapshot lost in a power cut costs nothing, a sync on
   // every still would stall the window.
-  const bool ecrit = ::close(fd) == 0 && reste == 0;
-  if (!ecrit || std::rename(de.constData(), vers.constData()) != 0) {
-    ::unlink(de.constData());
-    return false;
-  }
-  return true;
+  ecrit = ecrit && reste == 0 && ::ftruncate(fd, off_t(corps.size())) == 0;
+  return ::close(fd) == 0 && ecrit;
 }

@@ -1,5 +1,5 @@
 // Snapshot file of a camera still: "a.b.c.d-port.jpg", the raw body of the
-// last answer, replaced whole at every still.
+// last answer, rewritten at every still.
 #pragma once
 
 #include <QByteArray>
@@ -9,7 +9,9 @@
 // File name from the four octets and the port, written in decimal.
 QString Instantane_camera(const uint8_t ip[4], uint16_t port);
 
-// Writes `corps` into the file `chemin` through a temporary file of the same
-// directory renamed over it, so the file is never seen half written. False
-// (the old file left as it was) when it could not be written.
+// Writes `corps` into the file `chemin`, created when missing, rewritten in
+// place and cut to the length of `corps` otherwise (one writer at a time in
+// the program; a reader elsewhere may see it half written, as with any
+// rewrite). False when it could not be written; a symbolic link or anything
+// but a plain file at that name is refused and left as it is.
 bool Ecrit_instantane(const QString& chemin, const QByteArray& corps);

@@ -176,4 +176,16 @@ TEST(Instantane, nom_des_entiers_et_fichier_remplace_entier) {
 
   // A directory that does not exist: refused, nothing written.
   EXPECT_FALSE(Ecrit_instantane(dossier + QStringLiteral("/absent/1.2.3.4-80.jpg"), "x"));
+
+  // A link at the name is never written through.
+  const QString autre = dossier + QStringLiteral("/autre.txt");
+  QFile a(autre);
+  ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+  a.write("intact");
+  a.close();
+  const QString lien = dossier + QStringLiteral("/10.0.0.1-80.jpg");
+  ASSERT_TRUE(QFile::link(autre, lien));
+  EXPECT_FALSE(Ecrit_instantane(lien, "still"));
+  ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+  EXPECT_EQ(a.readAll(), QByteArray("intact"));
 }

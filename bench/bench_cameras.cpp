@@ -11,7 +11,10 @@
 //     reference: the plain decode at the scale the program picks for that
 //     picture, then the same smooth scaling to the picture's size, run as
 //     the program runs it (one task per picture on the thread pool, all at
-//     once) (target <= 1.2 x). Measured for the six pictures refreshed
+//     once) (target <= 1.2 x). Program and reference run in turn, round
+//     after round, and the ratio is the median of each round's ratio, so
+//     that both are compared under the same load on the machine. Measured
+//     for the six pictures refreshed
 //     together and for the zoom view of one camera; the worst is the figure.
 //     Printed too: the window thread's share, the wall time from the request
 //     to the last picture painted, the reference alone on one thread.
@@ -192,6 +195,7 @@ struct Pas {
   double fenetre_ms = 0;  // of which the window's thread
   double mur_ms = 0;      // request to the last picture painted
   double ref_ms = 0;      // reference per still
+  double rapport = 0;     // median of the rounds' program / reference
   double seul_ms = 0;     // the reference alone on one thread
   QSize cible;
   int echelle = 1;
@@ -206,7 +210,7 @@ Pas Mesure(Application_guet& app, const QByteArray& still, std::vector<QLabel*> 
   p.cible = images.front()->contentsRect().size();
   const QImage entete = jpeg::Decode(still);
   p.echelle = jpeg::Echelle(entete.size(), p.cible);
-  std::vector<double> cpu, fen, mur, ref, seul;
+  std::vector<double> cpu, fen, mur, ref, seul, rapports;
   for (int k = 0; k < n + 3; ++k) {
     app.Guette(images);
     const double c0 = Cpu_processus_ms(), f0 = Cpu_fil_ms();
@@ -241,6 +245,7 @@ Pas Mesure(Application_guet& app, const QByteArray& still, std::vector<QLabel*> 
     fen.push_back(f);
     mur.push_back(m);
     ref.push_back(r);
+    rapports.push_back(c / r);
     seul.push_back(un);
   }
   p.cpu_ms = Mediane(cpu);
@@ -248,16 +253,18 @@ Pas Mesure(Application_guet& app, const QByteArray& still, std::vector<QLabel*> 
   p.fenetre_ms = Mediane(fen);
   p.seul_ms = Mediane(seul);
   p.ref_ms = Mediane(ref);
+  p.rapport = Mediane(rapports);
   return p;
 }
 
 void Imprime(const char* vue, const Pas& p) {
   std::printf(
       "  (b) %s, picture %dx%d (decoded at 1/%d): %.2f ms of processor per still shown = "
-      "%.2f x plain decode + scaling run the same way (%.2f ms); target <= 1.2 x\n"
+      "%.2f x plain decode + scaling run the same way (%.2f ms; ratio: median of the rounds' "
+      "ratios); target <= 1.2 x\n"
       "      of which the window's thread %.2f ms; request to the last picture painted %.2f ms; "
       "plain decode + scaling alone on one thread %.2f ms\n",
-      vue, p.cible.width(), p.cible.height(), p.echelle, p.cpu_ms, p.cpu_ms / p.ref_ms, p.ref_ms,
+      vue, p.cible.width(), p.cible.height(), p.echelle, p.cpu_ms, p.rapport, p.ref_ms,
       p.fenetre_ms, p.mur_ms, p.seul_ms);
 }
 
@@ -338,7 +345,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     Imprime("zoom view", zoom);
-    pire = std::max({pire, six.cpu_ms / six.ref_ms, zoom.cpu_ms / zoom.ref_ms});
+    pire = std::max({pire, six.rapport, zoom.rapport});
   }
   std::printf("stills, whole step: worst %.2f x plain decode + scaling; target <= 1.2 x\n", pire);
   return 0;

@@ -130,6 +130,51 @@ TEST_F(Client_camera_test, defi_basic_ou_digest_repondu_une_fois) {
   }
 }
 
+// The answered challenge goes with the next requests: one request each, the
+// camera's nonce reused with the next count.
+TEST_F(Client_camera_test, defi_repondu_renvoye_avec_les_requetes_suivantes) {
+  for (auto schema : {Fausse_camera::Schema::Basic, Fausse_camera::Schema::Digest}) {
+    SCOPED_TRACE(schema == Fausse_camera::Schema::Basic ? "Basic" : "Digest");
+    camera.Oublie_requetes();
+    camera.Exige(schema, QStringLiteral("root"), QStringLiteral("secret"));
+    Client_camera cli;
+    for (int k = 0; k < 3; ++k) {
+      std::optional<Reponse_camera> r;
+      QObject::connect(&cli, &Client_camera::Termine, [&](const Reponse_camera& x) { r = x; });
+      ASSERT_TRUE(cli.Demande(Requete("root", "secret")));
+      ASSERT_TRUE(Attend([&] { return r.has_value(); }));
+      EXPECT_EQ(r->genre, Genre::Corps);
+      cli.disconnect();
+    }
+    const auto q = camera.Requetes();
+    ASSERT_EQ(q.size(), 4u);
+    EXPECT_TRUE(q[0].schema.isEmpty());
+    for (size_t k = 1; k < q.size(); ++k) EXPECT_TRUE(q[k].identifiants_corrects) << k;
+  }
+}
+
+// A chunked body, then the next still on the same connection.
+TEST_F(Client_camera_test, corps_en_morceaux_et_connexion_gardee) {
+  const QByteArray jpeg = Image_jpeg(64, 48);
+  QByteArray morceaux;
+  for (qsizetype d = 0; d < jpeg.size(); d += 1000) {
+    const QByteArray m = jpeg.mid(d, 1000);
+    morceaux += QByteArray::number(m.size(), 16) + ";x=1\r\n" + m + "\r\n";
+  }
+  morceaux += "0\r\nX-Fin: 1\r\n\r\n";
+  R enmorceaux = R::Statut(200, morceaux, "image/jpeg");
+  enmorceaux.entetes = "Transfer-Encoding: chunked\r\n";
+  camera.Ajoute(enmorceaux.Lente(0, 7, 5));
+  camera.Regle_defaut(R::Image(jpeg));
+  for (int k = 0; k < 2; ++k) {
+    const auto r = Obtient(Requete());
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->genre, Genre::Corps);
+    EXPECT_EQ(r->corps, jpeg);
+  }
+  EXPECT_EQ(camera.Nb_connexions(), 1);
+}
+
 TEST_F(Client_camera_test, identifiants_changes_jamais_remplaces_par_ceux_du_cache) {
   camera.Exige(Fausse_camera::Schema::Basic, QStringLiteral("root"), QStringLiteral("secret"));
   EXPECT_EQ(Obtient(Requete("root", "secret"))->genre, Genre::Corps);

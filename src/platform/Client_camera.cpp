@@ -275,14 +275,7 @@ bool Client_camera::Entetes() {
   }
   if (avec_longueur) {
     const qint64 n = longueur.toLongLong(&ok);
-    if (!ok || n < 0) {
-      Conclut(Reponse_camera::Coupure);
-      return false;
-    }
-    if (n > Corps_max) {
-      Conclut(Reponse_camera::Trop_gros);
-      return false;
-    }
+    if (!Longueur_admise(n, ok)) return false;
     reste_ = n;
     etape_ = Etape::Longueur;
     if (n == 0) {
@@ -294,6 +287,18 @@ bool Client_camera::Entetes() {
   // The body ends with the connection.
   garder_ = false;
   etape_ = Etape::Jusqu_a_la_fin;
+  return true;
+}
+
+bool Client_camera::Longueur_admise(qint64 n, bool lue) {
+  if (!lue || n < 0) {
+    Conclut(Reponse_camera::Coupure);
+    return false;
+  }
+  if (n > Corps_max) {
+    Conclut(Reponse_camera::Trop_gros);
+    return false;
+  }
   return true;
 }
 
@@ -311,14 +316,7 @@ bool Client_camera::Morceaux() {
         bool ok = false;
         const qint64 n = ligne.trimmed().toLongLong(&ok, 16);
         tampon_.remove(0, fin + 2);
-        if (!ok || n < 0) {
-          Conclut(Reponse_camera::Coupure);
-          return false;
-        }
-        if (n > Corps_max) {
-          Conclut(Reponse_camera::Trop_gros);
-          return false;
-        }
+        if (!Longueur_admise(n, ok)) return false;
         reste_ = n;
         morceau_ = n == 0 ? Morceau::Fin : Morceau::Donnees;
         break;

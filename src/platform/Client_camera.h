@@ -81,6 +81,9 @@ class Client_camera : public QObject {
   void Analyse();
   bool Entetes();
   bool Morceaux();
+  // A body or chunk length read from the answer; false, and the request
+  // over, when it is none or above the cap.
+  bool Longueur_admise(qint64 n, bool lue);
   void Fin_reponse();
   void Perdue(QAbstractSocket::SocketError e);
   void Delai();

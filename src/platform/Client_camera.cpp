@@ -378,8 +378,11 @@ void Client_camera::Perdue(QAbstractSocket::SocketError e) {
     Lache_connexion();
     return;
   }
-  if (socket_ && socket_->bytesAvailable() > 0) Lit();
-  if (!en_cours_) return;
+  // What came before the failure first; it may end the request, or answer a
+  // challenge on a new connection.
+  QTcpSocket* const s = socket_;
+  if (s && s->bytesAvailable() > 0) Lit();
+  if (!en_cours_ || socket_ != s) return;
   garder_ = false;
   switch (e) {
     case QAbstractSocket::ConnectionRefusedError:

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "app/Accueil.h"
+#include "app/Bouton_en_cache.h"
 #include "app/Lance_Comm.h"
 #include "core/Config_centrale.h"
 #include "core/Droits.h"
@@ -371,8 +372,9 @@ void TMainForm::Cree_barre_outils() {
   h->setContentsMargins(4, 2, 4, 2);
   // Our own pictures: the style's standard icons would be decoded from their
   // files at every start.
-  auto bouton = [this, h](const char* nom, const char* image, const QString& bulle) {
-    auto* b = new QToolButton(Ligne_boutons_);
+  auto bouton = [this, h](const char* nom, const char* image, const QString& bulle,
+                          QToolButton* b = nullptr) {
+    if (!b) b = new QToolButton(Ligne_boutons_);
     b->setObjectName(nom);
     Charge_image(b, image);
     b->setIconSize(QSize(24, 24));
@@ -391,7 +393,8 @@ void TMainForm::Cree_barre_outils() {
              QStringLiteral("Sauvegarde de la configuration actuelle (en fichier *.fcv)"));
   h->addSpacing(12);
   Connexion = bouton("Connexion", "IMG_COMM_REPOS",
-                     QStringLiteral("Cliquez ici pour vous connecter à votre système Zorvan3"));
+                     QStringLiteral("Cliquez ici pour vous connecter à votre système Zorvan3"),
+                     new Bouton_en_cache(Ligne_boutons_));
   // Two buttons of the bar that have no action.
   for (const char* nom : {"Transmettre1", "Transmettre2"}) {
     auto* b =
@@ -405,6 +408,8 @@ void TMainForm::Cree_barre_outils() {
   // Filled with the window's own background, it is repainted alone.
   Connexion->setBackgroundRole(QPalette::Window);
   Connexion->setAutoFillBackground(true);
+  // Its copied looks hold that background.
+  Connexion->setAttribute(Qt::WA_OpaquePaintEvent);
   connect(FileNewBtn, &QToolButton::clicked, this, &TMainForm::Nouveau1Click);
   connect(FileOpenBtn, &QToolButton::clicked, this, &TMainForm::Ouvrir1Click);
   connect(FileSaveBtn, &QToolButton::clicked, this, &TMainForm::Enregistrer1Click);

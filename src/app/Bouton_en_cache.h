@@ -1,0 +1,38 @@
+// A tool button whose looks are drawn once each and then copied: the live
+// poll changes its picture at every request, and each change repaints it
+// with one copy instead of the style's whole button drawing.
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QToolButton>
+#include <vector>
+
+class Bouton_en_cache : public QToolButton {
+ public:
+  using QToolButton::QToolButton;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  // Everything the style draws the button from.
+  struct Cle {
+    int etat = 0, options = 0, sous_controles = 0, actifs = 0, style = 0, fleche = 0;
+    qint64 icone = 0;
+    QSize taille_icone, taille;
+    QString texte;
+    qreal echelle = 1;
+    bool operator==(const Cle&) const = default;
+  };
+  struct Aspect {
+    Cle cle;
+    QPixmap image;
+  };
+  Cle Cle_courante() const;
+
+  static constexpr size_t Nb_aspects = 8;
+  std::vector<Aspect> aspects_;
+};

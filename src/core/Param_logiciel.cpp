@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <thread>
 
 #include "core/Octets.h"
 #include "core/Texte_champ.h"
@@ -20,6 +21,32 @@ bool Echec_ouverture(bool verrou, int erreur) {
   Raison_defaut =
       Texte_defaut_param_logiciel(verrou, erreur, ::access(Nom_fichier_param, F_OK) == 0);
   return false;
+}
+
+// The settings written at the start of the file; false when that failed.
+bool Ecrit_image(int fd) {
+  const auto* src = reinterpret_cast<const char*>(&Param_logiciel);
+  std::size_t total = 0;
+  while (total < sizeof Param_logiciel) {
+    ssize_t n = ::pwrite(fd, src + total, sizeof Param_logiciel - total, off_t(total));
+    if (n <= 0) return false;
+    total += std::size_t(n);
+  }
+  return true;
+}
+
+// Flushes the file to the disk on another thread, through a handle of its
+// own: on a busy disk the flush takes tens of milliseconds.
+void Synchronise_a_part(int fd) {
+  const int copie = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (copie < 0) {
+    ::fdatasync(fd);
+    return;
+  }
+  std::thread([copie] {
+    ::fdatasync(copie);
+    ::close(copie);
+  }).detach();
 }
 }  // namespace
 
@@ -84,20 +111,16 @@ bool Ouvre_param_logiciel() {
   Raison_defaut.clear();
   Param_logiciel = lu;
   Corrige_param_logiciel();
-  Ecrit_param_logiciel();
+  // Opened at start, before the first window: nothing to write when the file
+  // already holds these settings; otherwise written now and flushed to the
+  // disk on the side.
+  if (total < sizeof lu || std::memcmp(&lu, &Param_logiciel, sizeof lu) != 0)
+    if (Ecrit_image(fd)) Synchronise_a_part(fd);
   return true;
 }
 
 bool Ecrit_param_logiciel() {
-  if (Handle_param_logiciel < 0) return false;
-  const auto* src = reinterpret_cast<const char*>(&Param_logiciel);
-  std::size_t total = 0;
-  while (total < sizeof Param_logiciel) {
-    ssize_t n =
-        ::pwrite(Handle_param_logiciel, src + total, sizeof Param_logiciel - total, off_t(total));
-    if (n <= 0) return false;
-    total += std::size_t(n);
-  }
+  if (Handle_param_logiciel < 0 || !Ecrit_image(Handle_param_logiciel)) return false;
   return ::fdatasync(Handle_param_logiciel) == 0 || errno == EINVAL;
 }
 

@@ -76,6 +76,13 @@ TEST(Demarrage, LitLesTempsDesBullesEtRamèneLesValeursHorsPlage) {
   EXPECT_EQ(Param_logiciel.Type_connexion, Type_connexion_t::Serie_locale);
   EXPECT_EQ(Port_tcp(), 10001);
   EXPECT_TRUE(Nom_hote().isEmpty());
+  // The corrected values are written back at once.
+  const QByteArray ecrit = Contenu_fichier("soft.log");
+  ASSERT_EQ(ecrit.size(), 274);
+  EXPECT_EQ(ecrit[0], 1);
+  EXPECT_EQ(ecrit[5], 0);
+  EXPECT_EQ(ecrit.mid(19, 255), QByteArray(255, '\0'));
+  EXPECT_EQ(ecrit[17], 0x11);
 }
 
 TEST(Demarrage, SoftLogCourtEstCompleteEtReecritEnEntier) {

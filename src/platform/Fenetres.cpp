@@ -11,26 +11,52 @@ namespace {
 
 std::function<bool(const QString&)> Recherche;
 
-xcb_atom_t Atome(xcb_connection_t* c, const char* nom) {
-  auto cookie = xcb_intern_atom(c, 1, uint16_t(std::strlen(nom)), nom);
-  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> r(
-      xcb_intern_atom_reply(c, cookie, nullptr), &std::free);
-  return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+template <class T>
+using Reponse = std::unique_ptr<T, decltype(&std::free)>;
+
+// The title of each window, its UTF-8 name before its legacy one. Every
+// request goes out before the first answer is read: one round trip to the
+// display for all of them, whatever the number of windows.
+std::vector<QString> Titres(xcb_connection_t* c, const std::vector<xcb_window_t>& fenetres,
+                            xcb_atom_t net_wm_name, xcb_atom_t utf8) {
+  // Without the UTF-8 name's atom on this display, the legacy name alone.
+  const bool avec_utf8 = net_wm_name != XCB_ATOM_NONE;
+  std::vector<xcb_get_property_cookie_t> demandes;
+  demandes.reserve(fenetres.size() * 2);
+  for (xcb_window_t w : fenetres) {
+    if (avec_utf8) demandes.push_back(xcb_get_property(c, 0, w, net_wm_name, utf8, 0, 1024));
+    demandes.push_back(xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 1024));
+  }
+  std::vector<QString> titres;
+  titres.reserve(fenetres.size());
+  const size_t par_fenetre = avec_utf8 ? 2 : 1;
+  for (size_t k = 0; k < demandes.size(); k += par_fenetre) {
+    QString titre;
+    for (size_t j = k; j < k + par_fenetre; ++j) {
+      Reponse<xcb_get_property_reply_t> r(xcb_get_property_reply(c, demandes[j], nullptr),
+                                          &std::free);
+      if (titre.isNull() && r && xcb_get_property_value_length(r.get()) > 0)
+        titre = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(r.get())),
+                                  xcb_get_property_value_length(r.get()));
+    }
+    titres.push_back(titre);
+  }
+  return titres;
 }
 
-QString Titre(xcb_connection_t* c, xcb_window_t w, xcb_atom_t net_wm_name, xcb_atom_t utf8) {
-  for (auto [prop, type] : {std::pair{net_wm_name, utf8}, std::pair{xcb_atom_t(XCB_ATOM_WM_NAME),
-                                                                    xcb_atom_t(XCB_ATOM_ANY)}}) {
-    if (prop == XCB_ATOM_NONE) continue;
-    auto cookie = xcb_get_property(c, 0, w, prop, type, 0, 1024);
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> r(
-        xcb_get_property_reply(c, cookie, nullptr), &std::free);
-    if (r && xcb_get_property_value_length(r.get()) > 0) {
-      auto* v = static_cast<const char*>(xcb_get_property_value(r.get()));
-      return QString::fromUtf8(v, xcb_get_property_value_length(r.get()));
-    }
+// The children of each window, asked all at once.
+std::vector<xcb_window_t> Enfants(xcb_connection_t* c, const std::vector<xcb_window_t>& parents) {
+  std::vector<xcb_query_tree_cookie_t> demandes;
+  demandes.reserve(parents.size());
+  for (xcb_window_t p : parents) demandes.push_back(xcb_query_tree(c, p));
+  std::vector<xcb_window_t> enfants;
+  for (auto cookie : demandes) {
+    Reponse<xcb_query_tree_reply_t> r(xcb_query_tree_reply(c, cookie, nullptr), &std::free);
+    if (!r) continue;
+    const xcb_window_t* e = xcb_query_tree_children(r.get());
+    enfants.insert(enfants.end(), e, e + xcb_query_tree_children_length(r.get()));
   }
-  return QString();
+  return enfants;
 }
 
 bool Recherche_x11(const QString& titre) {
@@ -41,29 +67,25 @@ bool Recherche_x11(const QString& titre) {
     if (c) xcb_disconnect(c);
     return false;
   }
+  const char* noms[] = {"_NET_WM_NAME", "UTF8_STRING"};
+  xcb_intern_atom_cookie_t atomes[2];
+  for (int i = 0; i < 2; ++i)
+    atomes[i] = xcb_intern_atom(c, 1, uint16_t(std::strlen(noms[i])), noms[i]);
+  xcb_atom_t valeurs[2];
+  for (int i = 0; i < 2; ++i) {
+    Reponse<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(c, atomes[i], nullptr), &std::free);
+    valeurs[i] = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+  }
   bool trouve = false;
-  xcb_atom_t net_wm_name = Atome(c, "_NET_WM_NAME");
-  xcb_atom_t utf8 = Atome(c, "UTF8_STRING");
   for (auto it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem && !trouve;
        xcb_screen_next(&it)) {
     // Top-level windows are the children of the root, possibly wrapped in a
     // frame by the window manager: look one level down as well.
     std::vector<xcb_window_t> a_voir{it.data->root};
-    for (int niveau = 0; niveau < 2 && !trouve; ++niveau) {
-      std::vector<xcb_window_t> suivants;
-      for (xcb_window_t parent : a_voir) {
-        auto cookie = xcb_query_tree(c, parent);
-        std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> r(
-            xcb_query_tree_reply(c, cookie, nullptr), &std::free);
-        if (!r) continue;
-        xcb_window_t* enfants = xcb_query_tree_children(r.get());
-        int n = xcb_query_tree_children_length(r.get());
-        for (int i = 0; i < n && !trouve; ++i) {
-          if (Titre(c, enfants[i], net_wm_name, utf8) == titre) trouve = true;
-          suivants.push_back(enfants[i]);
-        }
-      }
-      a_voir.swap(suivants);
+    for (int niveau = 0; niveau < 2 && !trouve && !a_voir.empty(); ++niveau) {
+      a_voir = Enfants(c, a_voir);
+      for (const QString& t : Titres(c, a_voir, valeurs[0], valeurs[1]))
+        if (t == titre) trouve = true;
     }
   }
   xcb_disconnect(c);

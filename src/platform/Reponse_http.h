@@ -54,7 +54,9 @@ class Reponse_http {
   QByteArray Prend_corps() { return std::exchange(corps_, QByteArray()); }
   // Body bytes read, kept or dropped.
   qint64 Corps_lu() const { return corps_lu_; }
-  const Limites& Bornes() const { return limites_; }
+  // Bytes fed and not read yet: after Attente, within the bound of the
+  // part being read.
+  qsizetype En_attente() const { return Dispo(); }
 
  private:
   enum class Etape {

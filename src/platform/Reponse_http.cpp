@@ -81,6 +81,13 @@ void Reponse_http::Prend(qsizetype n) {
   Consomme(n);
 }
 
+bool Reponse_http::Prend_reste() {
+  const qsizetype n = qsizetype(std::min<qint64>(reste_, Dispo()));
+  Prend(n);
+  reste_ -= n;
+  return reste_ == 0;
+}
+
 Reponse_http::Evenement Reponse_http::Termine() {
   if (Dispo() > 0) au_dela_ = true;
   tampon_.clear();
@@ -174,13 +181,8 @@ Reponse_http::Evenement Reponse_http::Avance() {
           etape_ = Etape::Jusqu_a_la_fin;
         }
         break;
-      case Etape::Longueur: {
-        const qsizetype n = qsizetype(std::min<qint64>(reste_, Dispo()));
-        Prend(n);
-        reste_ -= n;
-        if (reste_ > 0) return Evenement::Attente;
-        return Termine();
-      }
+      case Etape::Longueur:
+        return Prend_reste() ? Termine() : Evenement::Attente;
       case Etape::Taille: {
         const qsizetype fin = Cherche("\r\n", limites_.ligne_morceau + 2);
         if (fin == -1) return Evenement::Attente;
@@ -196,14 +198,10 @@ Reponse_http::Evenement Reponse_http::Avance() {
         etape_ = n == 0 ? Etape::Annexes : Etape::Donnees;
         break;
       }
-      case Etape::Donnees: {
-        const qsizetype n = qsizetype(std::min<qint64>(reste_, Dispo()));
-        Prend(n);
-        reste_ -= n;
-        if (reste_ > 0) return Evenement::Attente;
+      case Etape::Donnees:
+        if (!Prend_reste()) return Evenement::Attente;
         etape_ = Etape::Fin_donnees;
         break;
-      }
       case Etape::Fin_donnees:
         if (Dispo() < 2) return Evenement::Attente;
         if (Vue(2) != "\r\n") return Echoue(Evenement::Coupure);

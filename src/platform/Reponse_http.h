@@ -78,6 +78,8 @@ class Reponse_http {
   qsizetype Cherche(QByteArrayView motif, qsizetype max);
   bool Tete(qsizetype fin);
   void Prend(qsizetype n);
+  // Takes what came of the body or chunk; true once it is whole.
+  bool Prend_reste();
   Evenement Termine();
   Evenement Echoue(Evenement e);
 

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "core/Codecs.h"
@@ -510,6 +511,35 @@ bool Zones_dessins(const QString& dossier) {
   return Sauve_dessins(m, z.data()) && Ecrit(dossier, 1, z);
 }
 
+// Camera answers as cameras send them, each behind the byte that picks the
+// bounds and the caller's moves and the byte that picks the cuts: a still
+// by length, in chunks with a trailer, up to the end of the connection,
+// after an interim answer; Digest and Basic challenges; no body.
+bool Reponses_http(const QString& dossier) {
+  const QByteArray reponses[] = {
+      "HTTP/1.1 200 OK\r\nContent-Type: image/jpeg\r\nContent-Length: 5\r\n\r\nhello",
+      "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3;x=y\r\nabc\r\n2\r\nde\r\n0\r\n"
+      "T: 1\r\n\r\n",
+      "HTTP/1.0 200 OK\r\n\r\nuntil the end",
+      "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nConnection: close\r\n"
+      "Content-Length: 2\r\n\r\nok",
+      "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Digest realm=\"cam\", nonce=\"abc\", "
+      "qop=\"auth,auth-int\", algorithm=MD5-sess, opaque=\"x\"\r\nWWW-Authenticate: Basic "
+      "realm=\"cam\"\r\nContent-Length: 4\r\n\r\nnonoHTTP/1.1 200 OK\r\n",
+      "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"cam\"\r\n"
+      "Transfer-Encoding: chunked\r\n\r\n4\r\nnono\r\n0\r\n\r\n",
+      "HTTP/1.1 204 No Content\r\nConnection: keep-alive\r\n\r\n",
+  };
+  int n = 0;
+  for (const QByteArray& r : reponses)
+    for (const auto& [choix, coupe] : {std::pair<uint8_t, uint8_t>{0, 0}, {4 | 8, 7}, {1, 3}}) {
+      Octets e{choix, coupe};
+      e.insert(e.end(), r.begin(), r.end());
+      if (!Ecrit(dossier, n++, e)) return false;
+    }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -532,7 +562,8 @@ int main(int argc, char** argv) {
                 {"fuzz_jpeg", Stills},
                 {"fuzz_ecrans_perso", Fichiers_ecrans},
                 {"fuzz_fenetre_ecran_perso", Fichiers_ecrans},
-                {"fuzz_images", Images_fonds}};
+                {"fuzz_images", Images_fonds},
+                {"fuzz_reponse_http", Reponses_http}};
   for (const Cible& c : cibles) {
     const QString dossier = racine + QLatin1Char('/') + QLatin1String(c.nom);
     if (!QDir().mkpath(dossier) || !c.genere(dossier)) return 1;

@@ -13,6 +13,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "platform/Reponse_http.h"
+
 class QTcpSocket;
 class Minuterie;
 
@@ -73,17 +75,10 @@ class Client_camera : public QObject {
   void Termine(const Reponse_camera& r);
 
  private:
-  enum class Etape { Entetes, Longueur, Morceaux, Jusqu_a_la_fin };
-
   void Connecte();
   void Envoie();
   void Lit();
   void Analyse();
-  bool Entetes();
-  bool Morceaux();
-  // A body or chunk length read from the answer; false, and the request
-  // over, when it is none or above the cap.
-  bool Longueur_admise(qint64 n, bool lue);
   void Fin_reponse();
   void Perdue(QAbstractSocket::SocketError e);
   void Delai();
@@ -97,22 +92,15 @@ class Client_camera : public QObject {
   Minuterie* delai_;
   bool en_cours_ = false;
   Requete_camera requete_;
-  QByteArray cible_;   // path and query as sent
-  QByteArray tampon_;  // received and not yet taken
-  QByteArray corps_;
-  Etape etape_ = Etape::Entetes;
-  enum class Morceau { Taille, Donnees, Fin_donnees, Fin } morceau_ = Morceau::Taille;
-  int statut_ = 0;
-  qint64 reste_ = 0;         // body bytes, or bytes of the current chunk, still to come
+  QByteArray cible_;  // path and query as sent
+  Reponse_http reponse_{{.corps = Corps_max}};
   bool garder_ = false;      // the connection serves the next request
   bool reutilisee_ = false;  // the request went on a kept connection
   bool recue_ = false;       // a byte of the answer came
   bool relance_ = false;     // the answer is a challenge answered: sent again
   bool authentifie_ = false;
   // The challenge last answered, sent again with the next requests.
-  enum class Schema { Aucun, Basic, Digest } schema_ = Schema::Aucun;
-  QByteArray royaume_, nonce_, opaque_, algorithme_;
-  bool qop_ = false;
+  Defi_http defi_;
   quint32 nc_ = 0;
   // The last host, port and credentials: the answered challenge and the
   // connection are dropped when they change.

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QStyleOptionToolButton>
-#include <algorithm>
 
 Bouton_en_cache::Cle Bouton_en_cache::Cle_courante() const {
   QStyleOptionToolButton o;
@@ -13,34 +12,21 @@ Bouton_en_cache::Cle Bouton_en_cache::Cle_courante() const {
 }
 
 void Bouton_en_cache::paintEvent(QPaintEvent*) {
-  const Cle cle = Cle_courante();
-  auto it =
-      std::find_if(aspects_.begin(), aspects_.end(), [&](const Aspect& a) { return a.cle == cle; });
-  if (it == aspects_.end()) {
-    if (aspects_.size() >= Nb_aspects) aspects_.erase(aspects_.begin());
-    const qreal echelle = devicePixelRatioF();
-    QPixmap image(size() * echelle);
-    image.setDevicePixelRatio(echelle);
-    // Its own background, then what the button's own painting draws.
-    QPainter p(&image);
-    p.fillRect(rect(), palette().brush(backgroundRole()));
-    p.setFont(font());
+  // What the button's own painting draws, over its background.
+  const QPixmap& image = aspects_.Aspect(this, Cle_courante(), [this](QPainter& p) {
     QStyleOptionToolButton o;
     initStyleOption(&o);
     style()->drawComplexControl(QStyle::CC_ToolButton, &o, &p, this);
-    p.end();
-    aspects_.push_back({cle, image});
-    it = std::prev(aspects_.end());
-  }
-  QPainter(this).drawPixmap(0, 0, it->image);
+  });
+  QPainter(this).drawPixmap(0, 0, image);
 }
 
 void Bouton_en_cache::changeEvent(QEvent* e) {
-  aspects_.clear();  // font, palette, style: drawn again
+  aspects_.Vide();  // font, palette, style: drawn again
   QToolButton::changeEvent(e);
 }
 
 void Bouton_en_cache::resizeEvent(QResizeEvent* e) {
-  aspects_.clear();
+  aspects_.Vide();
   QToolButton::resizeEvent(e);
 }

@@ -3,10 +3,10 @@
 // with one copy instead of the style's whole button drawing.
 #pragma once
 
-#include <QPixmap>
 #include <QString>
 #include <QToolButton>
-#include <vector>
+
+#include "app/Aspects_en_cache.h"
 
 class Bouton_en_cache : public QToolButton {
  public:
@@ -27,12 +27,7 @@ class Bouton_en_cache : public QToolButton {
     qreal echelle = 1;
     bool operator==(const Cle&) const = default;
   };
-  struct Aspect {
-    Cle cle;
-    QPixmap image;
-  };
   Cle Cle_courante() const;
 
-  static constexpr size_t Nb_aspects = 8;
-  std::vector<Aspect> aspects_;
+  Aspects_en_cache<Cle> aspects_;
 };

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "app/Accueil.h"
+#include "app/Aspects_en_cache.h"
 #include "app/Bouton_en_cache.h"
 #include "app/Lance_Comm.h"
 #include "core/Config_centrale.h"
@@ -254,33 +255,19 @@ class Panneau_statut : public QLabel {
  protected:
   void paintEvent(QPaintEvent*) override {
     const QString t = text();
-    auto it =
-        std::find_if(images_.begin(), images_.end(), [&](const auto& x) { return x.first == t; });
-    if (it == images_.end()) {
-      if (images_.size() >= Nb_images) images_.erase(images_.begin());
-      images_.emplace_back(t, Dessin(t));
-      it = std::prev(images_.end());
-    }
-    QPainter(this).drawPixmap(0, 0, it->second);
+    QPainter(this).drawPixmap(0, 0, images_.Aspect(this, t, [&](QPainter& p) { Dessin(p, t); }));
   }
   void changeEvent(QEvent* e) override {
-    images_.clear();  // font, palette, style, state: drawn again
+    images_.Vide();  // font, palette, style, state: drawn again
     QLabel::changeEvent(e);
   }
   void resizeEvent(QResizeEvent* e) override {
-    images_.clear();
+    images_.Vide();
     QLabel::resizeEvent(e);
   }
 
  private:
-  QPixmap Dessin(const QString& t) {
-    const qreal echelle = devicePixelRatioF();
-    QPixmap image(size() * echelle);
-    image.setDevicePixelRatio(echelle);
-    QPainter p(&image);
-    // The background of the window behind it.
-    p.fillRect(rect(), palette().brush(backgroundRole()));
-    p.setFont(font());
+  void Dessin(QPainter& p, const QString& t) {
     drawFrame(&p);
     QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     const Qt::LayoutDirection sens = t.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
@@ -299,11 +286,9 @@ class Panneau_statut : public QLabel {
                           alignement | (sens == Qt::LeftToRight ? Qt::TextForceLeftToRight
                                                                 : Qt::TextForceRightToLeft),
                           o.palette, isEnabled(), t, foregroundRole());
-    return image;
   }
 
-  static constexpr size_t Nb_images = 8;
-  std::vector<std::pair<QString, QPixmap>> images_;
+  Aspects_en_cache<QString> images_;
 };
 
 // Holds a status panel whose width follows the status bar: the panel itself

@@ -46,8 +46,8 @@ Issue Lit(const QByteArray& texte, const std::vector<qsizetype>& coupes, const L
   i.statut = r.Statut();
   i.corps = r.Corps();
   // Up to a failure, as much as the cut let through.
-  const bool echec = !i.evenements.empty() && i.evenements.back() != E::Fin &&
-                     i.evenements.back() != E::Entetes;
+  const bool echec =
+      !i.evenements.empty() && i.evenements.back() != E::Fin && i.evenements.back() != E::Entetes;
   i.lu = echec ? -1 : r.Corps_lu();
   i.garder = r.Garder();
   return i;

@@ -50,18 +50,19 @@ class Serveur_x : public testing::Test {
       pid_ = -1;
       FAIL() << "Xvfb did not start";
     }
-    // The server writes its display number once it accepts clients.
-    char numero[16] = {};
-    const ssize_t n = read(tube[0], numero, sizeof numero - 1);
+    // The server writes its display number, then a new line, once it
+    // accepts clients; it ends itself if the second write finds the pipe
+    // closed, so read up to the new line.
+    std::string numero;
+    char octet = 0;
+    while (read(tube[0], &octet, 1) == 1 && octet != '\n') numero += octet;
     close(tube[0]);
-    ASSERT_GT(n, 0) << "Xvfb gave no display number";
-    affichage_ = ":" + std::string(numero, size_t(n));
-    while (!affichage_.empty() && (affichage_.back() == '\n' || affichage_.back() == ' '))
-      affichage_.pop_back();
+    ASSERT_FALSE(numero.empty()) << "Xvfb gave no display number";
+    affichage_ = ":" + numero;
     ancien_ = qgetenv("DISPLAY");
     qputenv("DISPLAY", QByteArray::fromStdString(affichage_));
     c_ = xcb_connect(affichage_.c_str(), nullptr);
-    ASSERT_FALSE(xcb_connection_has_error(c_));
+    ASSERT_FALSE(xcb_connection_has_error(c_)) << affichage_;
     Remplace_recherche_fenetres({});
   }
 

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <thread>
 
 #include "core/Octets.h"
 #include "core/Texte_champ.h"
@@ -35,19 +34,6 @@ bool Ecrit_image(int fd) {
   return true;
 }
 
-// Flushes the file to the disk on another thread, through a handle of its
-// own: on a busy disk the flush takes tens of milliseconds.
-void Synchronise_a_part(int fd) {
-  const int copie = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-  if (copie < 0) {
-    ::fdatasync(fd);
-    return;
-  }
-  std::thread([copie] {
-    ::fdatasync(copie);
-    ::close(copie);
-  }).detach();
-}
 }  // namespace
 
 QString Raison_defaut_param_logiciel() { return Raison_defaut; }
@@ -111,11 +97,10 @@ bool Ouvre_param_logiciel() {
   Raison_defaut.clear();
   Param_logiciel = lu;
   Corrige_param_logiciel();
-  // Opened at start, before the first window: nothing to write when the file
-  // already holds these settings; otherwise written now and flushed to the
-  // disk on the side.
+  // Opened at start, before the first window: nothing to write (and no wait
+  // for the disk) when the file already holds these settings.
   if (total < sizeof lu || std::memcmp(&lu, &Param_logiciel, sizeof lu) != 0)
-    if (Ecrit_image(fd)) Synchronise_a_part(fd);
+    if (Ecrit_image(fd)) ::fdatasync(fd);
   return true;
 }
 

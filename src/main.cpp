@@ -4,9 +4,11 @@
 #include "app/Main.h"
 #include "link/Liaison_modem.h"
 #include "platform/Langue.h"
+#include "platform/Polices.h"
 #include "platform/Premiere_peinture.h"
 
 int main(int argc, char* argv[]) {
+  Lance_chargement_polices();
   QApplication app(argc, argv);
   Installe_francais();
   if (Refuse_demarrage()) return 0;

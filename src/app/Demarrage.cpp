@@ -14,9 +14,11 @@
 #include "platform/Bulles.h"
 #include "platform/Dialogues.h"
 #include "platform/Fenetres.h"
+#include "platform/Polices.h"
 
 bool Refuse_demarrage() {
   if (!Fenetre_existe(QStringLiteral("Oxlo Control Version"))) return false;
+  Attends_chargement_polices();
   dialogues::Message(nullptr, QStringLiteral("Oxlo Control"),
                      QStringLiteral("Déjà en cours d'exécution"), dialogues::Icone::Aucune,
                      dialogues::Ok);
@@ -29,6 +31,7 @@ TMainForm* Cree_fenetres_depart() {
   Installe_style_programme();
   // The welcome picture decodes while the main window is made.
   Prepare_image_ressource(QStringLiteral("IMG_ACCUEIL"));
+  Attends_chargement_polices();
   auto* principale = new TMainForm;
   principale->Ajoute_fenetre(new TForm_Accueil);
   // The five help windows are not made here: no window shown at start needs

@@ -98,9 +98,11 @@ bool Ouvre_param_logiciel() {
   Param_logiciel = lu;
   Corrige_param_logiciel();
   // Opened at start, before the first window: nothing to write (and no wait
-  // for the disk) when the file already holds these settings.
+  // for the disk) when the file already holds these settings. A new file
+  // holds only the defaults, written again at the next start if lost: it is
+  // not waited for either.
   if (total < sizeof lu || std::memcmp(&lu, &Param_logiciel, sizeof lu) != 0)
-    if (Ecrit_image(fd)) ::fdatasync(fd);
+    if (Ecrit_image(fd) && total > 0) ::fdatasync(fd);
   return true;
 }
 

@@ -8,7 +8,8 @@
 // to its first paint, the median processor time it used (all its threads: on
 // a machine shared with other work, the steadier figure), and median peak
 // resident memory; the ratios to the empty window (target: time <= 1.5 x,
-// memory <= 1.4 x).
+// memory <= 1.4 x). Beside them, the same window with one line of text, for
+// what any window with text pays and the empty one does not.
 // Figures, not a test. Argument: the number of starts of each (default 15).
 #include <fcntl.h>
 #include <spawn.h>
@@ -35,8 +36,9 @@ struct Depart {
   double rss_mo = 0;
 };
 
-// One start of `programme` with `plateforme`, until it reports its paint.
-Depart Lance(const char* programme, const char* plateforme) {
+// One start of `programme` (with `argument` when given) with `plateforme`,
+// until it reports its paint.
+Depart Lance(const char* programme, const char* argument, const char* plateforme) {
   Depart d;
   int tube[2];
   if (pipe(tube) != 0) return d;
@@ -59,7 +61,7 @@ Depart Lance(const char* programme, const char* plateforme) {
   posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, tube[0]);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  char* args[] = {const_cast<char*>(programme), nullptr};
+  char* args[] = {const_cast<char*>(programme), const_cast<char*>(argument), nullptr};
   const auto debut = std::chrono::steady_clock::now();
   pid_t pid;
   const bool lance = posix_spawn(&pid, programme, &actions, nullptr, args, envp.data()) == 0;
@@ -90,69 +92,78 @@ double Mediane(std::vector<double> v) {
 }
 
 struct Serie {
+  const char* nom;
+  const char* programme;
+  const char* argument;
   std::vector<double> ms, cpu, mo;
   double Temps() const { return Mediane(ms); }
   double Processeur() const { return Mediane(cpu); }
   double Memoire() const { return Mediane(mo); }
 };
 
-// Both programs started in turn, each from a fresh working directory (the
+// The programs started in turn, each from a fresh working directory (the
 // program creates its settings file there); false when one does not start.
-bool Mesure(const char* plateforme, int n, Serie& programme, Serie& vide) {
+bool Mesure(const char* plateforme, int n, std::vector<Serie>& series) {
   for (int i = 0; i < n + 1; ++i) {
-    for (auto [chemin, serie] :
-         {std::pair{BRIVANE_PROGRAMME, &programme}, std::pair{BRIVANE_FENETRE_VIDE, &vide}}) {
+    for (Serie& s : series) {
       QTemporaryDir dossier;
       if (!dossier.isValid() || chdir(dossier.path().toLocal8Bit().constData()) != 0) return false;
-      const Depart d = Lance(chemin, plateforme);
+      const Depart d = Lance(s.programme, s.argument, plateforme);
       if (chdir("/") != 0 || d.ms < 0) return false;
       if (i == 0) continue;  // the first start fills the system's caches
-      serie->ms.push_back(d.ms);
-      serie->cpu.push_back(d.cpu_ms);
-      serie->mo.push_back(d.rss_mo);
+      s.ms.push_back(d.ms);
+      s.cpu.push_back(d.cpu_ms);
+      s.mo.push_back(d.rss_mo);
     }
   }
   return true;
 }
 
-void Imprime(const char* nom, const Serie& programme, const Serie& vide) {
-  auto ligne = [](const char* quoi, const Serie& s) {
-    std::printf(
-        "    %-16s median %7.1f ms (fastest %7.1f, slowest %7.1f), processor %6.1f ms, peak "
-        "memory %5.1f MB\n",
-        quoi, s.Temps(), *std::min_element(s.ms.begin(), s.ms.end()),
-        *std::max_element(s.ms.begin(), s.ms.end()), s.Processeur(), s.Memoire());
-  };
+// series: the program, the empty window, the window with one line of text.
+void Imprime(const char* nom, const std::vector<Serie>& series) {
+  const Serie& programme = series[0];
+  const Serie& vide = series[1];
+  const Serie& texte = series[2];
   std::printf("%s, %zu starts each:\n", nom, programme.ms.size());
-  ligne("empty Qt window", vide);
-  ligne("Brivane", programme);
+  for (const Serie& s : {vide, texte, programme})
+    std::printf(
+        "    %-26s median %7.1f ms (fastest %7.1f, slowest %7.1f), processor %6.1f ms, peak "
+        "memory %5.1f MB\n",
+        s.nom, s.Temps(), *std::min_element(s.ms.begin(), s.ms.end()),
+        *std::max_element(s.ms.begin(), s.ms.end()), s.Processeur(), s.Memoire());
   std::printf(
       "    first paint %.2f x the empty window (target <= 1.5; processor time %.2f x), memory "
-      "%.2f x (target <= 1.4)\n",
+      "%.2f x (target <= 1.4); %.2f x the window with one line of text\n",
       programme.Temps() / vide.Temps(), programme.Processeur() / vide.Processeur(),
-      programme.Memoire() / vide.Memoire());
+      programme.Memoire() / vide.Memoire(), programme.Temps() / texte.Temps());
+}
+
+std::vector<Serie> Series() {
+  return {{"Brivane", BRIVANE_PROGRAMME, nullptr},
+          {"empty Qt window", BRIVANE_FENETRE_VIDE, nullptr},
+          {"Qt window, one line of text", BRIVANE_FENETRE_VIDE, "texte"}};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const int n = argc > 1 ? std::max(5, std::atoi(argv[1])) : 15;
-  Serie programme, vide;
-  if (!Mesure("offscreen", n, programme, vide)) {
+  std::vector<Serie> series = Series();
+  if (!Mesure("offscreen", n, series)) {
     std::printf("offscreen: a start failed\n");
     return 1;
   }
-  Imprime("Start to first paint of the main window, offscreen", programme, vide);
+  Imprime("Start to first paint of the main window, offscreen", series);
   const char* affichage = std::getenv("DISPLAY");
   if (!affichage || !*affichage) {
     std::printf("X11: no display (DISPLAY unset), skipped\n");
     return 0;
   }
-  Serie programme_x, vide_x;
-  if (!Mesure("xcb", n, programme_x, vide_x)) {
-    std::printf("X11: display %s does not answer, skipped\n", affichage);
+  std::vector<Serie> series_x = Series();
+  if (!Mesure("xcb", n, series_x)) {
+    std::printf("X11 (display %s): a start failed, skipped\n", affichage);
     return 0;
   }
-  Imprime("Start to first paint of the main window, X11", programme_x, vide_x);
+  Imprime("Start to first paint of the main window, X11", series_x);
   return 0;
 }

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QToolButton>
 
-#include "app/Aspects_en_cache.h"
+#include "kit/Aspects_en_cache.h"
 
 class Bouton_en_cache : public QToolButton {
  public:

@@ -430,6 +430,23 @@ TEST_F(Onglets, EntreesJaugesEtValeurs) {
   Recoit(b2);
   EXPECT_EQ(f->Affectation_auto[2]->text(), QStringLiteral("UC : Entrée analogique 6"));
   EXPECT_EQ(f->Val_Auto_Tech[2]->text(), QStringLiteral("+19,0 °"));
+  // The photo screens hide input 1's bus value on the tab; back to the tabs,
+  // the same bytes show it again.
+  ASSERT_FALSE(f->Val_aut[0]->isHidden());
+  Mode_affichage = Mode_affichage_t::Ecrans_perso;
+  Recoit(b2);
+  EXPECT_TRUE(f->Val_aut[0]->isHidden());
+  Mode_affichage = Mode_affichage_t::Exploitation;
+  Recoit(b2);
+  EXPECT_FALSE(f->Val_aut[0]->isHidden());
+  EXPECT_EQ(f->Val_aut[0]->text(), QStringLiteral("150"));
+  // A new value of an input shows on both tabs; the others keep theirs.
+  b2.Mot(4, 560);
+  Recoit(b2);
+  EXPECT_EQ(f->Val_Auto_Tech[2]->text(), QStringLiteral("+20,6 °"));
+  EXPECT_EQ(f->Val_aut[2]->text(), QStringLiteral("+20,6 °"));
+  EXPECT_EQ(f->Val_aut[0]->text(), QStringLiteral("150"));
+  EXPECT_EQ(f->Bar_Auto_Tech[1]->value(), 40);
 }
 
 namespace {

@@ -229,6 +229,14 @@ TEST_F(Onglets, BouclesAutoprotectionSurLesDeuxOnglets) {
   EXPECT_EQ(Image_de(f->Etat_Groupe[1]), QStringLiteral("IMG_GRP_HORS_SURV"));
   EXPECT_EQ(Image_de(f->Gache[1]), QStringLiteral("IMG_GACHE_ON"));
   EXPECT_EQ(Etat_liaison.Commandes_en_attente.Groupes_en_surv, 0x04);
+  // Loop 7 moved to group 4 between two answers: its row follows, the
+  // others keep theirs.
+  Fiche_boucle(7)[0] = 0x54;
+  Recoit(b4);
+  EXPECT_EQ(Image_de(f->Image_bc_gr[1][6]), QStringLiteral("IMG_BC_NON"));
+  EXPECT_EQ(Image_de(f->Image_bc_gr[3][6]), QStringLiteral("IMG_BC_ON"));
+  EXPECT_EQ(Image_de(f->Image_bc_gr[2][4]), QStringLiteral("IMG_BC_AP_CC"));
+  EXPECT_EQ(Couleur_texte_de(f->Label_bc_gen[6]), 255u);
 
   Montre(Onglet_survol);
   b4.Item(bloc4::Groupes, 1, 3, false).Item(bloc4::Groupes, 1, 1);

@@ -328,6 +328,16 @@ TEST_F(Onglets, SortiesUniversellesDepuisLeursBits) {
   EXPECT_EQ(Couleur_de(f->Panel_Aux[1]), 0xFF0000u);
   EXPECT_EQ(Image_de(f->Temoin_Aux[1]), QStringLiteral("IMG_LED_OFF"));
   EXPECT_EQ(Couleur_de(f->Label_aux_gen[0]), 0xBDEABBu);
+  // A click paints output 2's panel with the order's colour; the next
+  // answer, the same, shows its state again.
+  const auto etat = Etat_liaison;
+  Etat_liaison.Action_liaison = Action_liaison_t::Exploitation;
+  f->Couleur_ordre = 0x00B000;
+  f->Panel_Aux_1Click(2);
+  ASSERT_EQ(Couleur_de(f->Panel_Aux[1]), 0x00B000u);
+  Etat_liaison = etat;  // the order is not this test's
+  Recoit(b5);
+  EXPECT_EQ(Couleur_de(f->Panel_Aux[1]), 0xFF0000u);
 
   // Universelles tab: states, shed outputs, and a shutter pair 10 (up) and
   // 20 (down) whose picture is the up output's.

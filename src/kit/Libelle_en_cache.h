@@ -11,28 +11,23 @@
 
 #include "kit/Aspects_en_cache.h"
 
-class Libelle_en_cache : public QLabel {
+// Everything the label is drawn from beside its font, style and size.
+struct Cle_libelle {
+  QString texte;
+  QPalette palette;
+  int alignement = 0, cadre = 0, retrait = 0, marge = 0;
+  bool actif = false, fenetre_active = false;
+  qreal echelle = 1;
+  bool operator==(const Cle_libelle&) const = default;
+};
+
+class Libelle_en_cache : public Controle_en_cache<QLabel, Cle_libelle> {
  public:
   explicit Libelle_en_cache(const QString& texte = {}, QWidget* parent = nullptr);
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
-  void changeEvent(QEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
-
- private:
-  // Everything the label is drawn from beside its font, style and size,
-  // which empty the cache when they change.
-  struct Cle {
-    QString texte;
-    QPalette palette;
-    int alignement = 0, cadre = 0, retrait = 0, marge = 0;
-    bool actif = false, fenetre_active = false;
-    qreal echelle = 1;
-    bool operator==(const Cle&) const = default;
-  };
-  Cle Cle_courante() const;
-  void Dessin(QPainter& p, const QString& t);
-
-  Aspects_en_cache<Cle> aspects_;
+  Cle_libelle Cle_courante() const override;
+  void Dessine(QPainter& p) override;
+  // A label whose colour alternates keeps both looks.
+  bool Dans_la_cle(QEvent::Type t) const override { return t == QEvent::PaletteChange; }
 };

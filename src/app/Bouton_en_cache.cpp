@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QStyleOptionToolButton>
 
-Bouton_en_cache::Cle Bouton_en_cache::Cle_courante() const {
+Cle_bouton Bouton_en_cache::Cle_courante() const {
   QStyleOptionToolButton o;
   initStyleOption(&o);
   return {int(o.state),           int(o.features),  int(o.subControls), int(o.activeSubControls),
@@ -11,22 +11,9 @@ Bouton_en_cache::Cle Bouton_en_cache::Cle_courante() const {
           o.rect.size(),          o.text,           devicePixelRatioF()};
 }
 
-void Bouton_en_cache::paintEvent(QPaintEvent*) {
-  // What the button's own painting draws, over its background.
-  const QPixmap& image = aspects_.Aspect(this, Cle_courante(), [this](QPainter& p) {
-    QStyleOptionToolButton o;
-    initStyleOption(&o);
-    style()->drawComplexControl(QStyle::CC_ToolButton, &o, &p, this);
-  });
-  QPainter(this).drawPixmap(0, 0, image);
-}
-
-void Bouton_en_cache::changeEvent(QEvent* e) {
-  aspects_.Vide();  // font, palette, style: drawn again
-  QToolButton::changeEvent(e);
-}
-
-void Bouton_en_cache::resizeEvent(QResizeEvent* e) {
-  aspects_.Vide();
-  QToolButton::resizeEvent(e);
+// What the button's own painting draws, over its background.
+void Bouton_en_cache::Dessine(QPainter& p) {
+  QStyleOptionToolButton o;
+  initStyleOption(&o);
+  style()->drawComplexControl(QStyle::CC_ToolButton, &o, &p, this);
 }

@@ -3,31 +3,27 @@
 // with one copy instead of the style's whole button drawing.
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QToolButton>
 
-#include "app/Aspects_en_cache.h"
+#include "kit/Aspects_en_cache.h"
 
-class Bouton_en_cache : public QToolButton {
+// Everything the style draws the button from.
+struct Cle_bouton {
+  int etat = 0, options = 0, sous_controles = 0, actifs = 0, style = 0, fleche = 0;
+  qint64 icone = 0;
+  QSize taille_icone, taille;
+  QString texte;
+  qreal echelle = 1;
+  bool operator==(const Cle_bouton&) const = default;
+};
+
+class Bouton_en_cache : public Controle_en_cache<QToolButton, Cle_bouton> {
  public:
-  using QToolButton::QToolButton;
+  using Controle_en_cache::Controle_en_cache;
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
-  void changeEvent(QEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
-
- private:
-  // Everything the style draws the button from.
-  struct Cle {
-    int etat = 0, options = 0, sous_controles = 0, actifs = 0, style = 0, fleche = 0;
-    qint64 icone = 0;
-    QSize taille_icone, taille;
-    QString texte;
-    qreal echelle = 1;
-    bool operator==(const Cle&) const = default;
-  };
-  Cle Cle_courante() const;
-
-  Aspects_en_cache<Cle> aspects_;
+  Cle_bouton Cle_courante() const override;
+  void Dessine(QPainter& p) override;
 };

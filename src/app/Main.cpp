@@ -32,7 +32,6 @@
 #include <vector>
 
 #include "app/Accueil.h"
-#include "app/Aspects_en_cache.h"
 #include "app/Bouton_en_cache.h"
 #include "app/Lance_Comm.h"
 #include "core/Config_centrale.h"
@@ -44,6 +43,7 @@
 #include "core/Texte_champ.h"
 #include "kit/Fenetre_principale.h"
 #include "kit/Images.h"
+#include "kit/Libelle_en_cache.h"
 #include "kit/Pages.h"
 #include "kit/Saisie_en_cours.h"
 #include "link/Etat_liaison.h"
@@ -239,57 +239,6 @@ void TMainForm::Cree_menus() {
 }
 
 namespace {
-
-// A status panel. The live poll writes panel 2 at every request, cycling
-// through a few texts: the panel paints every pixel of itself (so nothing
-// behind it is painted again) from a picture of each text it showed lately,
-// drawn as a plain-text label draws itself (frame, then the text in the
-// contents, indented by half an "x" beside a frame).
-class Panneau_statut : public QLabel {
- public:
-  Panneau_statut(const QString& texte, QWidget* parent) : QLabel(texte, parent) {
-    setTextFormat(Qt::PlainText);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    const QString t = text();
-    QPainter(this).drawPixmap(0, 0, images_.Aspect(this, t, [&](QPainter& p) { Dessin(p, t); }));
-  }
-  void changeEvent(QEvent* e) override {
-    images_.Vide();  // font, palette, style, state: drawn again
-    QLabel::changeEvent(e);
-  }
-  void resizeEvent(QResizeEvent* e) override {
-    images_.Vide();
-    QLabel::resizeEvent(e);
-  }
-
- private:
-  void Dessin(QPainter& p, const QString& t) {
-    drawFrame(&p);
-    QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    const Qt::LayoutDirection sens = t.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-    const int alignement = int(QStyle::visualAlignment(sens, alignment()));
-    int retrait = indent();
-    if (retrait < 0 && frameWidth()) retrait = fontMetrics().horizontalAdvance(u'x') / 2 - margin();
-    if (retrait > 0) {
-      if (alignement & Qt::AlignLeft) r.setLeft(r.left() + retrait);
-      if (alignement & Qt::AlignRight) r.setRight(r.right() - retrait);
-      if (alignement & Qt::AlignTop) r.setTop(r.top() + retrait);
-      if (alignement & Qt::AlignBottom) r.setBottom(r.bottom() - retrait);
-    }
-    QStyleOption o;
-    o.initFrom(this);
-    style()->drawItemText(&p, r,
-                          alignement | (sens == Qt::LeftToRight ? Qt::TextForceLeftToRight
-                                                                : Qt::TextForceRightToLeft),
-                          o.palette, isEnabled(), t, foregroundRole());
-  }
-
-  Aspects_en_cache<QString> images_;
-};
 
 // Holds a status panel whose width follows the status bar: the panel itself
 // has a fixed size, set here, so that a new text repaints it without laying
@@ -499,8 +448,10 @@ void TMainForm::Cree_barre_etat() {
   const int largeurs[3] = {135, 520, 0};
   const QString textes[3] = {QStringLiteral("Messages système :"), QString(),
                              QStringLiteral("Ordinateur non connecté au système")};
+  // Panel 2 is written at every request with a few texts: each panel paints
+  // from the looks it showed lately.
   for (int i = 0; i < 3; ++i) {
-    Panneaux[i] = new Panneau_statut(textes[i], statusBar());
+    Panneaux[i] = new Libelle_en_cache(textes[i], statusBar());
     Panneaux[i]->setObjectName(QStringLiteral("Panneau_%1").arg(i));
     Panneaux[i]->setFrameShape(QFrame::Panel);
     Panneaux[i]->setFrameShadow(QFrame::Sunken);

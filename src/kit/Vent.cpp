@@ -51,7 +51,8 @@ TGirouette::TGirouette(QWidget* owner) : QFrame(owner) {
 void TGirouette::Affiche_direction(int v) {
   const int secteur = Secteur_vent(v);
   if (secteur < 0) return;
-  for (QLabel* p : Points) Ecrit_couleur_texte(p, couleurs::Noir);
-  Ecrit_couleur_texte(Points[size_t(secteur)], couleurs::Rouge);
+  // Each point coloured once: the one shown red is not made black first.
+  for (size_t i = 0; i < Points.size(); ++i)
+    Ecrit_couleur_texte(Points[i], i == size_t(secteur) ? couleurs::Rouge : couleurs::Noir);
   Charge_image(Image, Image_vent(secteur));
 }

@@ -229,6 +229,14 @@ TEST_F(Onglets, BouclesAutoprotectionSurLesDeuxOnglets) {
   EXPECT_EQ(Image_de(f->Etat_Groupe[1]), QStringLiteral("IMG_GRP_HORS_SURV"));
   EXPECT_EQ(Image_de(f->Gache[1]), QStringLiteral("IMG_GACHE_ON"));
   EXPECT_EQ(Etat_liaison.Commandes_en_attente.Groupes_en_surv, 0x04);
+  // Loop 7 moved to group 4 between two answers: its row follows, the
+  // others keep theirs.
+  Fiche_boucle(7)[0] = 0x54;
+  Recoit(b4);
+  EXPECT_EQ(Image_de(f->Image_bc_gr[1][6]), QStringLiteral("IMG_BC_NON"));
+  EXPECT_EQ(Image_de(f->Image_bc_gr[3][6]), QStringLiteral("IMG_BC_ON"));
+  EXPECT_EQ(Image_de(f->Image_bc_gr[2][4]), QStringLiteral("IMG_BC_AP_CC"));
+  EXPECT_EQ(Couleur_texte_de(f->Label_bc_gen[6]), 255u);
 
   Montre(Onglet_survol);
   b4.Item(bloc4::Groupes, 1, 3, false).Item(bloc4::Groupes, 1, 1);
@@ -320,6 +328,16 @@ TEST_F(Onglets, SortiesUniversellesDepuisLeursBits) {
   EXPECT_EQ(Couleur_de(f->Panel_Aux[1]), 0xFF0000u);
   EXPECT_EQ(Image_de(f->Temoin_Aux[1]), QStringLiteral("IMG_LED_OFF"));
   EXPECT_EQ(Couleur_de(f->Label_aux_gen[0]), 0xBDEABBu);
+  // A click paints output 2's panel with the order's colour; the next
+  // answer, the same, shows its state again.
+  const auto etat = Etat_liaison;
+  Etat_liaison.Action_liaison = Action_liaison_t::Exploitation;
+  f->Couleur_ordre = 0x00B000;
+  f->Panel_Aux_1Click(2);
+  ASSERT_EQ(Couleur_de(f->Panel_Aux[1]), 0x00B000u);
+  Etat_liaison = etat;  // the order is not this test's
+  Recoit(b5);
+  EXPECT_EQ(Couleur_de(f->Panel_Aux[1]), 0xFF0000u);
 
   // Universelles tab: states, shed outputs, and a shutter pair 10 (up) and
   // 20 (down) whose picture is the up output's.
@@ -430,6 +448,23 @@ TEST_F(Onglets, EntreesJaugesEtValeurs) {
   Recoit(b2);
   EXPECT_EQ(f->Affectation_auto[2]->text(), QStringLiteral("UC : Entrée analogique 6"));
   EXPECT_EQ(f->Val_Auto_Tech[2]->text(), QStringLiteral("+19,0 °"));
+  // The photo screens hide input 1's bus value on the tab; back to the tabs,
+  // the same bytes show it again.
+  ASSERT_FALSE(f->Val_aut[0]->isHidden());
+  Mode_affichage = Mode_affichage_t::Ecrans_perso;
+  Recoit(b2);
+  EXPECT_TRUE(f->Val_aut[0]->isHidden());
+  Mode_affichage = Mode_affichage_t::Exploitation;
+  Recoit(b2);
+  EXPECT_FALSE(f->Val_aut[0]->isHidden());
+  EXPECT_EQ(f->Val_aut[0]->text(), QStringLiteral("150"));
+  // A new value of an input shows on both tabs; the others keep theirs.
+  b2.Mot(4, 560);
+  Recoit(b2);
+  EXPECT_EQ(f->Val_Auto_Tech[2]->text(), QStringLiteral("+20,6 °"));
+  EXPECT_EQ(f->Val_aut[2]->text(), QStringLiteral("+20,6 °"));
+  EXPECT_EQ(f->Val_aut[0]->text(), QStringLiteral("150"));
+  EXPECT_EQ(f->Bar_Auto_Tech[1]->value(), 40);
 }
 
 namespace {

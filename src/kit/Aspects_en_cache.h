@@ -4,6 +4,7 @@
 // background, so the widget covers its area and nothing behind is painted.
 #pragma once
 
+#include <QEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
@@ -39,4 +40,36 @@ class Aspects_en_cache {
  private:
   static constexpr size_t Nb_aspects = 8;
   std::vector<std::pair<Cle, QPixmap>> aspects_;
+};
+
+// A control of class Base painted from its recent looks: the derived class
+// gives the key of its current look and the drawing of it. A resize, and a
+// change of font, style or any state the key does not hold, draws again.
+template <class Base, class Cle>
+class Controle_en_cache : public Base {
+ public:
+  using Base::Base;
+
+ protected:
+  virtual Cle Cle_courante() const = 0;
+  virtual void Dessine(QPainter& p) = 0;
+  // True for a change the key holds, which keeps the looks.
+  virtual bool Dans_la_cle(QEvent::Type) const { return false; }
+
+  void paintEvent(QPaintEvent*) override {
+    const QPixmap& image =
+        aspects_.Aspect(this, Cle_courante(), [this](QPainter& p) { Dessine(p); });
+    QPainter(this).drawPixmap(0, 0, image);
+  }
+  void changeEvent(QEvent* e) override {
+    if (!Dans_la_cle(e->type())) aspects_.Vide();
+    Base::changeEvent(e);
+  }
+  void resizeEvent(QResizeEvent* e) override {
+    aspects_.Vide();
+    Base::resizeEvent(e);
+  }
+
+ private:
+  Aspects_en_cache<Cle> aspects_;
 };

@@ -1,4 +1,4 @@
-// JPEG stills decoded from memory with libjpeg. Whatever the bytes, the
+// JPEG stills decoded from memory with libjpeg (in the devices module). Whatever the bytes, the
 // decoder returns: a bad still never ends the program.
 #pragma once
 
@@ -34,6 +34,13 @@ bool Decode_dans(QImage& image, const QByteArray& donnees, QSize cible = QSize()
 
 // Scale denominator (1, 2, 4 or 8) chosen for a still of `taille` shown in
 // `cible`.
-int Echelle(QSize taille, QSize cible);
+inline int Echelle(QSize taille, QSize cible) {
+  if (cible.width() <= 0 || cible.height() <= 0) return 1;
+  for (int d : {8, 4, 2})
+    if ((taille.width() + d - 1) / d >= cible.width() &&
+        (taille.height() + d - 1) / d >= cible.height())
+      return d;
+  return 1;
+}
 
 }  // namespace jpeg

@@ -130,6 +130,9 @@ constexpr int Revision_module = 1;
 // cannot be loaded, with the reason in Erreur_module().
 const Module* Module_es();
 QString Erreur_module();
+// Loads the module file `chemin` and keeps it loaded; null, with the reason
+// in `erreur`, when it cannot or is of another revision.
+const Module* Charge_module(const QString& chemin, QString* erreur);
 
 // Devices made by the module; null (and the reason logged) when it is
 // missing.

@@ -7,7 +7,9 @@
 
 #include "link/Transport.h"
 
-class QSerialPort;
+namespace es {
+class Port_serie;
+}
 
 class Transport_serie : public Transport {
   Q_OBJECT
@@ -16,15 +18,17 @@ class Transport_serie : public Transport {
   explicit Transport_serie(Type_liaison_t type = Type_liaison_t::Serie, QObject* parent = nullptr);
   ~Transport_serie() override;
 
-  // Opens the device read/write and exclusive. False when it cannot;
-  // Raison_echec then says why in the user's words.
+  // Opens the device read/write and exclusive. False when it cannot (the
+  // serial module missing included); Raison_echec then says why in the
+  // user's words.
   bool Ouvre(const QString& chemin);
   QString Raison_echec() const;
   // 19200 baud, 8 data bits, no parity, one stop bit, no flow control, DTR
   // on. A device without modem lines (a pseudo-terminal) keeps DTR as it is.
   // False when the line settings are refused.
   bool Configure();
-  QSerialPort* Port() const { return port_; }
+  // The device, null when the serial module is missing.
+  es::Port_serie* Port() const { return port_; }
 
   Type_liaison_t Type() const override { return type_; }
   bool Ouvert() const override;
@@ -39,7 +43,7 @@ class Transport_serie : public Transport {
   void Seuil_lecture(int n) override;
 
  private:
-  QSerialPort* port_;
+  es::Port_serie* port_;
   Type_liaison_t type_;
   QString chemin_;
   bool perdu_ = false;

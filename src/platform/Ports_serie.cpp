@@ -2,11 +2,12 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QSerialPort>
 
 #include <cerrno>
 
 #include <unistd.h>
+
+#include "platform/Module_es.h"
 
 QString Peripherique_port(int numero) {
   if (numero < 1 || numero > Nb_ports_com) return QString();
@@ -18,11 +19,11 @@ QString Peripherique_port(int numero) {
 
 QString Nom_port(int numero) { return QStringLiteral("Com %1").arg(numero); }
 
-QString Raison_echec_ouverture(const QSerialPort& port, const QString& chemin) {
-  switch (port.error()) {
-    case QSerialPort::DeviceNotFoundError:
+QString Raison_echec_ouverture(const es::Port_serie& port, const QString& chemin) {
+  switch (port.Erreur()) {
+    case es::Erreur_port::Absent:
       return QStringLiteral("le périphérique n'existe pas");
-    case QSerialPort::PermissionError: {
+    case es::Erreur_port::Permission: {
       // The system says the same for a refused access and for a device
       // another program holds (its lock, or its exclusive use).
       if (::access(QFile::encodeName(chemin).constData(), R_OK | W_OK) != 0 &&
@@ -30,9 +31,9 @@ QString Raison_echec_ouverture(const QSerialPort& port, const QString& chemin) {
         return QStringLiteral("permission refusée");
       return QStringLiteral("déjà utilisé par un autre programme");
     }
-    case QSerialPort::OpenError:
+    case es::Erreur_port::Deja_ouvert:
       return QStringLiteral("déjà ouvert");
     default:
-      return port.errorString();
+      return port.Texte_erreur();
   }
 }

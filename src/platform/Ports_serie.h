@@ -5,7 +5,9 @@
 
 #include <QString>
 
-class QSerialPort;
+namespace es {
+class Port_serie;
+}
 
 constexpr int Nb_ports_com = 18;
 
@@ -15,4 +17,4 @@ QString Nom_port(int numero);  // "Com n"
 // Why `port` could not open the device `chemin`, in the user's words: the
 // device does not exist, permission is refused, another program holds it,
 // or the system's own text.
-QString Raison_echec_ouverture(const QSerialPort& port, const QString& chemin);
+QString Raison_echec_ouverture(const es::Port_serie& port, const QString& chemin);

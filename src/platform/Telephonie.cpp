@@ -1,11 +1,12 @@
 #include "platform/Telephonie.h"
 
-#include <QSerialPort>
+#include <QIODevice>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 
 #include "platform/Minuterie.h"
+#include "platform/Module_es.h"
 #include "platform/Ports_serie.h"
 
 namespace {
@@ -27,7 +28,10 @@ Telephonie::Telephonie(QObject* parent) : QObject(parent) {
 }
 
 Telephonie::~Telephonie() {
-  if (port_) port_->close();
+  if (port_) {
+    port_->Sur_erreur = nullptr;
+    port_->Flux()->close();
+  }
 }
 
 bool Telephonie::Initialise() {
@@ -74,26 +78,24 @@ bool Telephonie::Ouvre_ligne(int id) {
     return false;
   }
   chemin_ = it->chemin;
-  port_ = new QSerialPort(this);
-  port_->setPortName(chemin_);
-  if (!port_->open(QIODevice::ReadWrite)) {
+  port_ = es::Cree_port_serie(this);
+  if (!port_) {
+    raison_ = chemin_ + QStringLiteral(" : ") + es::Erreur_module();
+    return false;
+  }
+  if (!port_->Ouvre(chemin_)) {
     raison_ = chemin_ + QStringLiteral(" : ") + Raison_echec_ouverture(*port_, chemin_);
     delete port_;
     port_ = nullptr;
     return false;
   }
-  port_->setBaudRate(it->vitesse_max > 0 ? it->vitesse_max : Vitesse_modem_defaut);
-  port_->setDataBits(QSerialPort::Data8);
-  port_->setParity(QSerialPort::NoParity);
-  port_->setStopBits(QSerialPort::OneStop);
-  port_->setFlowControl(QSerialPort::NoFlowControl);
+  port_->Regle(it->vitesse_max > 0 ? it->vitesse_max : Vitesse_modem_defaut);
   // A pseudo-terminal has no modem lines.
-  port_->setDataTerminalReady(true);
-  port_->clearError();
-  port_->clear(QSerialPort::AllDirections);
-  connect(port_, &QSerialPort::readyRead, this, &Telephonie::Lit_port);
-  connect(port_, &QSerialPort::errorOccurred, this,
-          [this](QSerialPort::SerialPortError e) { Erreur_port(int(e)); });
+  port_->Dtr(true);
+  port_->Efface_erreur();
+  port_->Vide_files();
+  connect(port_->Flux(), &QIODevice::readyRead, this, &Telephonie::Lit_port);
+  port_->Sur_erreur = [this](es::Erreur_port e) { Peripherique_en_erreur(e); };
   ++ouverture_;
   mode_ = Mode::Commande;
   ligne_.clear();
@@ -169,10 +171,12 @@ void Telephonie::Ferme_peripherique() {
   delai_etape_->arrete();
   delai_appel_->setEnabled(false);
   if (port_) {
-    disconnect(port_, nullptr, this, nullptr);
-    port_->close();
-    // Freed later: this may run from one of its signals.
-    port_->deleteLater();
+    // This may run from one of its callbacks: the callback is dropped (its
+    // call ends without touching it), the device freed later.
+    port_->Sur_erreur = nullptr;
+    disconnect(port_->Flux(), nullptr, this, nullptr);
+    port_->Flux()->close();
+    port_->Flux()->deleteLater();
     port_ = nullptr;
   }
   ligne_.clear();
@@ -287,9 +291,9 @@ void Telephonie::Vide_donnees() {
 // --- Input ---
 
 void Telephonie::Lit_port() {
-  if (!port_ || !port_->isOpen()) return;
-  if (port_->bytesAvailable() <= 0) return;
-  Traite(port_->readAll());
+  if (!port_ || !port_->Flux()->isOpen()) return;
+  if (port_->Flux()->bytesAvailable() <= 0) return;
+  Traite(port_->Flux()->readAll());
 }
 
 void Telephonie::Traite(const QByteArray& recu) {
@@ -377,9 +381,9 @@ void Telephonie::Traite_resultat(const QByteArray& ligne) {
   Signale(etat, cause);
 }
 
-void Telephonie::Erreur_port(int erreur) {
+void Telephonie::Peripherique_en_erreur(es::Erreur_port erreur) {
   // Reads that fail on a line said to have data: a hung-up device too.
-  if ((erreur != QSerialPort::ResourceError && erreur != QSerialPort::ReadError) ||
+  if ((erreur != es::Erreur_port::Ressource && erreur != es::Erreur_port::Lecture) ||
       mode_ == Mode::Fermee)
     return;
   // The device went away (unplugged, other end closed).
@@ -400,16 +404,16 @@ void Telephonie::Erreur_port(int erreur) {
     Signale_ligne(Etat_ligne::Retiree);
   delai_appel_->setEnabled(false);
   mode_ = Mode::Commande;
-  if (port_) port_->close();
+  if (port_) port_->Flux()->close();
 }
 
 // --- Output ---
 
 bool Telephonie::Ecrit(const QByteArray& octets) {
-  if (!port_ || !port_->isOpen()) return false;
-  if (port_->write(octets) != octets.size()) return false;
+  if (!port_ || !port_->Flux()->isOpen()) return false;
+  if (port_->Flux()->write(octets) != octets.size()) return false;
   // Handed to the system now; nothing waits for the line to drain.
-  port_->flush();
+  port_->Vide_ecriture();
   return true;
 }
 

@@ -27,7 +27,11 @@
 
 #include "platform/Modems.h"
 
-class QSerialPort;
+namespace es {
+class Port_serie;
+enum class Erreur_port;
+}  // namespace es
+
 class QTimer;
 class Minuterie;
 
@@ -152,7 +156,7 @@ class Telephonie : public QObject {
   void Traite(const QByteArray& recu);
   void Traite_donnees(QByteArray recu);
   void Traite_resultat(const QByteArray& ligne);
-  void Erreur_port(int erreur);
+  void Peripherique_en_erreur(es::Erreur_port erreur);
   void Fin_delai_appel();
   bool Ecrit(const QByteArray& octets);
   // The step's answer (a result line) or its time running out (empty).
@@ -169,7 +173,7 @@ class Telephonie : public QObject {
   void Signale_reponse();
 
   QList<Ligne_modem> peripheriques_;
-  QSerialPort* port_ = nullptr;
+  es::Port_serie* port_ = nullptr;
   QString chemin_;
   QString raison_;
   Minuterie* delai_appel_;

@@ -11,11 +11,11 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QSerialPort>
 #include <cstdlib>
 #include <cstring>
 
 #include "link/Transport_serie.h"
+#include "platform/Module_es.h"
 #include "support/Attente.h"
 
 namespace {
@@ -51,12 +51,12 @@ struct Ligne : testing::Test {
   }
   int En_file_du_pilote() {
     int n = 0;
-    ioctl(int(t.Port()->handle()), FIONREAD, &n);
+    ioctl(t.Port()->Descripteur(), FIONREAD, &n);
     return n;
   }
   termios Reglages() {
     termios r{};
-    tcgetattr(int(t.Port()->handle()), &r);
+    tcgetattr(t.Port()->Descripteur(), &r);
     return r;
   }
   int maitre = -1;

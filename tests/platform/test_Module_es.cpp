@@ -64,6 +64,17 @@ TEST(Module_es, LeFichierConstruitConnecteEtEchangeSurTcp) {
   s->Sur_deconnexion = [&] { deconnectee = true; };
   pair->close();
   EXPECT_TRUE(QTest::qWaitFor([&] { return deconnectee; }, 10000));
+
+  // A socket deleted while connected calls nobody back from its destructor.
+  es::Socket_tcp* t = m->Cree_socket_tcp(nullptr);
+  int rappels = 0;
+  t->Sur_connexion = [&] { ++rappels; };
+  t->Connecte(QStringLiteral("127.0.0.1"), serveur.serverPort());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rappels == 1; }, 10000));
+  t->Sur_deconnexion = [&] { ++rappels; };
+  t->Sur_erreur = [&](es::Erreur_socket) { ++rappels; };
+  delete t;
+  EXPECT_EQ(rappels, 1);
 }
 
 TEST(Module_es, LeFichierConstruitAnalyseLesAdresses) {

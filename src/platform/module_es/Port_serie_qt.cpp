@@ -34,6 +34,10 @@ class Port_serie_qt final : public QSerialPort, public es::Port_serie {
     });
   }
 
+  // The base's destructor closes the device and may signal it: not to
+  // callbacks gone with this part of the object.
+  ~Port_serie_qt() override { QObject::disconnect(this, nullptr, this, nullptr); }
+
   QIODevice* Flux() override { return this; }
   bool Ouvre(const QString& chemin) override {
     setPortName(chemin);

@@ -36,6 +36,10 @@ class Socket_tcp_qt final : public QTcpSocket, public es::Socket_tcp {
     });
   }
 
+  // The base's destructor closes the device and may signal it: not to
+  // callbacks gone with this part of the object.
+  ~Socket_tcp_qt() override { QObject::disconnect(this, nullptr, this, nullptr); }
+
   QIODevice* Flux() override { return this; }
   void Connecte(const QString& hote, quint16 port) override { connectToHost(hote, port); }
   bool Connectee() const override { return state() == ConnectedState; }

@@ -23,6 +23,7 @@
 #include "link/Liaison.h"
 #include "platform/Dialogues.h"
 #include "platform/Minuterie.h"
+#include "platform/Module_es.h"
 
 TForm_Lance_Comm* Form_Lance_Comm = nullptr;
 
@@ -452,10 +453,10 @@ void TForm_Lance_Comm::Remplit_choix() {
   // The answers fill the list as they come; the dialog keeps answering.
   if (!Decouverte) {
     Decouverte = new Decouverte_centrales(this);
-    connect(Decouverte, &Decouverte_centrales::Trouvee, this, [this](const QHostAddress& a) {
+    connect(Decouverte, &Decouverte_centrales::Trouvee, this, [this](quint32 a) {
       const bool c = Chargement_;
       Chargement_ = true;
-      choix->addItem(a.toString());
+      choix->addItem(es::Texte_ipv4(a));
       Chargement_ = c;
     });
     connect(Decouverte, &Decouverte_centrales::Finie, this, &TForm_Lance_Comm::Fin_recherche);

@@ -1,10 +1,10 @@
 #include "link/Decouverte.h"
 
 #include <QByteArray>
-#include <QUdpSocket>
 
 #include "platform/Attente_evenements.h"
 #include "platform/Minuterie.h"
+#include "platform/Module_es.h"
 
 namespace {
 
@@ -22,19 +22,20 @@ quint16 Port_env(const char* nom, quint16 defaut) {
 
 Reglages_decouverte Reglages_decouverte_courants() {
   Reglages_decouverte r;
-  r.cible = QHostAddress(QHostAddress::Broadcast);
   const QString adresse = qEnvironmentVariable("BRIVANE_DECOUVERTE_ADRESSE");
-  QHostAddress a;
-  if (!adresse.isEmpty() && a.setAddress(adresse) && a.protocol() == QAbstractSocket::IPv4Protocol)
-    r.cible = a;
+  quint32 v4 = 0;
+  if (!adresse.isEmpty()) {
+    const es::Module* m = es::Module_es();
+    if (m && m->Analyse_adresse(adresse, &v4) == es::Genre_adresse::Ipv4) r.cible = v4;
+  }
   r.port_cible = Port_env("BRIVANE_DECOUVERTE_PORT", 30718);
   r.port_local = Port_env("BRIVANE_DECOUVERTE_PORT_LOCAL", 28672);
   return r;
 }
 
 Decouverte_centrales::Decouverte_centrales(QObject* parent)
-    : QObject(parent), socket_(new QUdpSocket(this)), delai_(new Minuterie(this, 0)) {
-  connect(socket_, &QUdpSocket::readyRead, this, &Decouverte_centrales::Lit);
+    : QObject(parent), socket_(es::Cree_socket_udp(this)), delai_(new Minuterie(this, 0)) {
+  if (socket_) connect(socket_->Flux(), &QIODevice::readyRead, this, &Decouverte_centrales::Lit);
   connect(delai_, &Minuterie::timeout, this, &Decouverte_centrales::Fin);
 }
 
@@ -44,13 +45,13 @@ bool Decouverte_centrales::Lance() {
   Arrete();
   trouvees_.clear();
   const Reglages_decouverte r = Reglages_decouverte_courants();
+  if (!socket_) return false;
   // Towards a loopback target, listen on loopback only.
-  const QHostAddress locale = r.cible.isLoopback() ? QHostAddress(QHostAddress::LocalHost)
-                                                   : QHostAddress(QHostAddress::AnyIPv4);
-  if (!socket_->bind(locale, r.port_local)) return false;
-  if (socket_->writeDatagram(Requete_detection, sizeof Requete_detection, r.cible, r.port_cible) !=
+  const quint32 locale = (r.cible >> 24) == 127 ? 0x7F000001 : 0;
+  if (!socket_->Lie(locale, r.port_local)) return false;
+  if (socket_->Envoie(Requete_detection, sizeof Requete_detection, r.cible, r.port_cible) !=
       qint64(sizeof Requete_detection)) {
-    socket_->close();
+    socket_->Flux()->close();
     return false;
   }
   en_cours_ = true;
@@ -61,24 +62,21 @@ bool Decouverte_centrales::Lance() {
 
 void Decouverte_centrales::Arrete() {
   delai_->setEnabled(false);
-  socket_->close();
+  if (socket_) socket_->Flux()->close();
   en_cours_ = false;
 }
 
 void Decouverte_centrales::Lit() {
   if (!en_cours_) return;
   bool reponse = false;
-  while (socket_->hasPendingDatagrams()) {
+  while (socket_->Datagramme_en_attente()) {
     char octets[255];
-    QHostAddress source;
-    if (socket_->readDatagram(octets, sizeof octets, &source) < 0) break;
+    quint32 source = 0;
+    if (socket_->Lit_datagramme(octets, sizeof octets, &source) < 0) break;
     reponse = true;
-    if (trouvees_.size() >= Max_centrales_detectees) continue;
-    bool ok = false;
-    const quint32 v4 = source.toIPv4Address(&ok);
-    if (!ok) continue;
-    trouvees_.append(QHostAddress(v4));
-    emit Trouvee(trouvees_.back());
+    if (trouvees_.size() >= Max_centrales_detectees || source == 0) continue;
+    trouvees_.append(source);
+    emit Trouvee(source);
   }
   if (!reponse) return;
   // Each answer gives the next one its own delay.
@@ -92,7 +90,7 @@ void Decouverte_centrales::Fin() {
   emit Finie();
 }
 
-QList<QHostAddress> Detection_centrales() {
+QList<quint32> Detection_centrales() {
   Decouverte_centrales d;
   if (!d.Lance()) return {};
   Attente_evenements(

@@ -1,14 +1,16 @@
 // Discovery of central units on the local network: the 4-byte query of their
 // Ethernet module, sent to a broadcast address, and the source address of
-// each answer.
+// each answer. Addresses are IPv4 in host order.
 #pragma once
 
-#include <QHostAddress>
 #include <QList>
 #include <QObject>
 
 class Minuterie;
-class QUdpSocket;
+
+namespace es {
+class Socket_udp;
+}
 
 constexpr int Max_centrales_detectees = 16;
 
@@ -17,7 +19,7 @@ constexpr int Max_centrales_detectees = 16;
 // BRIVANE_DECOUVERTE_PORT (default 30718), BRIVANE_DECOUVERTE_PORT_LOCAL
 // (default 28672; 0 lets the system choose).
 struct Reglages_decouverte {
-  QHostAddress cible;
+  quint32 cible = 0xFFFFFFFF;
   quint16 port_cible = 30718;
   quint16 port_local = 28672;
 };
@@ -39,11 +41,11 @@ class Decouverte_centrales : public QObject {
   // Stops the search without emitting Finie.
   void Arrete();
   bool En_cours() const { return en_cours_; }
-  const QList<QHostAddress>& Trouvees() const { return trouvees_; }
+  const QList<quint32>& Trouvees() const { return trouvees_; }
 
  signals:
   // A new central unit answered (one of the first 16).
-  void Trouvee(const QHostAddress& adresse);
+  void Trouvee(quint32 adresse);
   // The search is over: no answer came within its delay.
   void Finie();
 
@@ -51,12 +53,12 @@ class Decouverte_centrales : public QObject {
   void Lit();
   void Fin();
 
-  QUdpSocket* socket_;
+  es::Socket_udp* socket_;  // null when the network module is missing
   Minuterie* delai_;
-  QList<QHostAddress> trouvees_;
+  QList<quint32> trouvees_;
   bool en_cours_ = false;
 };
 
 // The same search, waited for without taking user input; empty when the
 // socket cannot be bound or the query cannot be sent.
-QList<QHostAddress> Detection_centrales();
+QList<quint32> Detection_centrales();

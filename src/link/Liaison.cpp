@@ -1,11 +1,9 @@
 #include "link/Liaison.h"
 
 #include <QPointer>
-#include <QTcpSocket>
 #include <QTime>
 
 #include "link/Transport.h"
-#include "link/Transport_tcp.h"
 
 int Nb_renvois = 0;
 int Total_octets_envoyes = 0;
@@ -45,11 +43,6 @@ void Ferme_transport() {
   QObject::disconnect(t, nullptr, nullptr, nullptr);
   t->Ferme();
   t->deleteLater();
-}
-
-QTcpSocket* Socket_centrale() {
-  auto* tcp = qobject_cast<Transport_tcp*>(Courant.data());
-  return tcp ? tcp->Socket() : nullptr;
 }
 
 void Abonne_reception(Recepteur_liaison* r) { Recepteur = r; }

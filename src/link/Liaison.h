@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 
-class QTcpSocket;
 class Transport;
 
 // Counters of the connection dialog, and whether an acquisition succeeded in
@@ -24,8 +23,6 @@ void Installe_transport(std::unique_ptr<Transport> t);
 // Closes the link in use at once; the object is freed later, so this may run
 // from inside one of its signals.
 void Ferme_transport();
-// The TCP socket of the link in use, nullptr unless it is a TCP link.
-QTcpSocket* Socket_centrale();
 
 // Whoever reads the answers: the connection dialog's exchange while it runs,
 // the live poll engine once engaged. It is told when bytes arrive and reads

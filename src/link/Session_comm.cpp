@@ -1,13 +1,12 @@
 #include "link/Session_comm.h"
 
 #include <QCoreApplication>
-#include <QHostAddress>
-#include <QHostInfo>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "core/Codecs.h"
@@ -23,6 +22,7 @@
 #include "platform/Attente_evenements.h"
 #include "platform/Dialogues.h"
 #include "platform/Minuterie.h"
+#include "platform/Module_es.h"
 #include "platform/Ports_serie.h"
 #include "platform/Telephonie.h"
 
@@ -30,27 +30,36 @@ namespace {
 
 Liaison_modem* Modem = nullptr;
 
-// First IPv4 address of a dotted address or a name; null when none or when
-// `abandon` became true meanwhile.
-QHostAddress Resout_ipv4(const QString& hote, const std::function<bool()>& abandon) {
-  QHostAddress a;
-  if (hote.isEmpty()) return a;
-  if (a.setAddress(hote)) return a.protocol() == QAbstractSocket::IPv4Protocol ? a : QHostAddress();
+// First IPv4 address of a dotted address or a name (host order); none when
+// there is none or when `abandon` became true meanwhile.
+std::optional<quint32> Resout_ipv4(const QString& hote, const std::function<bool()>& abandon) {
+  if (hote.isEmpty()) return std::nullopt;
+  const es::Module* m = es::Module_es();
+  if (!m) {
+    qCDebug(Journal_liaison, "adresse introuvable : %s", qPrintable(es::Erreur_module()));
+    return std::nullopt;
+  }
+  quint32 v4 = 0;
+  switch (m->Analyse_adresse(hote, &v4)) {
+    case es::Genre_adresse::Ipv4:
+      return v4;
+    case es::Genre_adresse::Autre_protocole:
+      return std::nullopt;
+    case es::Genre_adresse::Pas_une_adresse:
+      break;
+  }
   QObject contexte;
   bool fini = false;
-  QHostInfo info;
-  QHostInfo::lookupHost(hote, &contexte, [&](const QHostInfo& i) {
-    info = i;
+  QList<quint32> adresses;
+  m->Cherche_hote(hote, &contexte, [&](const QList<quint32>& ipv4, const QString& erreur) {
+    if (!erreur.isEmpty()) qCDebug(Journal_liaison, "adresse introuvable : %s", qPrintable(erreur));
+    adresses = ipv4;
     fini = true;
   });
   Attente_evenements(
       10000, [&] { return fini || abandon(); }, Saisie::Prise);
-  if (!fini) return QHostAddress();
-  if (info.error() != QHostInfo::NoError)
-    qCDebug(Journal_liaison, "adresse introuvable : %s", qPrintable(info.errorString()));
-  for (const QHostAddress& r : info.addresses())
-    if (r.protocol() == QAbstractSocket::IPv4Protocol) return r;
-  return QHostAddress();
+  if (!fini || adresses.isEmpty()) return std::nullopt;
+  return adresses.front();
 }
 
 const uint8_t* Recu() { return Etat_liaison.Tampon_reception; }
@@ -365,21 +374,21 @@ bool Session_comm::Ouvre_port_serie() {
 bool Session_comm::Ouvre_tcp() {
   auto& e = Etat_liaison;
   const auto abandon = [this] { return ouverture_abandonnee_; };
-  const QHostAddress adresse = Resout_ipv4(Nom_hote().trimmed(), abandon);
+  const std::optional<quint32> adresse = Resout_ipv4(Nom_hote().trimmed(), abandon);
   if (ouverture_abandonnee_) return false;
-  if (adresse.isNull()) {
+  if (!adresse) {
     Info(QStringLiteral("Impossible de résoudre l'URL. Veuillez la vérifier"));
     Raison_ouverture(QStringLiteral("Impossible de résoudre l'URL. Veuillez la vérifier"));
     return false;
   }
-  const quint32 v4 = adresse.toIPv4Address();
+  const quint32 v4 = *adresse;
   e.Adresse_centrale[0] = uint8_t(v4 >> 24);
   e.Adresse_centrale[1] = uint8_t(v4 >> 16);
   e.Adresse_centrale[2] = uint8_t(v4 >> 8);
   e.Adresse_centrale[3] = uint8_t(v4);
   if (e.Type_liaison != Type_liaison_t::Fermee) return true;
   auto t = std::make_unique<Transport_tcp>();
-  const bool connecte = t->Connecte(adresse, Port_tcp(), Delai_connexion_tcp_ms, abandon);
+  const bool connecte = t->Connecte(v4, Port_tcp(), Delai_connexion_tcp_ms, abandon);
   if (ouverture_abandonnee_) return false;
   if (!connecte) {
     Info(QStringLiteral("Défaut d'ouverture de la communication"));

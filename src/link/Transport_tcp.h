@@ -1,12 +1,13 @@
 // TCP link to the central unit (IPv4, no Nagle delay, one write per frame).
 #pragma once
 
-#include <QHostAddress>
 #include <functional>
 
 #include "link/Transport.h"
 
-class QTcpSocket;
+namespace es {
+class Socket_tcp;
+}
 
 class Transport_tcp : public Transport {
   Q_OBJECT
@@ -14,12 +15,11 @@ class Transport_tcp : public Transport {
   explicit Transport_tcp(QObject* parent = nullptr);
   ~Transport_tcp() override;
 
-  // Connects, waiting at most `delai_ms` while the windows keep answering,
-  // or until `abandon` returns true. On failure the socket is closed and
-  // false returned.
-  bool Connecte(const QHostAddress& adresse, quint16 port, int delai_ms,
+  // Connects to `ipv4` (host order), waiting at most `delai_ms` while the
+  // windows keep answering, or until `abandon` returns true. On failure the
+  // socket is closed and false returned.
+  bool Connecte(quint32 ipv4, quint16 port, int delai_ms,
                 const std::function<bool()>& abandon = {});
-  QTcpSocket* Socket() const { return socket_; }
 
   Type_liaison_t Type() const override { return Type_liaison_t::Tcp; }
   bool Ouvert() const override;
@@ -30,5 +30,6 @@ class Transport_tcp : public Transport {
   void Ferme() override;
 
  private:
-  QTcpSocket* socket_;
+  // Null when the network module is missing: never connected.
+  es::Socket_tcp* socket_;
 };

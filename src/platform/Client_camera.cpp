@@ -2,14 +2,13 @@
 
 #include <QCryptographicHash>
 #include <QList>
-#include <QNetworkProxy>
 #include <QRandomGenerator>
-#include <QTcpSocket>
 #include <QUrl>
 #include <algorithm>
 #include <utility>
 
 #include "platform/Minuterie.h"
+#include "platform/Module_es.h"
 
 namespace {
 
@@ -65,20 +64,29 @@ bool Client_camera::Demande(const Requete_camera& r) {
 void Client_camera::Connecte() {
   // A kept connection with nothing pending carries the request; otherwise a
   // new one.
-  if (socket_ && socket_->state() == QAbstractSocket::ConnectedState &&
-      socket_->bytesAvailable() == 0) {
+  if (socket_ && socket_->Connectee() && socket_->Flux()->bytesAvailable() == 0) {
     reutilisee_ = true;
     Envoie();
     return;
   }
   Lache_connexion();
   reutilisee_ = false;
-  socket_ = new QTcpSocket(this);
-  socket_->setProxy(QNetworkProxy::NoProxy);
-  connect(socket_, &QTcpSocket::connected, this, &Client_camera::Envoie);
-  connect(socket_, &QTcpSocket::readyRead, this, &Client_camera::Lit);
-  connect(socket_, &QTcpSocket::errorOccurred, this, &Client_camera::Perdue);
-  socket_->connectToHost(requete_.hote, requete_.port);
+  socket_ = es::Cree_socket_tcp(this);
+  if (!socket_) {
+    // No network module: unreachable, told from the event loop as a refused
+    // connection would be.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (en_cours_ && !socket_) Conclut(Reponse_camera::Injoignable);
+        },
+        Qt::QueuedConnection);
+    return;
+  }
+  socket_->Sur_connexion = [this] { Envoie(); };
+  socket_->Sur_erreur = [this](es::Erreur_socket e) { Perdue(e); };
+  connect(socket_->Flux(), &QIODevice::readyRead, this, &Client_camera::Lit);
+  socket_->Connecte(requete_.hote, requete_.port);
 }
 
 void Client_camera::Envoie() {
@@ -91,7 +99,7 @@ void Client_camera::Envoie() {
   const QByteArray a = Autorisation();
   if (!a.isEmpty()) q += "Authorization: " + a + "\r\n";
   q += "Connection: keep-alive\r\nAccept: */*\r\n\r\n";
-  socket_->write(q);
+  socket_->Flux()->write(q);
 }
 
 void Client_camera::Renvoie() {
@@ -117,9 +125,12 @@ void Client_camera::Annule() {
 void Client_camera::Lache_connexion() {
   if (!socket_) return;
   // Closed once the socket's own signal, if any, is over.
-  QTcpSocket* s = std::exchange(socket_, nullptr);
-  s->disconnect(this);
-  s->deleteLater();
+  es::Socket_tcp* s = std::exchange(socket_, nullptr);
+  s->Sur_connexion = nullptr;
+  s->Sur_erreur = nullptr;
+  s->Sur_deconnexion = nullptr;
+  s->Flux()->disconnect(this);
+  s->Flux()->deleteLater();
 }
 
 void Client_camera::Envoie_sans_suite(const Requete_camera& r, QObject* parent) {
@@ -135,7 +146,7 @@ void Client_camera::Lit() {
     Lache_connexion();
     return;
   }
-  QByteArray d = socket_->readAll();
+  QByteArray d = socket_->Flux()->readAll();
   if (d.isEmpty()) return;
   recue_ = true;
   reponse_.Ajoute(std::move(d));
@@ -182,25 +193,20 @@ void Client_camera::Fin_reponse() {
     Conclut(statut == 401 ? Reponse_camera::Identifiants_refuses : Reponse_camera::Statut_http);
 }
 
-void Client_camera::Perdue(QAbstractSocket::SocketError e) {
+void Client_camera::Perdue(es::Erreur_socket e) {
   if (!en_cours_) {
     Lache_connexion();
     return;
   }
   // What came before the failure first; it may end the request, or answer a
   // challenge on a new connection.
-  QTcpSocket* const s = socket_;
-  if (s && s->bytesAvailable() > 0) Lit();
+  es::Socket_tcp* const s = socket_;
+  if (s && s->Flux()->bytesAvailable() > 0) Lit();
   if (!en_cours_ || socket_ != s) return;
   garder_ = false;
-  switch (e) {
-    case QAbstractSocket::ConnectionRefusedError:
-    case QAbstractSocket::HostNotFoundError:
-      return Conclut(Reponse_camera::Injoignable);
-    default:
-      break;
-  }
-  if (e == QAbstractSocket::RemoteHostClosedError && reponse_.Jusqu_a_la_fermeture() &&
+  if (e == es::Erreur_socket::Refusee || e == es::Erreur_socket::Hote_introuvable)
+    return Conclut(Reponse_camera::Injoignable);
+  if (e == es::Erreur_socket::Fermee_distante && reponse_.Jusqu_a_la_fermeture() &&
       reponse_.Fermeture() == Reponse_http::Evenement::Fin)
     return Fin_reponse();
   if (reutilisee_ && !recue_) {

@@ -7,7 +7,6 @@
 // and credentials stay the same.
 #pragma once
 
-#include <QAbstractSocket>
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -15,8 +14,11 @@
 
 #include "platform/Reponse_http.h"
 
-class QTcpSocket;
 class Minuterie;
+namespace es {
+class Socket_tcp;
+enum class Erreur_socket;
+}  // namespace es
 
 struct Requete_camera {
   QString hote;  // dotted IPv4
@@ -80,7 +82,7 @@ class Client_camera : public QObject {
   void Lit();
   void Analyse();
   void Fin_reponse();
-  void Perdue(QAbstractSocket::SocketError e);
+  void Perdue(es::Erreur_socket e);
   void Delai();
   void Lache_connexion();
   void Renvoie();
@@ -88,7 +90,7 @@ class Client_camera : public QObject {
   QByteArray Autorisation();
   void Conclut(Reponse_camera::Genre g);
 
-  QTcpSocket* socket_ = nullptr;
+  es::Socket_tcp* socket_ = nullptr;
   Minuterie* delai_;
   bool en_cours_ = false;
   Requete_camera requete_;

@@ -6,6 +6,7 @@
 #include "Banc_liaison.h"
 #include "app/Lance_Comm.h"
 #include "link/Decouverte.h"
+#include "platform/Module_es.h"
 #include "support/Pilote_temps.h"
 #include "support/Repondeur_decouverte.h"
 
@@ -24,7 +25,7 @@ TEST(Decouverte, LesReglagesParDefautSontLeBroadcastDuModule) {
   qunsetenv("BRIVANE_DECOUVERTE_PORT");
   qunsetenv("BRIVANE_DECOUVERTE_PORT_LOCAL");
   const Reglages_decouverte r = Reglages_decouverte_courants();
-  EXPECT_EQ(r.cible, QHostAddress(QHostAddress::Broadcast));
+  EXPECT_EQ(r.cible, 0xFFFFFFFFu);
   EXPECT_EQ(r.port_cible, 30718);
   EXPECT_EQ(r.port_local, 28672);
 }
@@ -49,7 +50,7 @@ TEST(Decouverte, ZeroUneEtDixSeptCentrales) {
     EXPECT_EQ(repondeur.Nb_requetes(), 1);
     EXPECT_EQ(repondeur.Derniere_requete(), QByteArray("\x00\x00\x00\xF6", 4));
     QStringList textes;
-    for (const QHostAddress& a : d.Trouvees()) textes.append(a.toString());
+    for (quint32 a : d.Trouvees()) textes.append(es::Texte_ipv4(a));
     EXPECT_EQ(textes, repondeur.Adresses().mid(0, 16));
   }
   // The blocking form waits for the same search.

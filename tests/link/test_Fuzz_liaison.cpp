@@ -13,7 +13,7 @@ TEST(Fuzz_liaison, CompteursDOctetsAuDelaDe2Puissance31) {
   Fausse_centrale centrale;
   ASSERT_TRUE(centrale.Ecoute_tcp());
   auto t = std::make_unique<Transport_tcp>();
-  ASSERT_TRUE(t->Connecte(QHostAddress(QHostAddress::LocalHost), centrale.Port(), 5000));
+  ASSERT_TRUE(t->Connecte(0x7F000001, centrale.Port(), 5000));
   Installe_transport(std::move(t));
   ASSERT_TRUE(Attend([&] { return centrale.Client_connecte(); }, 5000));
 

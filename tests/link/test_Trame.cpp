@@ -19,7 +19,7 @@ class Trame_brute : public ::testing::Test {
     Session_comm::Instance().Initialise();
     ASSERT_TRUE(centrale.Ecoute_tcp());
     auto t = std::make_unique<Transport_tcp>();
-    ASSERT_TRUE(t->Connecte(QHostAddress(QHostAddress::LocalHost), centrale.Port(), 5000));
+    ASSERT_TRUE(t->Connecte(0x7F000001, centrale.Port(), 5000));
     Installe_transport(std::move(t));
     ASSERT_TRUE(Attend([this] { return centrale.Client_connecte(); }, 5000));
   }

@@ -199,6 +199,10 @@ TEST(Lance_Comm, EchecsDOuverture) {
       {Type_connexion_t::Tcp_ip, 1, QString(),
        QStringLiteral("Impossible de résoudre l'URL. Veuillez la vérifier"),
        QStringLiteral("Impossible de résoudre l'URL. Veuillez la vérifier")},
+      // IPv6 is not for the central's module.
+      {Type_connexion_t::Tcp_ip, 1, QStringLiteral("::1"),
+       QStringLiteral("Impossible de résoudre l'URL. Veuillez la vérifier"),
+       QStringLiteral("Impossible de résoudre l'URL. Veuillez la vérifier")},
       {Type_connexion_t::Tcp_ip, 1, QStringLiteral("127.0.0.1"),
        QStringLiteral("Défaut d'ouverture de la communication"),
        QStringLiteral("Défaut d'ouverture de la communication")},

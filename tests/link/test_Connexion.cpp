@@ -78,6 +78,24 @@ TEST_F(Connexion_principale, AcquisitionSeulePuisPasConnecte) {
   EXPECT_EQ(Tag(), 0);
 }
 
+// A name is looked up and the link goes to its IPv4 address.
+TEST_F(Connexion_principale, UnNomDHoteMeneASonAdresseIpv4) {
+  // The lookup runs in real time, out of the clock's sight: the clock waits
+  // for the connection.
+  bool connectee = false;
+  pilote.Regle_calme([&] {
+    connectee = connectee || centrale.Client_connecte();
+    return connectee && Sans_reponse_attendue();
+  });
+  Ecrit_nom_hote(QStringLiteral("localhost"));
+  Script_dialogue(&TForm_Lance_Comm::acqu);
+  f->ConnexionClick();
+  EXPECT_EQ(Config_octets().left(64), centrale.Image().left(64));
+  const uint8_t boucle[4] = {127, 0, 0, 1};
+  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(Etat_liaison.Adresse_centrale), 4),
+            QByteArray(reinterpret_cast<const char*>(boucle), 4));
+}
+
 TEST_F(Connexion_principale, EngagementRemisAuMoteurPuisArretManuel) {
   Enregistre_moteur_exploitation(&moteur);
   Etat_liaison.Requete_en_attente = 0x33;

@@ -376,19 +376,13 @@ void TMainForm::Cree_barre_outils() {
 
   h->addStretch(1);
 
-  Cree_menus_pages();
-  lignes->addWidget(PageControl2);
-  lignes->addWidget(PageControl1);
   // From the keyboard: the menu choice, "Changer", then the tabs of the
-  // menu shown (arrows choose a tab).
+  // menu shown (arrows choose a tab; the page menus are made on first use).
   for (QWidget* w : {static_cast<QWidget*>(RadioButton_Inst),
                      static_cast<QWidget*>(RadioButton_Util), static_cast<QWidget*>(Changer_util)})
     w->setFocusPolicy(Qt::StrongFocus);
-  for (QTabBar* b : {PageControl2, PageControl1}) b->setFocusPolicy(Qt::StrongFocus);
   setTabOrder(RadioButton_Inst, RadioButton_Util);
   setTabOrder(RadioButton_Util, Changer_util);
-  setTabOrder(Changer_util, PageControl2);
-  setTabOrder(PageControl2, PageControl1);
 }
 
 void TMainForm::Ajuste_barre_outils(bool avec_menu) {
@@ -398,31 +392,41 @@ void TMainForm::Ajuste_barre_outils(bool avec_menu) {
   SpeedBar->setFixedHeight(hauteur);
 }
 
+QTabBar* Menu_pages::get() const {
+  if (!f_->Menu_installation_) f_->Cree_menus_pages();
+  return installation_ ? f_->Menu_installation_ : f_->Menu_utilisation_;
+}
+
 void TMainForm::Cree_menus_pages() {
   auto* installation = new Barre_menu(SpeedBar);
-  PageControl2 = installation;
-  PageControl2->setObjectName("PageControl2");
+  installation->setObjectName("PageControl2");
   for (const char* t :
        {"Noms", "Entrées", "Sorties", "Boucles surv.", "Groupes surv.", "Ent. Tech.", "Sort. Univ.",
         "X10", "Sondes T°", "Energie", "Cellule", "Alim, Divers", "Téléphone, IP", "SNMP, Syslog",
         "Telécom., SOS", "EIB/KNX-UD"})
-    PageControl2->addTab(QString::fromUtf8(t));
+    installation->addTab(QString::fromUtf8(t));
   auto* utilisation = new Barre_menu(SpeedBar);
-  PageControl1 = utilisation;
-  PageControl1->setObjectName("PageControl1");
+  utilisation->setObjectName("PageControl1");
   for (const char* t :
        {"Prog. Chauff/Clim", "Cons. Chauff/Clim", "Prog. Universelles", "Progr. Surveillance",
         "Contrôle d'accès", "Calendrier", "Scénarios", "Tél, IP, Caméras, Divers", "Exploitation",
         "Ecrans photos", "Ecrans Archit."})
-    PageControl1->addTab(QString::fromUtf8(t));
+    utilisation->addTab(QString::fromUtf8(t));
+  Menu_installation_ = installation;
+  Menu_utilisation_ = utilisation;
   auto* style = new Style_onglets;
   style->setParent(this);
-  for (QTabBar* b : {PageControl2, PageControl1}) {
+  auto* lignes = static_cast<QVBoxLayout*>(SpeedBar->layout());
+  for (QTabBar* b : {static_cast<QTabBar*>(installation), static_cast<QTabBar*>(utilisation)}) {
     b->setStyle(style);
     b->setExpanding(false);
     b->setElideMode(Qt::ElideNone);  // captions whole; arrows only on a narrow screen
     b->hide();
+    lignes->addWidget(b);
+    b->setFocusPolicy(Qt::StrongFocus);
   }
+  setTabOrder(Changer_util, installation);
+  setTabOrder(installation, utilisation);
   // A click on any tab, the chosen one included, shows its window in front
   // (created again when it was closed); so does a tab chosen from the
   // keyboard.
@@ -436,8 +440,8 @@ void TMainForm::Cree_menus_pages() {
     PageControl1->setCurrentIndex(i);
     PageControl1Change();
   };
-  connect(PageControl2, &QTabBar::tabBarClicked, this, choix_installation);
-  connect(PageControl1, &QTabBar::tabBarClicked, this, choix_utilisation);
+  connect(installation, &QTabBar::tabBarClicked, this, choix_installation);
+  connect(utilisation, &QTabBar::tabBarClicked, this, choix_utilisation);
   installation->choisi = choix_installation;
   utilisation->choisi = choix_utilisation;
 }

@@ -18,6 +18,24 @@ class QRadioButton;
 class QTabBar;
 class QToolButton;
 
+class TMainForm;
+
+// One of the two page-menu tab bars, as a pointer. Both bars are made on the
+// first use of either: hidden at start, their tabs wait until then.
+class Menu_pages {
+ public:
+  Menu_pages(TMainForm* f, bool installation) : f_(f), installation_(installation) {}
+  Menu_pages(const Menu_pages&) = delete;
+  Menu_pages& operator=(const Menu_pages&) = delete;
+  QTabBar* get() const;
+  operator QTabBar*() const { return get(); }
+  QTabBar* operator->() const { return get(); }
+
+ private:
+  TMainForm* f_;
+  bool installation_;
+};
+
 extern QString Titre_logiciel;    // caption prefix
 extern QString Version_logiciel;  // program version, empty when unknown
 extern QString Lecteur_depart;    // drive of the start directory (none on this system)
@@ -78,8 +96,8 @@ class TMainForm : public QMainWindow {
   QRadioButton* RadioButton_Inst = nullptr;
   QRadioButton* RadioButton_Util = nullptr;
   QPushButton* Changer_util = nullptr;
-  QTabBar* PageControl2 = nullptr;  // "Installation", 16 tabs
-  QTabBar* PageControl1 = nullptr;  // "Utilisation", 11 tabs
+  Menu_pages PageControl2{this, true};   // "Installation", 16 tabs
+  Menu_pages PageControl1{this, false};  // "Utilisation", 11 tabs
   QLineEdit* fenetre_info = nullptr;
   QLabel* Panneaux[3] = {nullptr, nullptr, nullptr};
 
@@ -132,6 +150,9 @@ class TMainForm : public QMainWindow {
   // The exit prompt; true when the program may end.
   bool Confirme_sortie(bool par_quitter);
 
+  friend class Menu_pages;
+  QTabBar* Menu_installation_ = nullptr;
+  QTabBar* Menu_utilisation_ = nullptr;
   QWidget* Ligne_boutons_ = nullptr;
   QMdiArea* Zone_mdi_ = nullptr;
   bool Sortie_confirmee_ = false;

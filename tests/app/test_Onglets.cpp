@@ -211,3 +211,19 @@ TEST_F(Onglets, AuClavierUnePageDInstallationSOuvre) {
   ASSERT_TRUE(QTest::qWaitFor([this] { return f->RadioButton_Util->isChecked(); }, 5000));
   EXPECT_EQ(Page_active, 17);
 }
+
+TEST_F(Onglets, LesMenusDePagesSeFontAuPremierChoix) {
+  // Hidden at start, they are not made before.
+  EXPECT_EQ(f->findChild<QTabBar*>(QStringLiteral("PageControl2")), nullptr);
+  EXPECT_EQ(f->findChild<QTabBar*>(QStringLiteral("PageControl1")), nullptr);
+  f->RadioButton_Util->click();
+  QCoreApplication::processEvents();
+  QTabBar* utilisation = f->findChild<QTabBar*>(QStringLiteral("PageControl1"));
+  ASSERT_NE(utilisation, nullptr);
+  EXPECT_EQ(utilisation, static_cast<QTabBar*>(f->PageControl1));
+  EXPECT_TRUE(utilisation->isVisible());
+  EXPECT_FALSE(f->PageControl2->isVisible());
+  // From the keyboard: "Changer", then the tabs of the menus.
+  EXPECT_EQ(f->Changer_util->nextInFocusChain(), static_cast<QTabBar*>(f->PageControl2));
+  EXPECT_EQ(f->PageControl2->nextInFocusChain(), utilisation);
+}

@@ -31,9 +31,12 @@ class Image_accueil : public QWidget {
   void paintEvent(QPaintEvent*) override {
     const QRect dessin =
         QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, Taille_dessin, rect());
-    QPainter(this).drawPixmap(dessin.topLeft() + Origine_image,
-                              Image_ressource(QStringLiteral("IMG_ACCUEIL")));
+    QPainter(this).drawImage(dessin.topLeft() + Origine_image, image_);
   }
+
+ private:
+  // Kept in the program as pixels: drawn from there, never copied.
+  const QImage image_ = Image_ressource_lue(QStringLiteral("IMG_ACCUEIL"));
 };
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "eib/Info_RE.h"
 #include "install_power/info_SNMP.h"
 #include "install_power/info_Syslog.h"
-#include "kit/Images.h"
 #include "kit/Molette.h"
 #include "platform/Bulles.h"
 #include "platform/Dialogues.h"
@@ -29,9 +28,6 @@ TMainForm* Cree_fenetres_depart() {
   QApplication::setApplicationName(QStringLiteral("Brivane"));
   Installe_regle_molette();
   Installe_style_programme();
-  // The welcome picture decodes while the main window is made.
-  Prepare_image_ressource(QStringLiteral("IMG_ACCUEIL"));
-  Attends_chargement_polices();
   auto* principale = new TMainForm;
   principale->Ajoute_fenetre(new TForm_Accueil);
   // The five help windows are not made here: no window shown at start needs

@@ -50,6 +50,7 @@
 #include "link/Liaison.h"
 #include "platform/Bulles.h"
 #include "platform/Dialogues.h"
+#include "platform/Polices.h"
 #include "platform/Version.h"
 #include "supervision/Exploitation.h"
 
@@ -350,6 +351,8 @@ void TMainForm::Cree_barre_outils() {
   connect(Connexion, &QToolButton::clicked, this, &TMainForm::ConnexionClick);
   h->addSpacing(12);
 
+  // The first text measured: the fonts must have been read.
+  Attends_chargement_polices();
   Groupe_menu = new QGroupBox(QStringLiteral(" Menu : "), Ligne_boutons_);
   Groupe_menu->setObjectName("Groupe_menu");
   auto* g = new QHBoxLayout(Groupe_menu);

@@ -9,10 +9,9 @@
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
-#include <future>
-#include <utility>
 
 #include "kit/Controles_page.h"
+#include "platform/Images_brutes.h"
 
 // At namespace scope, as the resource initialiser must be: the call also
 // links the pictures in, since nothing else refers to them in the library.
@@ -92,43 +91,20 @@ Etat_affiche& Etat_de(QWidget* controle) {
 
 }  // namespace
 
-namespace {
-
 // Our pictures are PNG files: read as such, without asking every image
-// plugin of the system whether it knows the file.
-QImage Lit_image(const QString& nom) {
+// plugin of the system whether it knows the file. Those of the windows shown
+// at start are kept as pixels.
+QImage Image_ressource_lue(const QString& nom) {
+  if (QImage gardee = Image_gardee(nom); !gardee.isNull()) return gardee;
   QImageReader lecteur(Chemin_image(nom), "png");
   lecteur.setAutoDetectImageFormat(false);
   return lecteur.read();
 }
 
-// Pictures being decoded on another thread, by name; window thread only.
-QHash<QString, std::shared_future<QImage>>& En_preparation() {
-  static QHash<QString, std::shared_future<QImage>> f;
-  return f;
-}
-
-}  // namespace
-
-void Prepare_image_ressource(const QString& nom) {
-  (void)Chemin_image(nom);  // resources registered on this thread first
-  if (!En_preparation().contains(nom))
-    En_preparation().insert(nom, std::async(std::launch::async, Lit_image, nom).share());
-}
-
 const QPixmap& Image_ressource(const QString& nom) {
   static QHash<QString, QPixmap> cache;
   auto it = cache.find(nom);
-  if (it == cache.end()) {
-    QImage image;
-    if (auto f = En_preparation().find(nom); f != En_preparation().end()) {
-      image = f->get();
-      En_preparation().erase(f);
-    } else {
-      image = Lit_image(nom);
-    }
-    it = cache.insert(nom, QPixmap::fromImage(std::move(image)));
-  }
+  if (it == cache.end()) it = cache.insert(nom, QPixmap::fromImage(Image_ressource_lue(nom)));
   return *it;
 }
 

@@ -1,6 +1,7 @@
 // Pictures by name and the state colours of controls. Pictures are our own
-// drawings kept in the program's resources (":/images/<name>.png"); an unknown
-// name gives an empty picture. The name of the picture and the Windows colour
+// drawings kept in the program's resources (":/images/<name>.png"), those of
+// the windows shown at start also as pixels; an unknown name gives an empty
+// picture. The name of the picture and the Windows colour
 // are kept beside each control so that the state can be read back.
 #pragma once
 
@@ -13,9 +14,9 @@ class QWidget;
 // The picture of `nom`, loaded once, as drawn (symbols keep their magenta
 // key colour 0xFF00FF for the code that copies them onto other pictures).
 const QPixmap& Image_ressource(const QString& nom);
-// Starts decoding picture `nom` on another thread, so that a window made
-// meanwhile finds it ready in Image_ressource (which waits for it otherwise).
-void Prepare_image_ressource(const QString& nom);
+// The same picture as read, in the format read: one of the windows shown at
+// start is used in place, neither decoded nor copied.
+QImage Image_ressource_lue(const QString& nom);
 // True when the program's resources hold a picture of that name.
 bool Image_existe(const QString& nom);
 

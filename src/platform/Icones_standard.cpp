@@ -9,10 +9,15 @@
 #include <QStyleOption>
 #include <initializer_list>
 
+#include "platform/Images_brutes.h"
+
 namespace {
 
-// One of the toolkit's own compiled-in pictures, read as PNG.
+// One of the toolkit's own compiled-in pictures: kept as pixels when the
+// windows shown at start draw it, read as PNG otherwise.
 QPixmap Lit_png(const char* chemin) {
+  if (QImage gardee = Image_gardee(QLatin1String(chemin)); !gardee.isNull())
+    return QPixmap::fromImage(gardee);
   QImageReader lecteur(QString::fromLatin1(chemin), "png");
   lecteur.setAutoDetectImageFormat(false);
   return QPixmap::fromImage(lecteur.read());

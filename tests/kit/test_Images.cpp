@@ -1,5 +1,6 @@
 // Pictures by name: every name the sources use is drawn, every drawing loads,
-// and the magenta key of symbols is transparent only where they are shown.
+// the magenta key of symbols is transparent only where they are shown, and
+// the pictures kept as pixels are those of their files.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <algorithm>
 
 #include "kit/Images.h"
+#include "platform/Images_brutes.h"
 
 namespace {
 
@@ -104,12 +106,35 @@ TEST(Images, CleMagentaTransparenteSeulementALAffichage) {
   EXPECT_EQ(Image_de(&l), QStringLiteral("IMG_GACHE_ON"));
 }
 
-TEST(Images, ImagePrepareeIdentiqueAuFichier) {
-  // Decoded on another thread, asked twice: the picture of the file.
-  const QString nom = QStringLiteral("IMG_LOGO");
-  Prepare_image_ressource(nom);
-  Prepare_image_ressource(nom);
-  const QImage attendue = QPixmap(QStringLiteral(":/images/IMG_LOGO.png")).toImage();
-  ASSERT_FALSE(attendue.isNull());
-  EXPECT_EQ(Image_ressource(nom).toImage(), attendue);
+// The pictures kept as pixels are those their files give, the same pixmap
+// once shown; a kept picture changed by its user is copied first.
+TEST(Images, ImagesGardeesIdentiquesAuxFichiers) {
+  ASSERT_GT(Nombre_images_brutes, 0);
+  QSet<QString> cles;
+  for (int i = 0; i < Nombre_images_brutes; ++i) {
+    const QString cle = QString::fromLatin1(Images_brutes[i].cle);
+    cles.insert(cle);
+    const QString chemin = cle.startsWith(':') ? cle : QStringLiteral(":/images/%1.png").arg(cle);
+    QImage fichier(chemin);
+    ASSERT_FALSE(fichier.isNull()) << chemin.toStdString();
+    if (fichier.format() != QImage::Format_RGB32 && fichier.format() != QImage::Format_ARGB32)
+      fichier = fichier.convertToFormat(fichier.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                  : QImage::Format_RGB32);
+    const QImage gardee = Image_gardee(cle);
+    EXPECT_EQ(gardee, fichier) << chemin.toStdString();
+    EXPECT_EQ(QPixmap::fromImage(gardee).toImage(), QPixmap(chemin).toImage())
+        << chemin.toStdString();
+  }
+  // The welcome picture and the tool bar's are among them.
+  for (const char* n : {"IMG_ACCUEIL", "IMG_OUTIL_NOUVEAU", "IMG_COMM_REPOS"})
+    EXPECT_TRUE(cles.contains(QLatin1String(n))) << n;
+  EXPECT_EQ(Image_ressource_lue(QStringLiteral("IMG_ACCUEIL")).constBits(),
+            Image_gardee(u"IMG_ACCUEIL").constBits());
+  EXPECT_TRUE(Image_gardee(u"IMG_INCONNUE").isNull());
+
+  QImage changee = Image_gardee(u"IMG_ACCUEIL");
+  const QRgb avant = changee.pixel(0, 0);
+  changee.setPixel(0, 0, ~avant);
+  EXPECT_EQ(changee.pixel(0, 0), ~avant | 0xFF000000u);
+  EXPECT_EQ(Image_gardee(u"IMG_ACCUEIL").pixel(0, 0), avant);
 }

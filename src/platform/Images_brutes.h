@@ -1,0 +1,20 @@
+// Pictures kept in the program as pixels, made from their files when the
+// program is built: those the windows shown at start draw, which are then
+// neither decoded nor copied at start.
+#pragma once
+
+#include <QAnyStringView>
+#include <QImage>
+
+struct Image_brute {
+  const char* cle;  // the picture's name, or the toolkit's resource path
+  int largeur, hauteur;
+  int format;  // QImage::Format, as the PNG reader gives it
+  const unsigned char* pixels;
+};
+extern const Image_brute Images_brutes[];
+extern const int Nombre_images_brutes;
+
+// The picture kept under `cle`, in place (read only: a change to it copies
+// it first); a null picture when none is.
+QImage Image_gardee(QAnyStringView cle);

@@ -160,15 +160,16 @@ const Masque_trace& Masque(int type, int partie, int angle, double zoom, QSize t
     dessin(p);
   }
   Masque_trace trace;
+  const int largeur = m.width();
   for (int y = 0; y < m.height(); ++y) {
     const uchar* l = m.constScanLine(y);
-    for (int x = 0; x < m.width();) {
+    for (int x = 0; x < largeur;) {
       if (!l[x]) {
         ++x;
         continue;
       }
       const int debut = x;
-      while (x < m.width() && l[x]) ++x;
+      while (x < largeur && l[x]) ++x;
       trace.push_back({y, debut, x});
     }
   }
@@ -240,8 +241,9 @@ QImage Elargie(const QImage& symbole) {
 // letters, values and marks come back at every rebuild of a plan: each text
 // is laid out once.
 void Ecrit(QPainter& p, int x, int y, const QString& texte) {
-  static QHash<QString, QStaticText> textes;
-  const QString cle = p.font().key() + QChar(0) + texte;
+  // By font and text: the font hashes and compares as it is, no key written.
+  static QHash<std::pair<QFont, QString>, QStaticText> textes;
+  const std::pair<QFont, QString> cle(p.font(), texte);
   auto it = textes.constFind(cle);
   if (it == textes.constEnd()) {
     if (textes.size() > 2000) textes.clear();

@@ -49,6 +49,9 @@ Plan_dessins::Plan_dessins(QWidget* parent) : QWidget(parent) {
   setFixedSize(Taille_plan, Taille_plan);
   Fond = QImage(Taille_plan, Taille_plan, QImage::Format_RGB32);
   Fond.fill(Qt::white);
+  // The plan, of the widget's size, covers every pixel it is asked for: no
+  // background is filled under it first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
 }
 

@@ -24,8 +24,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   fuzz::Dans_dossier_travail dossier;
   Reinitialise_param_logiciel();
   if (!fuzz::Rejeu_param_logiciel(donnees, taille)) return 0;
-  // Read again, as the program left it, and check what it must hold.
-  if (!Ouvre_param_logiciel()) {
+  // Read again, as the program left it, and check what it must hold. The
+  // lock was once seen refused, then free a moment later, with nothing here
+  // holding the file: a process forked meanwhile keeps this process's open
+  // files until it starts its own program. A lock still held after a
+  // moment is a fault.
+  bool ouvert = Ouvre_param_logiciel();
+  for (int essai = 0; !ouvert && errno == EWOULDBLOCK && essai < 200; ++essai) {
+    ::usleep(1000);
+    ouvert = Ouvre_param_logiciel();
+  }
+  if (!ouvert) {
     // Which step refused, for the log: the reason of the failed call, then
     // each step tried again.
     const int e_ouvre = errno;

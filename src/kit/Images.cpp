@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QIcon>
 #include <QImage>
-#include <QImageReader>
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
@@ -91,15 +90,8 @@ Etat_affiche& Etat_de(QWidget* controle) {
 
 }  // namespace
 
-// Our pictures are PNG files: read as such, without asking every image
-// plugin of the system whether it knows the file. Those of the windows shown
-// at start are kept as pixels.
-QImage Image_ressource_lue(const QString& nom) {
-  if (QImage gardee = Image_gardee(nom); !gardee.isNull()) return gardee;
-  QImageReader lecteur(Chemin_image(nom), "png");
-  lecteur.setAutoDetectImageFormat(false);
-  return lecteur.read();
-}
+// Those of the windows shown at start are kept as pixels.
+QImage Image_ressource_lue(const QString& nom) { return Image_png(nom, Chemin_image(nom)); }
 
 const QPixmap& Image_ressource(const QString& nom) {
   static QHash<QString, QPixmap> cache;

@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QStyleOption>
@@ -13,14 +12,9 @@
 
 namespace {
 
-// One of the toolkit's own compiled-in pictures: kept as pixels when the
-// windows shown at start draw it, read as PNG otherwise.
+// One of the toolkit's own compiled-in pictures.
 QPixmap Lit_png(const char* chemin) {
-  if (QImage gardee = Image_gardee(QLatin1String(chemin)); !gardee.isNull())
-    return QPixmap::fromImage(gardee);
-  QImageReader lecteur(QString::fromLatin1(chemin), "png");
-  lecteur.setAutoDetectImageFormat(false);
-  return QPixmap::fromImage(lecteur.read());
+  return QPixmap::fromImage(Image_png(QLatin1String(chemin), QString::fromLatin1(chemin)));
 }
 
 // The pictures in the order the style adds them; null when one is missing.

@@ -11,11 +11,11 @@
 //     reference: the plain decode at the scale the program picks for that
 //     picture, then the same smooth scaling to the picture's size, run as
 //     the program runs it (one task per picture on the thread pool, all at
-//     once) (target <= 1.2 x). Program and reference run in turn, round
-//     after round, and the ratio is the median of each round's ratio, so
-//     that both are compared under the same load on the machine. Measured
-//     for the six pictures refreshed
-//     together and for the zoom view of one camera; the worst is the figure.
+//     once) (target <= 1.2 x). Program and reference run in turn, by short
+//     blocks of rounds, and the ratio is the median of the blocks' ratios,
+//     so that both are compared under the same load on the machine. Measured
+//     for the six pictures refreshed together and for the zoom view of one
+//     camera; the worst is the figure.
 //     Printed too: the window thread's share, the wall time from the request
 //     to the last picture painted, the reference alone on one thread.
 // Figures, not a test.
@@ -201,52 +201,61 @@ struct Pas {
   int echelle = 1;
 };
 
-// `n` rounds of the stills of `images`, each asked by `demande` and waited
-// for until all are painted.
+// The stills of `images`, each round asked by `demande` and waited for until
+// all are painted, beside the reference. Program and reference run in turn
+// by blocks of rounds, so that both see the same load on the machine, and
+// each runs as it runs in use, one still after the other, not cooled down
+// by the other's work in between. The ratio is the median of the blocks'
+// ratios of medians; the first block warms up (connections opened, caches
+// filled) and is not counted.
 template <class F>
 Pas Mesure(Application_guet& app, const QByteArray& still, std::vector<QLabel*> images, F demande,
-           int n) {
+           int blocs, int tours) {
   Pas p;
   p.cible = images.front()->contentsRect().size();
   const QImage entete = jpeg::Decode(still);
   p.echelle = jpeg::Echelle(entete.size(), p.cible);
+  const double n_images = double(images.size());
   std::vector<double> cpu, fen, mur, ref, seul, rapports;
-  for (int k = 0; k < n + 3; ++k) {
-    app.Guette(images);
-    const double c0 = Cpu_processus_ms(), f0 = Cpu_fil_ms();
-    QElapsedTimer t;
-    t.start();
-    demande();
-    if (!Attend([&] { return app.nouvelles >= int(images.size()); }, 30000, 250)) return p;
-    const double m = double(t.nsecsElapsed()) / 1e6;
-    const double c = (Cpu_processus_ms() - c0) / double(images.size());
-    const double f = (Cpu_fil_ms() - f0) / double(images.size());
-    // The reference in turn, so that both see the same load on the machine,
-    // run as the program runs it: one task per picture on the thread pool,
-    // all at once. Qt may share a smooth scaling among the threads of its
-    // pool: the process's time counts them.
+  for (int b = 0; b <= blocs; ++b) {
+    std::vector<double> c_bloc, r_bloc;
+    for (int k = 0; k < tours; ++k) {
+      app.Guette(images);
+      const double c0 = Cpu_processus_ms(), f0 = Cpu_fil_ms();
+      QElapsedTimer t;
+      t.start();
+      demande();
+      if (!Attend([&] { return app.nouvelles >= int(images.size()); }, 30000, 250)) return p;
+      const double m = double(t.nsecsElapsed()) / 1e6;
+      c_bloc.push_back((Cpu_processus_ms() - c0) / n_images);
+      if (b == 0) continue;
+      cpu.push_back(c_bloc.back());
+      fen.push_back((Cpu_fil_ms() - f0) / n_images);
+      mur.push_back(m);
+    }
+    // The reference run as the program runs it: one task per picture on the
+    // thread pool, all at once. Qt may share a smooth scaling among the
+    // threads of its pool: the process's time counts them.
     // Waited for on a semaphore: QThreadPool::waitForDone() would also end
-    // the pool's threads, and the program would pay for new ones each round.
-    const double r0 = Cpu_processus_ms();
-    QSemaphore faites;
-    for (size_t i = 0; i < images.size(); ++i)
-      QThreadPool::globalInstance()->start([&still, &p, &faites] {
-        (void)Decode_et_echelle(still, p.echelle, p.cible);
-        faites.release();
-      });
-    faites.acquire(int(images.size()));
-    const double r = (Cpu_processus_ms() - r0) / double(images.size());
+    // the pool's threads, and the program would pay for new ones each block.
+    for (int k = 0; k < tours; ++k) {
+      const double r0 = Cpu_processus_ms();
+      QSemaphore faites;
+      for (size_t i = 0; i < images.size(); ++i)
+        QThreadPool::globalInstance()->start([&still, &p, &faites] {
+          (void)Decode_et_echelle(still, p.echelle, p.cible);
+          faites.release();
+        });
+      faites.acquire(int(images.size()));
+      r_bloc.push_back((Cpu_processus_ms() - r0) / n_images);
+      if (b > 0) ref.push_back(r_bloc.back());
+    }
     // And one at a time on this thread, for information.
     const double s0 = Cpu_processus_ms();
     (void)Decode_et_echelle(still, p.echelle, p.cible);
-    const double un = Cpu_processus_ms() - s0;
-    if (k < 3) continue;  // warm-up: connections opened, caches filled
-    cpu.push_back(c);
-    fen.push_back(f);
-    mur.push_back(m);
-    ref.push_back(r);
-    rapports.push_back(c / r);
-    seul.push_back(un);
+    if (b == 0) continue;
+    seul.push_back(Cpu_processus_ms() - s0);
+    rapports.push_back(Mediane(c_bloc) / Mediane(r_bloc));
   }
   p.cpu_ms = Mediane(cpu);
   p.mur_ms = Mediane(mur);
@@ -260,7 +269,7 @@ Pas Mesure(Application_guet& app, const QByteArray& still, std::vector<QLabel*> 
 void Imprime(const char* vue, const Pas& p) {
   std::printf(
       "  (b) %s, picture %dx%d (decoded at 1/%d): %.2f ms of processor per still shown = "
-      "%.2f x plain decode + scaling run the same way (%.2f ms; ratio: median of the rounds' "
+      "%.2f x plain decode + scaling run the same way (%.2f ms; ratio: median of the blocks' "
       "ratios); target <= 1.2 x\n"
       "      of which the window's thread %.2f ms; request to the last picture painted %.2f ms; "
       "plain decode + scaling alone on one thread %.2f ms\n",
@@ -327,7 +336,7 @@ int main(int argc, char** argv) {
 
     const Pas six = Mesure(
         app, still, {fenetre.img_Camera.begin(), fenetre.img_Camera.end()},
-        [&] { fenetre.Rafraichit_cameras(); }, 30);
+        [&] { fenetre.Rafraichit_cameras(); }, 7, 8);
     if (six.cpu_ms < 0) {
       std::printf("  (b) the six stills did not show\n");
       return 1;
@@ -339,7 +348,7 @@ int main(int argc, char** argv) {
     fenetre.timer_actualisationZoom->setEnabled(false);
     QCoreApplication::processEvents();
     const Pas zoom = Mesure(
-        app, still, {fenetre.img_zoom}, [&] { fenetre.Rafraichit_zoom(); }, 30);
+        app, still, {fenetre.img_zoom}, [&] { fenetre.Rafraichit_zoom(); }, 7, 8);
     if (zoom.cpu_ms < 0) {
       std::printf("  (b) the zoom view did not show\n");
       return 1;

@@ -1,0 +1,30 @@
+#include "kit/Image_camera.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QRegion>
+
+Image_camera::Image_camera(QWidget* parent) : QLabel(parent) {
+  setScaledContents(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Image_camera::paintEvent(QPaintEvent* e) {
+  const QPixmap image = pixmap();
+  const QRect contenu = contentsRect();
+  QPainter p(this);
+  const QBrush fond = palette().brush(backgroundRole());
+  if (image.isNull() || image.deviceIndependentSize() != QSizeF(contenu.size())) {
+    // No picture, or one of another size: the background, then the label's
+    // own drawing (its scaled copy kept).
+    p.fillRect(rect(), fond);
+    p.end();
+    QLabel::paintEvent(e);
+    return;
+  }
+  p.drawPixmap(contenu.topLeft(), image);
+  p.setClipRegion(QRegion(rect()).subtracted(contenu));
+  p.fillRect(rect(), fond);
+  p.setClipping(false);
+  drawFrame(&p);
+}

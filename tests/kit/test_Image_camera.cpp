@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+
+#include "kit/Image_camera.h"
+
+namespace {
+
+// The widget drawn on a picture filled first with a colour no look uses:
+// whatever it does not paint keeps that colour.
+QImage Rendu(QWidget* w) {
+  QImage i(w->size(), QImage::Format_RGB32);
+  i.fill(QColor(1, 254, 3));
+  w->render(&i, {}, {}, QWidget::DrawChildren);
+  return i;
+}
+
+// A still of `taille`: a gradient, so that a picture drawn shifted, cut or
+// stretched the wrong way shows.
+QPixmap Still(QSize taille) {
+  QImage i(taille, QImage::Format_RGB32);
+  for (int y = 0; y < i.height(); ++y)
+    for (int x = 0; x < i.width(); ++x)
+      i.setPixel(x, y, qRgb(x * 255 / i.width(), y * 255 / i.height(), 90));
+  return QPixmap::fromImage(i);
+}
+
+}  // namespace
+
+// Without a picture, with one of its contents' size and with one to stretch,
+// in every frame it is given: the pixels of a label that fills its background
+// and stretches its contents, every pixel painted by the picture itself.
+TEST(Image_camera, CommeUnLibelleEtireQuiPeintToutSonFond) {
+  QWidget fenetre;
+  auto* l = new QHBoxLayout(&fenetre);
+  auto* image = new Image_camera;
+  auto* temoin = new QLabel;
+  temoin->setScaledContents(true);
+  temoin->setAutoFillBackground(true);
+  for (QLabel* x : {static_cast<QLabel*>(image), temoin}) {
+    x->setFixedSize(162, 122);
+    l->addWidget(x);
+  }
+  fenetre.show();
+  const QSize contenu_box(160, 120);
+  struct Cas {
+    const char* nom;
+    int cadre;
+    std::optional<QSize> still;  // none: no picture
+  };
+  const Cas cas[] = {
+      {"aucune image, cadre", QFrame::Box, std::nullopt},
+      {"image à la taille, cadre", QFrame::Box, contenu_box},
+      {"image à étirer, cadre", QFrame::Box, QSize(8, 6)},
+      {"image à la taille, creux", QFrame::Panel | QFrame::Sunken, contenu_box},
+      {"image à la taille, sans cadre", QFrame::NoFrame, QSize(162, 122)},
+      {"image plus grande, sans cadre", QFrame::NoFrame, QSize(400, 300)},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    for (QLabel* x : {static_cast<QLabel*>(image), temoin}) {
+      x->setFrameStyle(c.cadre);
+      if (c.still)
+        x->setPixmap(Still(*c.still));
+      else
+        x->clear();
+    }
+    EXPECT_EQ(Rendu(image), Rendu(temoin));
+  }
+}

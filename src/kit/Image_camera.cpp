@@ -25,6 +25,5 @@ void Image_camera::paintEvent(QPaintEvent* e) {
   p.drawPixmap(contenu.topLeft(), image);
   p.setClipRegion(QRegion(rect()).subtracted(contenu));
   p.fillRect(rect(), fond);
-  p.setClipping(false);
-  drawFrame(&p);
+  drawFrame(&p);  // inside the same ring
 }

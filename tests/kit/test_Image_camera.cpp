@@ -4,8 +4,8 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QPixmap>
+#include <optional>
 
 #include "kit/Image_camera.h"
 

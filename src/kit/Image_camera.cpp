@@ -1,5 +1,6 @@
 #include "kit/Image_camera.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QRegion>
@@ -23,6 +24,8 @@ void Image_camera::paintEvent(QPaintEvent* e) {
     return;
   }
   p.drawPixmap(contenu.topLeft(), image);
+  // A new still repaints its contents only: the frame around is left as is.
+  if (contenu.contains(e->rect())) return;
   p.setClipRegion(QRegion(rect()).subtracted(contenu));
   p.fillRect(rect(), fond);
   drawFrame(&p);  // inside the same ring

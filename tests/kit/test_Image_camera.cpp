@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
 #include <optional>
 
 #include "kit/Image_camera.h"
@@ -71,5 +72,39 @@ TEST(Image_camera, CommeUnLibelleEtireQuiPeintToutSonFond) {
         x->clear();
     }
     EXPECT_EQ(Rendu(image), Rendu(temoin));
+  }
+}
+
+// What the window shows after a new still repaints the contents only: the
+// frame drawn before stays right, also when the frame changed in between.
+TEST(Image_camera, UneNouvelleImageLaisseLeCadreMontre) {
+  QWidget fenetre;
+  auto* l = new QHBoxLayout(&fenetre);
+  auto* image = new Image_camera;
+  auto* temoin = new QLabel;
+  temoin->setScaledContents(true);
+  temoin->setAutoFillBackground(true);
+  for (QLabel* x : {static_cast<QLabel*>(image), temoin}) {
+    x->setFixedSize(162, 122);
+    x->setFrameStyle(QFrame::Box);
+    x->setPixmap(Still(QSize(160, 120)));
+    l->addWidget(x);
+  }
+  fenetre.show();
+  const auto montre = [&fenetre](QWidget* w) {
+    QCoreApplication::processEvents();
+    return fenetre.screen()->grabWindow(fenetre.winId()).copy(w->geometry()).toImage();
+  };
+  const QSize tailles[] = {QSize(160, 120), QSize(40, 30)};
+  for (int cadre : {int(QFrame::Panel | QFrame::Sunken), int(QFrame::Box)}) {
+    for (const QSize& t : tailles) {
+      SCOPED_TRACE(t.width());
+      for (QLabel* x : {static_cast<QLabel*>(image), temoin}) {
+        x->setFrameStyle(cadre);
+        QCoreApplication::processEvents();
+        x->setPixmap(Still(t).transformed(QTransform().rotate(180)));
+      }
+      EXPECT_EQ(montre(image), montre(temoin));
+    }
   }
 }

@@ -201,6 +201,11 @@ struct Pas {
   int echelle = 1;
 };
 
+// Blocks counted and rounds per block. With 7 blocks, one block's ratio
+// caught by the machine changing pace could still move the median: one row
+// went from 1.14 to 1.23 between runs; with 21, from 1.14 to 1.18.
+constexpr int Blocs = 21, Tours = 8;
+
 // The stills of `images`, each round asked by `demande` and waited for until
 // all are painted, beside the reference. Program and reference run in turn
 // by blocks of rounds, so that both see the same load on the machine, and
@@ -336,7 +341,7 @@ int main(int argc, char** argv) {
 
     const Pas six = Mesure(
         app, still, {fenetre.img_Camera.begin(), fenetre.img_Camera.end()},
-        [&] { fenetre.Rafraichit_cameras(); }, 7, 8);
+        [&] { fenetre.Rafraichit_cameras(); }, Blocs, Tours);
     if (six.cpu_ms < 0) {
       std::printf("  (b) the six stills did not show\n");
       return 1;
@@ -348,7 +353,7 @@ int main(int argc, char** argv) {
     fenetre.timer_actualisationZoom->setEnabled(false);
     QCoreApplication::processEvents();
     const Pas zoom = Mesure(
-        app, still, {fenetre.img_zoom}, [&] { fenetre.Rafraichit_zoom(); }, 7, 8);
+        app, still, {fenetre.img_zoom}, [&] { fenetre.Rafraichit_zoom(); }, Blocs, Tours);
     if (zoom.cpu_ms < 0) {
       std::printf("  (b) the zoom view did not show\n");
       return 1;

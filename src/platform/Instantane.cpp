@@ -39,6 +39,8 @@ bool Ecrit_instantane(const QString& cible, const QByteArray& corps) {
   }
   // No sync to disk: a snapshot lost in a power cut costs nothing, a sync on
   // every still would stall the window.
-  ecrit = ecrit && reste == 0 && ::ftruncate(fd, off_t(corps.size())) == 0;
+  // Cut only when the last still was longer.
+  ecrit = ecrit && reste == 0 &&
+          (etat.st_size <= off_t(corps.size()) || ::ftruncate(fd, off_t(corps.size())) == 0);
   return ::close(fd) == 0 && ecrit;
 }

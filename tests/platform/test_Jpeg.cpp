@@ -166,11 +166,16 @@ TEST(Instantane, nom_des_entiers_et_fichier_remplace_entier) {
 
   const QString dossier = QDir::currentPath();
   const QString chemin = dossier + QStringLiteral("/192.168.1.30-80.jpg");
-  ASSERT_TRUE(Ecrit_instantane(chemin, "premier still, plus long"));
-  ASSERT_TRUE(Ecrit_instantane(chemin, "second"));
-  QFile f(chemin);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_EQ(f.readAll(), QByteArray("second"));
+  // Shorter, longer, of the same length, empty, then shorter than before:
+  // the file is always the last body, byte for byte.
+  for (const char* corps : {"premier still, plus long", "second", "un troisième, plus long.",
+                            "un quatrième, aussi long", "", "x"}) {
+    SCOPED_TRACE(corps);
+    ASSERT_TRUE(Ecrit_instantane(chemin, corps));
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray(corps));
+  }
   // No temporary file left behind.
   EXPECT_EQ(QDir(dossier).entryList(QDir::Files), QStringList{"192.168.1.30-80.jpg"});
 

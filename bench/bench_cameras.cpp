@@ -203,7 +203,7 @@ struct Pas {
 
 // Blocks counted and rounds per block. With 7 blocks, one block's ratio
 // caught by the machine changing pace could still move the median: one row
-// went from 1.14 to 1.23 between runs; with 21, from 1.14 to 1.18.
+// went from 1.15 to 1.23 between runs; with 21, from 1.14 to 1.18.
 constexpr int Blocs = 21, Tours = 8;
 
 // The stills of `images`, each round asked by `demande` and waited for until

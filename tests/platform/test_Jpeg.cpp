@@ -166,7 +166,7 @@ TEST(Instantane, nom_des_entiers_et_fichier_remplace_entier) {
 
   const QString dossier = QDir::currentPath();
   const QString chemin = dossier + QStringLiteral("/192.168.1.30-80.jpg");
-  // Shorter, longer, of the same length, empty, then shorter than before:
+  // Shorter, longer, of the same length, empty, then one byte:
   // the file is always the last body, byte for byte.
   for (const char* corps : {"premier still, plus long", "second", "un troisième, plus long.",
                             "un quatrième, aussi long", "", "x"}) {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
+#include <array>
 #include <optional>
 
 #include "kit/Image_camera.h"
@@ -31,23 +32,33 @@ QPixmap Still(QSize taille) {
   return QPixmap::fromImage(i);
 }
 
+// The picture beside a plain label that stretches its contents and fills its
+// background, both of the same size, in a window shown.
+struct Cote_a_cote {
+  QWidget fenetre;
+  Image_camera* image = new Image_camera;
+  QLabel* temoin = new QLabel;
+
+  Cote_a_cote() {
+    auto* l = new QHBoxLayout(&fenetre);
+    temoin->setScaledContents(true);
+    temoin->setAutoFillBackground(true);
+    for (QLabel* x : Deux()) {
+      x->setFixedSize(162, 122);
+      l->addWidget(x);
+    }
+    fenetre.show();
+  }
+  std::array<QLabel*, 2> Deux() const { return {image, temoin}; }
+};
+
 }  // namespace
 
 // Without a picture, with one of its contents' size and with one to stretch,
 // in every frame it is given: the pixels of a label that fills its background
 // and stretches its contents, every pixel painted by the picture itself.
 TEST(Image_camera, CommeUnLibelleEtireQuiPeintToutSonFond) {
-  QWidget fenetre;
-  auto* l = new QHBoxLayout(&fenetre);
-  auto* image = new Image_camera;
-  auto* temoin = new QLabel;
-  temoin->setScaledContents(true);
-  temoin->setAutoFillBackground(true);
-  for (QLabel* x : {static_cast<QLabel*>(image), temoin}) {
-    x->setFixedSize(162, 122);
-    l->addWidget(x);
-  }
-  fenetre.show();
+  Cote_a_cote b;
   const QSize contenu_box(160, 120);
   struct Cas {
     const char* nom;
@@ -64,47 +75,39 @@ TEST(Image_camera, CommeUnLibelleEtireQuiPeintToutSonFond) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    for (QLabel* x : {static_cast<QLabel*>(image), temoin}) {
+    for (QLabel* x : b.Deux()) {
       x->setFrameStyle(c.cadre);
       if (c.still)
         x->setPixmap(Still(*c.still));
       else
         x->clear();
     }
-    EXPECT_EQ(Rendu(image), Rendu(temoin));
+    EXPECT_EQ(Rendu(b.image), Rendu(b.temoin));
   }
 }
 
 // What the window shows after a new still repaints the contents only: the
 // frame drawn before stays right, also when the frame changed in between.
 TEST(Image_camera, UneNouvelleImageLaisseLeCadreMontre) {
-  QWidget fenetre;
-  auto* l = new QHBoxLayout(&fenetre);
-  auto* image = new Image_camera;
-  auto* temoin = new QLabel;
-  temoin->setScaledContents(true);
-  temoin->setAutoFillBackground(true);
-  for (QLabel* x : {static_cast<QLabel*>(image), temoin}) {
-    x->setFixedSize(162, 122);
+  Cote_a_cote b;
+  for (QLabel* x : b.Deux()) {
     x->setFrameStyle(QFrame::Box);
     x->setPixmap(Still(QSize(160, 120)));
-    l->addWidget(x);
   }
-  fenetre.show();
-  const auto montre = [&fenetre](QWidget* w) {
+  const auto montre = [&b](QWidget* w) {
     QCoreApplication::processEvents();
-    return fenetre.screen()->grabWindow(fenetre.winId()).copy(w->geometry()).toImage();
+    return b.fenetre.screen()->grabWindow(b.fenetre.winId()).copy(w->geometry()).toImage();
   };
   const QSize tailles[] = {QSize(160, 120), QSize(40, 30)};
   for (int cadre : {int(QFrame::Panel | QFrame::Sunken), int(QFrame::Box)}) {
     for (const QSize& t : tailles) {
       SCOPED_TRACE(t.width());
-      for (QLabel* x : {static_cast<QLabel*>(image), temoin}) {
+      for (QLabel* x : b.Deux()) {
         x->setFrameStyle(cadre);
         QCoreApplication::processEvents();
         x->setPixmap(Still(t).transformed(QTransform().rotate(180)));
       }
-      EXPECT_EQ(montre(image), montre(temoin));
+      EXPECT_EQ(montre(b.image), montre(b.temoin));
     }
   }
 }

@@ -14,6 +14,7 @@
 #include "core/Texte_champ.h"
 #include "kit/Champ_secret.h"
 #include "kit/Coche_masque.h"
+#include "kit/Saisie_masquee.h"
 #include "platform/Dialogues.h"
 
 namespace {
@@ -153,7 +154,7 @@ void TForm_Param_Filtrage::Cree_controles() {
       g->addWidget(L.Nom, r, Col_nom);
       L.Code = new QLineEdit(this);
       L.Code->setObjectName(QStringLiteral("Code_%1").arg(n));
-      L.Code->setInputMask(QStringLiteral("99999;."));
+      Masque_saisie(L.Code, QStringLiteral("99999;."), QStringLiteral("Cinq chiffres"));
       Masque_diese(L.Code);
       L.Code->setFixedWidth(L.Code->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
       L.Code->setToolTip(

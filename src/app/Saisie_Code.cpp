@@ -11,6 +11,7 @@
 #include "core/Droits.h"
 #include "kit/Champ_secret.h"
 #include "kit/Page.h"
+#include "kit/Saisie_masquee.h"
 
 TForm_Saisie_Code::TForm_Saisie_Code(QWidget* parent) : QDialog(parent) {
   setObjectName("Form_Saisie_Code");
@@ -24,12 +25,12 @@ TForm_Saisie_Code::TForm_Saisie_Code(QWidget* parent) : QDialog(parent) {
   p->addWidget(titre);
   Saisie_code = new QLineEdit(Panel1);
   Saisie_code->setObjectName("Saisie_code");
-  Saisie_code->setInputMask(QStringLiteral("99999;_"));
+  Masque_saisie(Saisie_code, QStringLiteral("99999;_"), QStringLiteral("Cinq chiffres"));
   Masque_diese(Saisie_code);
   Saisie_code->setText(QStringLiteral("     "));
-  // Typing fills the places from the first one: the cursor starts there and
-  // never stands after the first empty place (where typed digits would be
-  // lost).
+  // Typing fills the places from the first one: the cursor starts there,
+  // entering the field selects it whole, and a click never leaves the cursor
+  // after the first empty place (where typed digits would be lost).
   Saisie_code->setCursorPosition(0);
   Saisie_code->setFocus();
   Saisie_code->setToolTip(QStringLiteral(
@@ -54,10 +55,13 @@ TForm_Saisie_Code::TForm_Saisie_Code(QWidget* parent) : QDialog(parent) {
   survol->Decrit(this, QString());
   survol->Decrit(Panel1, std::function<QString()>(), Panel1);
   connect(Saisie_code, &QLineEdit::textChanged, this, &TForm_Saisie_Code::Saisie_codeChange);
-  connect(Saisie_code, &QLineEdit::cursorPositionChanged, this, [this](int, int position) {
+  auto place = [this] {
+    if (Saisie_code->hasSelectedText()) return;  // typing replaces the selection
     const int premier_vide = Saisie_code->text().size();
-    if (position > premier_vide) Saisie_code->setCursorPosition(premier_vide);
-  });
+    if (Saisie_code->cursorPosition() > premier_vide) Saisie_code->setCursorPosition(premier_vide);
+  };
+  connect(Saisie_code, &QLineEdit::cursorPositionChanged, this, place);
+  connect(Saisie_code, &QLineEdit::selectionChanged, this, place);
   connect(button_OK, &QPushButton::clicked, this, &TForm_Saisie_Code::button_OKClick);
 }
 

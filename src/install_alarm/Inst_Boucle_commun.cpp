@@ -95,7 +95,6 @@ QGridLayout* Cree_riposte(const Panneau_riposte& p, Riposte_creee r, Liaisons& l
   r.flags = new Editeur_flags_riposte(l, A_config(p.riposte + riposte::Flags), p.flags);
   r.flags->Fin_alarme->hide();
   r.code = Nomme(new QLineEdit, p.code);
-  r.code->setInputMask(QStringLiteral(">HH;_"));
   r.code->setToolTip(p.aide_code);
   l.Hexa(r.code, A_config(p.octet_code));
   auto* legende = Legende(p.legende_code);

@@ -24,6 +24,7 @@
 #include "kit/Liaisons_controles.h"
 #include "kit/Numero_telephone.h"
 #include "kit/Panneaux_valeur.h"
+#include "kit/Saisie_masquee.h"
 
 TForm_Inst_Tel* Form_Inst_Tel = nullptr;
 
@@ -47,10 +48,11 @@ Valeur_panneau Valeur_sonneries(int octet, int max) {
           [max](int position) { return Texte_sonneries(max - position); }};
 }
 
-// A one- or two-position digit field storing one byte at every edit.
-void Lie_chiffres(Liaisons& l, QLineEdit* e, Adresse a, const QString& masque,
+// A field of one or two digits storing one byte at every edit.
+void Lie_chiffres(Liaisons& l, QLineEdit* e, Adresse a, int chiffres,
                   uint8_t (*lit_texte)(const QString&), QString (*texte)(uint8_t)) {
-  e->setInputMask(masque);
+  Masque_saisie(e, QString(chiffres, u'0'),
+                chiffres == 1 ? QStringLiteral("Un chiffre") : QStringLiteral("Deux chiffres"));
   Lie_champ(
       l, e, a,
       {[](const uint8_t* p) { return int64_t(*p); }, [](uint8_t* p, int64_t v) { *p = uint8_t(v); },
@@ -221,8 +223,7 @@ QFrame* TForm_Inst_Tel::Cree_sms() {
   Lie_numero_tel(l, Appel_serveur_SMS, A_tel(param_tel::Serveur_SMS));
   Code_envoi = Nomme(new QLineEdit(SMS), "Code_envoi");
   Code_envoi->setMaximumWidth(40);
-  Lie_chiffres(l, Code_envoi, A_tel(param_tel::Choix_envoi), QStringLiteral("9"), Chiffre_saisi,
-               Texte_decimal);
+  Lie_chiffres(l, Code_envoi, A_tel(param_tel::Choix_envoi), 1, Chiffre_saisi, Texte_decimal);
   g->addWidget(Legende("Nom du service :", SMS), 1, 0);
   g->addWidget(Service_SMS, 1, 1);
   g->addWidget(Legende("N° d'appel :", SMS), 2, 0);
@@ -306,8 +307,7 @@ QFrame* TForm_Inst_Tel::Cree_general() {
   auto* systeme = Cadre("Systeme", " Numéro de système ", General);
   Num_syst = Nomme(new QLineEdit(systeme), "Num_syst");
   Num_syst->setMaximumWidth(50);
-  Lie_chiffres(l, Num_syst, A_tel(param_tel::Numero_systeme), QStringLiteral("99"),
-               Numero_systeme_bcd, Texte_hexa);
+  Lie_chiffres(l, Num_syst, A_tel(param_tel::Numero_systeme), 2, Numero_systeme_bcd, Texte_hexa);
   (new QHBoxLayout(systeme))->addWidget(Ligne({Legende("N° Système :"), Num_syst}));
   v->addWidget(Ligne({numerotation, hp, systeme}));
 

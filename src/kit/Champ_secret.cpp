@@ -10,6 +10,7 @@
 #include "core/Octets.h"
 #include "core/Texte_champ.h"
 #include "kit/Champs_adresse.h"
+#include "kit/Saisie_masquee.h"
 
 std::function<void()> Lie_texte_immediat(Liaisons& l, QLineEdit* e, Adresse a, int taille,
                                          Liaisons::Apres apres) {
@@ -40,7 +41,7 @@ bool Lit_code_champ(const QString& texte, uint8_t code[3]) {
 std::function<void()> Lie_code(Liaisons& l, QLineEdit* e, Adresse a, Liaisons::Apres apres) {
   // Digits only, none required: the five-digit rule is the field's own, so
   // that the end of a half-typed edit still shows the stored code again.
-  e->setInputMask(QStringLiteral("00000;_"));
+  Masque_saisie(e, QStringLiteral("00000;_"), QStringLiteral("Cinq chiffres"));
   return Lie_champ(l, e, a,
                    {[](const uint8_t* p) { return int64_t(octets::lit_be24(p)); },
                     [](uint8_t* p, int64_t v) { octets::ecrit_be24(p, uint32_t(v)); },

@@ -1,15 +1,25 @@
 #include "kit/Champs_adresse.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QValidator>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/Codecs.h"
 #include "core/Octets.h"
 #include "kit/Controles_page.h"
 #include "kit/Page.h"
+#include "kit/Saisie_masquee.h"
 
 bool Lit_octet_champ(const QString& texte, uint8_t* octet) {
   if (texte.size() > 3) return false;
@@ -71,8 +81,116 @@ std::function<void()> Lie_champ(Liaisons& l, QLineEdit* e, Adresse a, Format_cha
   return montre;
 }
 
-void Lie_octet(Liaisons& l, QLineEdit* e, Adresse a, Liaisons::Apres apres) {
-  e->setInputMask(QStringLiteral("000"));
+namespace {
+
+const QString Refus_octet = QStringLiteral("Un octet va de 000 à 255");
+
+// A text that would not read as an octet is refused as it is typed.
+class Validateur_octet : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& texte, int&) const override {
+    uint8_t o = 0;
+    return Lit_octet_champ(texte, &o) ? Acceptable : Invalid;
+  }
+};
+
+// Keys that carry on along the row of octets: "." or "," goes to the next
+// octet, a digit typed after a full octet goes into the next one, and an
+// address pasted fills the octets from this one. Alone, or in the last
+// octet, a digit that does not fit is refused aloud.
+class Frappe_octet : public QObject {
+ public:
+  explicit Frappe_octet(QLineEdit* e) : QObject(e), e_(e) { e->installEventFilter(this); }
+  std::vector<QLineEdit*> rangee;
+  std::size_t index = 0;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* ev) override {
+    if (o != e_) return false;
+    if (ev->type() == QEvent::ContextMenu) {
+      Menu(static_cast<QContextMenuEvent*>(ev)->globalPos());
+      return true;
+    }
+    if (ev->type() != QEvent::KeyPress || e_->isReadOnly()) return false;
+    auto* k = static_cast<QKeyEvent*>(ev);
+    if (k->matches(QKeySequence::Paste)) return Colle(QGuiApplication::clipboard()->text());
+    const QString t = k->text();
+    if (t == u"." || t == u",") {
+      if (QLineEdit* s = Suivant()) s->setFocus(Qt::TabFocusReason);
+      return true;
+    }
+    if (t.size() == 1 && t[0] >= u'0' && t[0] <= u'9' && !e_->hasSelectedText() &&
+        e_->cursorPosition() >= e_->displayText().size()) {
+      QLineEdit* s = Suivant();
+      if (!s) {
+        Signale_refus(e_, Refus_octet);
+        return true;
+      }
+      s->setFocus(Qt::TabFocusReason);
+      QKeyEvent suite(QEvent::KeyPress, k->key(), k->modifiers(), t);
+      QCoreApplication::sendEvent(s, &suite);
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  QLineEdit* Suivant() const {
+    QLineEdit* s = index + 1 < rangee.size() ? rangee[index + 1] : nullptr;
+    return s && s->isEnabled() && !s->isReadOnly() ? s : nullptr;
+  }
+
+  // False: not an address, pasted as the edit pastes.
+  bool Colle(const QString& colle) {
+    static const QRegularExpression separateur(QStringLiteral("[.,]"));
+    static const QRegularExpression octet(QStringLiteral("\\d{1,3}"));
+    const QString texte = colle.trimmed();
+    const QStringList parts = texte.split(separateur);
+    bool ok = parts.size() <= qsizetype(std::max<std::size_t>(rangee.size(), 1) - index);
+    for (const QString& p : parts) {
+      uint8_t o = 0;
+      ok = ok &&
+           octet.match(p, 0, QRegularExpression::NormalMatch,
+                       QRegularExpression::AnchorAtOffsetMatchOption)
+                   .capturedLength() == p.size() &&
+           Lit_octet_champ(p, &o);
+    }
+    if (!ok) {
+      Signale_refus(e_, QStringLiteral("« %1 » : %2").arg(texte, Refus_octet));
+      return true;
+    }
+    if (parts.size() == 1) return false;
+    for (qsizetype k = 0; k < parts.size(); ++k) {
+      QLineEdit* c = rangee[index + std::size_t(k)];
+      if (k > 0) c->setFocus(Qt::TabFocusReason);
+      c->selectAll();
+      c->insert(parts[k]);
+    }
+    return true;
+  }
+
+  // The edit's own menu, its paste taken as a key paste is.
+  void Menu(const QPoint& position) {
+    QMenu* menu = e_->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QString coller = QLineEdit::tr("&Paste");
+    for (QAction* a : menu->actions())
+      if (a->text().section(u'\t', 0, 0) == coller) {
+        QObject::disconnect(a, &QAction::triggered, e_, nullptr);
+        QObject::connect(a, &QAction::triggered, e_, [this] {
+          if (!Colle(QGuiApplication::clipboard()->text())) e_->paste();
+        });
+      }
+    menu->popup(position);
+  }
+
+  QLineEdit* e_;
+};
+
+Frappe_octet* Lie_frappe_octet(Liaisons& l, QLineEdit* e, Adresse a, Liaisons::Apres apres) {
+  Masque_saisie(e, QStringLiteral("000"), Refus_octet);
+  e->setValidator(new Validateur_octet(e));
   e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 8);
   Lie_champ(
       l, e, a,
@@ -85,6 +203,13 @@ void Lie_octet(Liaisons& l, QLineEdit* e, Adresse a, Liaisons::Apres apres) {
        },
        [](int64_t v) { return Complete_3_chiffres(QString::number(v)); }},
       std::move(apres));
+  return new Frappe_octet(e);
+}
+
+}  // namespace
+
+void Lie_octet(Liaisons& l, QLineEdit* e, Adresse a, Liaisons::Apres apres) {
+  Lie_frappe_octet(l, e, std::move(a), std::move(apres));
 }
 
 void Lie_port(Liaisons& l, QLineEdit* e, Adresse a, Liaisons::Apres apres) {
@@ -105,18 +230,25 @@ Ligne_ip Cree_ligne_ip(Liaisons& l, const QString& nom, Adresse a, Liaisons::Apr
   Ligne_ip r;
   r.disposition = new QHBoxLayout;
   r.disposition->setSpacing(2);
+  std::vector<Frappe_octet*> frappes;
   for (int k = 0; k < 4; ++k) {
     if (k > 0) r.disposition->addWidget(Legende(QStringLiteral(".")));
     auto* e = Nomme(new QLineEdit, nom.arg(k + 1));
-    Lie_octet(
+    frappes.push_back(Lie_frappe_octet(
         l, e,
         [a, k]() -> uint8_t* {
           uint8_t* p = a();
           return p ? p + k : nullptr;
         },
-        apres);
+        apres));
     r.octets[k] = e;
     r.disposition->addWidget(e);
+  }
+  // The four octets stay together, whatever the width given to the row.
+  r.disposition->addStretch();
+  for (std::size_t k = 0; k < frappes.size(); ++k) {
+    frappes[k]->rangee.assign(r.octets.begin(), r.octets.end());
+    frappes[k]->index = k;
   }
   return r;
 }

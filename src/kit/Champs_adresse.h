@@ -5,9 +5,13 @@
 //   Ligne_ip ligne = Cree_ligne_ip(l, "syslog_ip%1", A_champ(&Image_centrale::IP_syslog_1));
 //
 // Octet field: three digit positions; the digits typed are the number,
-// blanks ignored ("1" stores 1, "20" stores 20). Each edit stores it when it
-// is 0-255; a number above 255 is refused: the octet held when the typing
-// began is kept (and stored again). Port field: a whole
+// blanks ignored ("1" stores 1, "20" stores 20). Each edit stores it; a key
+// that would make it more than 255 is refused with a hint beside the field,
+// so the field always shows what is stored. Entering the field selects its
+// text (kit/Saisie_masquee.h). In a row, "." or "," goes to the next octet,
+// a digit typed after a full octet goes on in the next one, and an address
+// pasted ("192.168.1.20") fills the octets from the one it is pasted in.
+// Port field: a whole
 // number with an optional sign, clamped to 0-65535 and stored big-endian
 // (high byte first); text that is no number is refused the same way. When
 // editing ends the field shows the stored value again: an octet on three

@@ -14,6 +14,7 @@
 #include "core/Texte_champ.h"
 #include "kit/Molette.h"
 #include "kit/Page.h"
+#include "kit/Saisie_masquee.h"
 
 Adresse A_config(int offset) {
   return [offset] { return Octets_config() + offset; };
@@ -345,7 +346,8 @@ void Liaisons::Texte(QLineEdit* e, Adresse a, int taille, Apres apres) {
 }
 
 void Liaisons::Hexa(QLineEdit* e, Adresse a, Apres apres) {
-  if (e->inputMask().isEmpty()) e->setInputMask(QStringLiteral(">HH;_"));
+  Masque_saisie(e, QStringLiteral(">HH;_"),
+                QStringLiteral("Deux chiffres hexadécimaux (0 à 9, A à F)"));
   chargeurs_.push_back([e, a] {
     if (uint8_t* p = a()) e->setText(Texte_hexa(*p));
   });

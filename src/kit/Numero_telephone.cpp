@@ -7,6 +7,7 @@
 #include "core/Codecs.h"
 #include "core/Regles_telephonie.h"
 #include "kit/Champs_adresse.h"
+#include "kit/Saisie_masquee.h"
 
 namespace {
 const QRegularExpression& Forme_numero() {
@@ -38,8 +39,10 @@ bool Texte_numero_valide(const QString& texte) {
 }
 
 std::function<void()> Lie_numero_tel(Liaisons& l, QLineEdit* e, Adresse a, Liaisons::Apres apres) {
-  // Sixteen positions typed over, "." in each empty one.
-  e->setInputMask(QStringLiteral("xxxxxxxxxxxxxxxx;."));
+  // Sixteen positions, "." in each empty one; entering selects them all, so
+  // a number typed replaces the one shown whole.
+  Masque_saisie(e, QStringLiteral("xxxxxxxxxxxxxxxx;."),
+                QStringLiteral("Seize chiffres au plus, « + » (pause) et « - » (tonalité)"));
   e->setValidator(new QRegularExpressionValidator(Forme_numero(), e));
   return Lie_champ(l, e, a,
                    {Lit_numero, Ecrit_numero,

@@ -227,3 +227,25 @@ TEST_F(Telec, UneImageQuelconqueOuverteNeChangeAucunOctet) {
     EXPECT_EQ(Differences(avant), std::vector<int>{});
   }
 }
+
+// The four octets of each address sit together, whatever the page width:
+// between two octets only their "." caption.
+TEST_F(Telec, LesOctetsDUneAdresseSeSuivent) {
+  f->resize(1280, 720);
+  f->show();
+  auto* p = Ouvre();
+  ASSERT_NE(p, nullptr);
+  std::vector<std::array<QLineEdit*, 4>> lignes(p->ip.begin(), p->ip.end());
+  lignes.push_back(p->syslog_ip);
+  lignes.push_back(p->syslog2_ip);
+  const int point = p->fontMetrics().horizontalAdvance(QStringLiteral(".")) + 12;
+  for (const auto& l : lignes) {
+    SCOPED_TRACE(l[0]->objectName().toStdString());
+    for (int k = 0; k + 1 < 4; ++k) {
+      const int fin = l[k]->mapTo(p, QPoint(l[k]->width(), 0)).x();
+      const int debut = l[k + 1]->mapTo(p, QPoint(0, 0)).x();
+      EXPECT_GT(debut, fin);
+      EXPECT_LE(debut - fin, point) << "entre les octets " << k + 1 << " et " << k + 2;
+    }
+  }
+}

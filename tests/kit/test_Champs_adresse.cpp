@@ -3,13 +3,16 @@
 // being printed.
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QToolTip>
 
 #include <cstring>
 
 #include "kit/Champ_secret.h"
 #include "kit/Champs_adresse.h"
+#include "kit/Numero_telephone.h"
 #include "kit/Page.h"
 #include "support/Banc_pages.h"
 
@@ -33,44 +36,65 @@ class Champs_essai : public Banc_pages {
       QTest::keyClicks(e, texte);
   }
   static void Termine(QLineEdit* e) { QTest::keyClick(e, Qt::Key_Return); }
+  // A key was refused aloud: the hint shows beside the field.
+  static bool Refus_signale() {
+    return QToolTip::isVisible() && QToolTip::text().contains(QStringLiteral("255"));
+  }
+  // Hides the hint at once (QToolTip::hideText waits).
+  static void Cache_bulle() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->inherits("QTipLabel")) w->hide();
+  }
+  // Types `texte` key by key into the control that has the focus.
+  static void Frappe(const QString& texte) {
+    for (QChar c : texte) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+  }
+  void Active() {
+    hote.show();
+    QApplication::setActiveWindow(&hote);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&hote));
+  }
 };
 
 struct Cas_saisie {
   const char* saisie;   // typed over the whole field
   int stocke;           // value stored afterwards
   const char* affiche;  // text once editing ends
+  bool refus = false;   // a key was refused aloud
 };
 
 }  // namespace
 
 // The digits typed are the number: one or two digits are never read as
-// hundreds or tens. The whole field is replaced by select-all or by a
-// double-click, then the typing is confirmed by Enter or by leaving.
+// hundreds or tens. A key that would take the octet past 255, or a letter,
+// is refused aloud and changes nothing, so the field always shows what is
+// stored. The whole field is replaced by select-all or by a double-click,
+// then the typing is confirmed by Enter or by leaving.
 TEST_F(Champs_essai, OctetsTapesParDessus) {
   const Cas_saisie cas[] = {
       {"1", 1, "001"},
       {"20", 20, "020"},
       {"120", 120, "120"},
-      {"255", 255, "255"},  // the bound
-      {"256", 17, "017"},   // one past: refused, the octet kept
-      {"300", 17, "017"},
-      {"999", 17, "017"},
+      {"255", 255, "255"},       // the bound
+      {"256", 25, "025", true},  // one past: its last key refused
+      {"300", 30, "030", true},
+      {"999", 99, "099", true},
       {"007", 7, "007"},
       {"", 0, "000"},
-      // A letter cannot be typed: the key only clears the selection, as a delete.
-      {"abc", 0, "000"},
+      // A letter cannot be typed, nor does it clear the selection.
+      {"abc", 17, "017", true},
   };
   auto* e = new QLineEdit(&hote);
   auto* autre = new QLineEdit(&hote);
   Lie_octet(l, e, A_config(Zone + 1));
-  hote.show();
-  QApplication::setActiveWindow(&hote);
+  Active();
   for (int selection = 0; selection < 2; ++selection) {
     for (const Cas_saisie& c : cas) {
       SCOPED_TRACE(std::string(selection ? "double-clic " : "tout sélectionné ") + c.saisie);
       Octet(Zone + 1) = 17;
       l.Charge();
       EXPECT_EQ(e->text(), "017");
+      Cache_bulle();
       const auto avant = Image();
       if (selection == 0) {
         Remplace(e, c.saisie);
@@ -84,6 +108,8 @@ TEST_F(Champs_essai, OctetsTapesParDessus) {
           QTest::keyClicks(e, c.saisie);
       }
       EXPECT_EQ(Octet(Zone + 1), c.stocke);
+      EXPECT_EQ(Refus_signale(), c.refus);
+      EXPECT_EQ(Octet(Zone + 1), Texte_masque(e).trimmed().toInt()) << "montré et stocké";
       if (selection == 0)
         Termine(e);
       else
@@ -95,22 +121,167 @@ TEST_F(Champs_essai, OctetsTapesParDessus) {
   }
 }
 
-// Typing from the first place overwrites digit by digit: the refused step
-// "292" keeps 192, and every step that makes a valid octet stores it.
+namespace {
+
+// A row of four octets between two other fields, as on the pages.
+class Ligne_essai : public Champs_essai {
+ protected:
+  void SetUp() override {
+    Champs_essai::SetUp();
+    auto* h = new QHBoxLayout(&hote);
+    avant_ligne = new QLineEdit(&hote);
+    h->addWidget(avant_ligne);
+    r = Cree_ligne_ip(l, QStringLiteral("oct%1"), A_config(Zone));
+    h->addLayout(r.disposition);
+    apres_ligne = new QLineEdit(&hote);
+    h->addWidget(apres_ligne);
+    const uint8_t ip[4] = {123, 234, 145, 156};  // every place holds a digit
+    std::memcpy(Octets_config() + Zone, ip, 4);
+    l.Charge();
+    Active();
+  }
+  std::vector<int> Adresse() const {
+    return {Octet(Zone), Octet(Zone + 1), Octet(Zone + 2), Octet(Zone + 3)};
+  }
+  QLineEdit* avant_ligne = nullptr;
+  QLineEdit* apres_ligne = nullptr;
+  Ligne_ip r;
+};
+
+struct Cas_ligne {
+  const char* nom;
+  std::function<void(Ligne_ip&, QLineEdit* avant, QLineEdit* apres)> saisie;
+};
+
+}  // namespace
+
+// "192.168.1.20" typed every way a user types an address stores it, and
+// each octet shows it on three digits once left.
+TEST_F(Ligne_essai, AdresseTapeeDeToutesLesManieres) {
+  const QStringList parts = {"192", "168", "1", "20"};
+  const Cas_ligne cas[] = {
+      {"Tab entre les octets",
+       [&](Ligne_ip&, QLineEdit* avant, QLineEdit*) {
+         avant->setFocus();
+         for (const QString& p : parts) {
+           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+           Frappe(p);
+         }
+       }},
+      {"Maj+Tab depuis la fin",
+       [&](Ligne_ip&, QLineEdit*, QLineEdit* apres) {
+         apres->setFocus();
+         for (int k = 3; k >= 0; --k) {
+           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+           Frappe(parts[k]);
+         }
+       }},
+      {"point entre les octets",
+       [](Ligne_ip& r, QLineEdit*, QLineEdit*) {
+         QTest::mouseClick(r.octets[0], Qt::LeftButton, {}, QPoint(3, 5));
+         Frappe("192.168.1.20");
+       }},
+      {"virgule entre les octets",
+       [](Ligne_ip& r, QLineEdit*, QLineEdit*) {
+         QTest::mouseClick(r.octets[0], Qt::LeftButton, {}, QPoint(3, 5));
+         Frappe("192,168,1,20");
+       }},
+      {"collée",
+       [](Ligne_ip& r, QLineEdit*, QLineEdit*) {
+         QGuiApplication::clipboard()->setText(QStringLiteral(" 192.168.1.20\n"));
+         QTest::mouseClick(r.octets[0], Qt::LeftButton);
+         QTest::keyClick(r.octets[0], Qt::Key_V, Qt::ControlModifier);
+       }},
+      {"clic puis frappe dans chacun",
+       [&](Ligne_ip& r, QLineEdit*, QLineEdit*) {
+         for (int k = 0; k < 4; ++k) {
+           QLineEdit* e = r.octets[k];
+           QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(k % 2 ? e->width() - 3 : 3, 5));
+           QTest::keyClicks(e, parts[k]);
+         }
+       }},
+      {"chiffres à la suite",
+       [](Ligne_ip& r, QLineEdit*, QLineEdit*) {
+         QTest::mouseClick(r.octets[0], Qt::LeftButton, {}, QPoint(r.octets[0]->width() / 2, 5));
+         Frappe("192168001020");
+       }},
+  };
+  for (const Cas_ligne& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const uint8_t ip[4] = {123, 234, 145, 156};
+    std::memcpy(Octets_config() + Zone, ip, 4);
+    l.Charge();
+    Cache_bulle();
+    const auto avant = Image();
+    c.saisie(r, avant_ligne, apres_ligne);
+    apres_ligne->setFocus();
+    EXPECT_EQ(Adresse(), (std::vector<int>{192, 168, 1, 20}));
+    EXPECT_FALSE(Refus_signale());
+    const char* textes[4] = {"192", "168", "001", "020"};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(r.octets[k]->text(), textes[k]) << k;
+    for (int o : Differences(avant)) EXPECT_TRUE(o >= Zone && o < Zone + 4) << o;
+  }
+}
+
+// One octet typed after a click at its end; what cannot be an octet, or a
+// digit past the last octet's three, is refused aloud and never stored.
+TEST_F(Ligne_essai, UnOctetAuBordEtAuDela) {
+  const Cas_saisie cas[] = {{"1", 1, "001"},
+                            {"20", 20, "020"},
+                            {"255", 255, "255"},
+                            {"256", 25, "025", true},
+                            {"2555", 255, "255", true}};
+  for (const Cas_saisie& c : cas) {
+    SCOPED_TRACE(c.saisie);
+    Octet(Zone + 3) = 156;
+    l.Charge();
+    Cache_bulle();
+    QLineEdit* e = r.octets[3];
+    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->width() - 3, 5));
+    QTest::keyClicks(e, c.saisie);
+    EXPECT_EQ(Refus_signale(), c.refus);
+    QTest::keyClick(e, Qt::Key_Tab);
+    EXPECT_EQ(Octet(Zone + 3), c.stocke);
+    EXPECT_EQ(e->text(), c.affiche);
+    EXPECT_EQ(Adresse()[2], 145) << "l'octet d'avant est resté";
+  }
+  // A pasted address that does not fit the octets left is refused whole.
+  Cache_bulle();
+  QGuiApplication::clipboard()->setText(QStringLiteral("10.0.0.1"));
+  QTest::mouseClick(r.octets[2], Qt::LeftButton);
+  QTest::keyClick(r.octets[2], Qt::Key_V, Qt::ControlModifier);
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(Adresse(), (std::vector<int>{123, 234, 145, 255}));
+}
+
+// Typing from the first place overwrites digit by digit: a key that would
+// make more than 255 ("292") is refused aloud and the octet stays; every
+// other step stores the octet the field shows.
 TEST_F(Champs_essai, OctetFrappeParFrappe) {
   auto* e = new QLineEdit(&hote);
   Lie_octet(l, e, A_config(Zone));
   Octet(Zone) = 192;
   l.Charge();
+  Active();
   e->setFocus();
   e->setCursorPosition(0);
-  const int apres[3] = {192, 252, 255};
-  for (int i = 0; i < 3; ++i) {
-    QTest::keyClick(e, i == 0 ? Qt::Key_2 : Qt::Key_5);
-    EXPECT_EQ(Octet(Zone), apres[i]) << i;
+  Cache_bulle();
+  QTest::keyClick(e, Qt::Key_2);
+  EXPECT_EQ(Octet(Zone), 192);
+  EXPECT_EQ(e->text(), "192");
+  EXPECT_TRUE(Refus_signale());
+  const struct {
+    Qt::Key touche;
+    int octet;
+    const char* texte;
+  } pas[] = {{Qt::Key_0, 92, "092"}, {Qt::Key_5, 52, "052"}, {Qt::Key_5, 55, "055"}};
+  for (const auto& p : pas) {
+    QTest::keyClick(e, p.touche);
+    EXPECT_EQ(Octet(Zone), p.octet);
+    EXPECT_EQ(e->text(), p.texte);
   }
   Termine(e);
-  EXPECT_EQ(e->text(), "255");
+  EXPECT_EQ(e->text(), "055");
 }
 
 TEST_F(Champs_essai, PortsTapes) {
@@ -226,4 +397,57 @@ TEST_F(Champs_essai, CodeSecretCinqChiffresSeulement) {
   QTest::keyClick(e, Qt::Key_0);
   const uint8_t zero[3] = {0x00, 0x35, 0x79};
   EXPECT_EQ(std::memcmp(Octets_config() + Zone, zero, 3), 0);
+}
+
+// An alarm call number typed shorter than the one shown replaces it whole,
+// the field entered by Tab or by a click at its start, middle or end.
+TEST_F(Champs_essai, NumeroPlusCourtRemplaceLeNumero) {
+  auto* avant = new QLineEdit(&hote);
+  auto* e = new QLineEdit(&hote);
+  auto* layout = new QHBoxLayout(&hote);
+  layout->addWidget(avant);
+  layout->addWidget(e);
+  Lie_numero_tel(l, e, A_config(Zone));
+  Active();
+  for (Entree entree : Entrees) {
+    SCOPED_TRACE(Nom_entree(entree));
+    uint8_t long_numero[8];
+    Texte_vers_tel(QStringLiteral("0612345678"), long_numero);
+    std::memcpy(Octets_config() + Zone, long_numero, 8);
+    l.Charge();
+    ASSERT_TRUE(Entre(e, entree));
+    QTest::keyClicks(e, "0145");
+    QTest::keyClick(e, Qt::Key_Tab);
+    EXPECT_EQ(Tel_vers_texte(Octets_config() + Zone), QStringLiteral("............0145"));
+    EXPECT_EQ(e->text(), QStringLiteral("0145"));
+  }
+}
+
+// A code changes only when its five places hold digits: four typed keep the
+// stored code, whichever way the field was entered; five replace it whole.
+TEST_F(Champs_essai, CodeQuatreChiffresGardeLeCode) {
+  auto* avant = new QLineEdit(&hote);
+  auto* e = new QLineEdit(&hote);
+  auto* clair = new QCheckBox(&hote);
+  auto* layout = new QHBoxLayout(&hote);
+  layout->addWidget(avant);
+  layout->addWidget(e);
+  layout->addWidget(clair);
+  Lie_code_secret(l, e, clair, A_config(Zone));
+  Active();
+  const uint8_t initial[3] = {0x02, 0x46, 0x80};  // 24680
+  for (Entree entree : Entrees) {
+    SCOPED_TRACE(Nom_entree(entree));
+    std::memcpy(Octets_config() + Zone, initial, 3);
+    l.Charge();
+    ASSERT_TRUE(Entre(e, entree));
+    QTest::keyClicks(e, "1357");
+    QTest::keyClick(e, Qt::Key_Tab);
+    EXPECT_EQ(std::memcmp(Octets_config() + Zone, initial, 3), 0);
+    EXPECT_TRUE(Texte_masque(e) == "24680");
+    ASSERT_TRUE(Entre(e, entree));
+    QTest::keyClicks(e, "13579");
+    QTest::keyClick(e, Qt::Key_Tab);
+    EXPECT_TRUE(Code_vers_texte(Octets_config() + Zone) == "13579");
+  }
 }

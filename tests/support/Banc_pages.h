@@ -6,7 +6,9 @@
 //                           random image;
 //   Verifie_enregistrement  a change survives save and reopen;
 //   Verifie_molette         the wheel over a control without focus edits
-//                           nothing.
+//                           nothing;
+//   Verifie_saisies_masquees  a value typed into a masked field, entered by
+//                           Tab, Shift+Tab or a click, is what is stored.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -40,8 +42,11 @@
 
 #include "app/Demarrage.h"
 #include "app/Main.h"
+#include "core/Codecs.h"
 #include "core/Config_centrale.h"
 #include "core/Fichier_config.h"
+#include "core/Regles_telephonie.h"
+#include "kit/Page.h"
 #include "kit/Pages.h"
 
 // What a user does to a control, in the tables of Banc_pages' checks.
@@ -50,6 +55,26 @@ enum class Geste {
   Choix,   // item `choix` of a combo box picked
   Saisie,  // `texte` typed over the edit's text, then confirmed
 };
+// How the focus enters a field.
+enum class Entree { Tab, Retour_tab, Clic_debut, Clic_milieu, Clic_fin };
+constexpr Entree Entrees[] = {Entree::Tab, Entree::Retour_tab, Entree::Clic_debut,
+                              Entree::Clic_milieu, Entree::Clic_fin};
+inline const char* Nom_entree(Entree e) {
+  switch (e) {
+    case Entree::Tab:
+      return "Tab";
+    case Entree::Retour_tab:
+      return "Maj+Tab";
+    case Entree::Clic_debut:
+      return "clic au début";
+    case Entree::Clic_milieu:
+      return "clic au milieu";
+    case Entree::Clic_fin:
+      return "clic à la fin";
+  }
+  return "";
+}
+
 // A control and the field it writes. `fiche` and `selection` say which
 // record the page's selection function selects first; `octet` is the image
 // offset of the field, `avant` its bytes before (none: left as they are)
@@ -282,6 +307,123 @@ class Banc_pages : public testing::Test {
     EXPECT_GT(tournes, 0);
   }
 
+  // The focus enters `e` as a user makes it: Tab from the control before it
+  // in the Tab order, Shift+Tab from the one after it, or a click at its
+  // start, middle or end while another control has the focus; controls of
+  // `zone` only (the window of `e` when null), which must be active. False
+  // when `zone` has no control to start from that way, or the focus did not
+  // get there (a failure then).
+  static bool Entre(QLineEdit* e, Entree entree, QWidget* zone = nullptr) {
+    if (!zone) zone = e->window();
+    auto voisin = [e, zone](bool avant) -> QWidget* {
+      QWidget* w = e;
+      do {
+        w = avant ? w->previousInFocusChain() : w->nextInFocusChain();
+        if (w != e && zone->isAncestorOf(w) && !w->focusProxy() && w->isVisible() &&
+            w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+          return w;
+      } while (w != e);
+      return nullptr;
+    };
+    // Tab order wraps round at the window, not at a page.
+    auto voisin_dans_l_ordre = [&](bool avant) -> QWidget* {
+      QWidget* v = voisin(avant);
+      if (!v) return nullptr;
+      for (QWidget* w = e; w != v; w = avant ? w->previousInFocusChain() : w->nextInFocusChain())
+        if (w != e && !zone->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus))
+          return nullptr;
+      return v;
+    };
+    const bool clic = entree != Entree::Tab && entree != Entree::Retour_tab;
+    QWidget* depart = clic ? (voisin(true) ? voisin(true) : voisin(false))
+                           : voisin_dans_l_ordre(entree == Entree::Tab);
+    if (!depart) return false;
+    depart->setFocus(Qt::OtherFocusReason);
+    EXPECT_FALSE(e->hasFocus());
+    const int y = e->height() / 2;
+    switch (entree) {
+      case Entree::Tab:
+        QTest::keyClick(depart, Qt::Key_Tab);
+        break;
+      case Entree::Retour_tab:
+        QTest::keyClick(depart, Qt::Key_Tab, Qt::ShiftModifier);
+        break;
+      case Entree::Clic_debut:
+        QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(3, y));
+        break;
+      case Entree::Clic_milieu:
+        QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->width() / 2, y));
+        break;
+      case Entree::Clic_fin:
+        QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->width() - 3, y));
+        break;
+    }
+    EXPECT_TRUE(e->hasFocus()) << Nom_entree(entree) << " n'atteint pas "
+                               << e->objectName().toStdString() << " (depuis "
+                               << depart->objectName().toStdString() << ")";
+    return e->hasFocus();
+  }
+
+  // Every masked field of `fenetre` (on each tab of its tab controls), that
+  // is shown and enabled, is entered in each way of Entrees, a value shorter
+  // than the field typed in it, and left by Tab. Then the field shows the
+  // value typed (as its kind shows it) and, when `ecrit_image`, the bytes
+  // that changed are the value typed, read by the field's own codec, and
+  // nothing else. A masked field shown but disabled fails: the caller
+  // prepares the window so that each can be reached. Returns the names of
+  // the fields checked.
+  QStringList Verifie_saisies_masquees(QWidget* fenetre, bool ecrit_image = true) {
+    QStringList vus;
+    QWidget* w = fenetre->window();
+    w->show();
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    Sur_chaque_onglet(fenetre, [&] {
+      for (QLineEdit* e : fenetre->findChildren<QLineEdit*>()) {
+        if (e->inputMask().isEmpty() || !e->isVisible() || vus.contains(e->objectName())) continue;
+        SCOPED_TRACE(Chemin_controle(e));
+        vus << e->objectName();
+        EXPECT_TRUE(e->isEnabled()) << "champ masqué désactivé";
+        if (!e->isEnabled()) continue;
+        const Genre_masque* g = Genre(e->inputMask());
+        if (!g) {
+          ADD_FAILURE() << "masque sans règle de vérification : " << e->inputMask().toStdString();
+          continue;
+        }
+        int n = 0;
+        for (Entree entree : Entrees) {
+          SCOPED_TRACE(Nom_entree(entree));
+          // A value of the list that the field does not show already.
+          QString tape = g->valeurs[n++ % g->valeurs.size()];
+          while (g->lit(Texte_masque(e)) == g->lit(tape))
+            tape = g->valeurs[n++ % g->valeurs.size()];
+          if (!Entre(e, entree, fenetre)) continue;
+          const auto avant = Image();
+          QTest::keyClicks(e, tape);
+          QTest::keyClick(e, Qt::Key_Tab);
+          EXPECT_FALSE(e->hasFocus());
+          EXPECT_EQ(g->lit(Texte_masque(e)).toStdString(), g->lit(tape).toStdString())
+              << "tapé " << tape.toStdString() << ", montré " << Texte_masque(e).toStdString();
+          if (!ecrit_image) continue;
+          const std::vector<int> d = Differences(avant);
+          if (d.empty()) {
+            ADD_FAILURE() << "tapé " << tape.toStdString() << ", rien stocké";
+            continue;
+          }
+          EXPECT_LE(d.back() - d.front(), g->taille - 1) << "octets hors du champ";
+          // The field's bytes are a run of `taille` that holds every change.
+          bool lu = false;
+          for (int o = d.back() - g->taille + 1; o <= d.front() && !lu; ++o)
+            lu = o >= 0 && g->stocke(Octets_config() + o) == g->lit(tape);
+          EXPECT_TRUE(lu) << "tapé " << tape.toStdString() << ", stocké autre chose";
+        }
+      }
+    });
+    return vus;
+  }
+
   // Runs `verifie` on `fenetre` as it is, then on each visible tab of each of
   // its visible tab controls in turn; every tab control is left as it was.
   static void Sur_chaque_onglet(QWidget* fenetre, const std::function<void()>& verifie) {
@@ -367,6 +509,63 @@ class Banc_pages : public testing::Test {
   TMainForm* f = nullptr;
 
  private:
+  // What a kind of masked field takes and stores: values to type (shorter
+  // than the field where its kind allows), the value a text reads as, and
+  // the value its `taille` bytes store, both in one form.
+  struct Genre_masque {
+    QStringList masques;
+    QStringList valeurs;
+    int taille;
+    std::function<QString(const QString&)> lit;
+    std::function<QString(const uint8_t*)> stocke;
+  };
+  static const Genre_masque* Genre(const QString& masque) {
+    static const auto octet = [](const QString& t) {
+      return QString::number(t.trimmed().isEmpty() ? 0 : t.simplified().remove(u' ').toInt());
+    };
+    static const auto tel = [](const QString& t) {
+      uint8_t n[8];
+      Texte_vers_tel(t, n);
+      return Tel_vers_texte(n);
+    };
+    static const std::vector<Genre_masque> genres = {
+        {{QStringLiteral("000")},
+         {"7", "42", "3", "19", "8", "5"},
+         1,
+         octet,
+         [](const uint8_t* p) { return QString::number(*p); }},
+        {{QStringLiteral("xxxxxxxxxxxxxxxx;.")},
+         {"0145", "12", "3617", "+33", "0-17", "99"},
+         8,
+         tel,
+         [](const uint8_t* p) { return Tel_vers_texte(p); }},
+        // A code is five digits: fewer keep the stored code.
+        {{QStringLiteral("00000;_"), QStringLiteral("99999;_"), QStringLiteral("99999;.")},
+         {"13579", "24680", "11223", "90817", "55501", "31415"},
+         3,
+         [](const QString& t) { return t; },
+         [](const uint8_t* p) { return Code_vers_texte(p); }},
+        {{QStringLiteral("0")},
+         {"7", "3", "5", "1", "8", "6"},
+         1,
+         octet,
+         [](const uint8_t* p) { return QString::number(*p); }},
+        {{QStringLiteral("00")},
+         {"4", "7", "2", "9", "1", "5"},
+         1,
+         [](const QString& t) { return Texte_hexa(Numero_systeme_bcd(t)); },
+         [](const uint8_t* p) { return Texte_hexa(*p); }},
+        {{QStringLiteral(">HH;_")},
+         {"7", "A", "3", "C", "1", "E"},
+         1,
+         [](const QString& t) { return Texte_hexa(Hexa_vers_octet(t)); },
+         [](const uint8_t* p) { return Texte_hexa(*p); }},
+    };
+    for (const Genre_masque& g : genres)
+      if (g.masques.contains(masque)) return &g;
+    return nullptr;
+  }
+
   // Brings `w` into view: each tab widget above it shows the tab holding it.
   static void Montre(QWidget* w) {
     for (QWidget* enfant = w; enfant && enfant->parentWidget(); enfant = enfant->parentWidget()) {

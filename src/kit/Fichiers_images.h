@@ -1,7 +1,10 @@
 // Pictures read from files (the backgrounds of the photo screens): JPEG
 // through the camera kit's decoder, BMP through Qt's reader with an
 // allocation limit; any other content is refused as "Format non supporté".
-// The content decides, not the name.
+// The content decides, not the name. A refusal comes with its reason, the
+// text callers show after the file's name: format not supported, picture
+// damaged, picture or file too large (its size and the limit), or what
+// keeps the decoder from working at all.
 #pragma once
 
 #include <QByteArray>
@@ -18,7 +21,8 @@ constexpr int Allocation_max_mo = 128;
 QString Texte_format_non_supporte();
 
 // The picture in `octets`: null, with the reason in `erreur`, when it is not
-// a JPEG or BMP picture within the decoders' limits. `extension` receives
+// a JPEG or BMP picture within the decoders' limits (the size of a JPEG
+// picture is checked from its header, before anything is decoded). `extension` receives
 // ".jpg" or ".bmp" for a picture decoded. `cible`, when valid, lets a JPEG
 // picture be decoded at a smaller scale that still covers it.
 QImage Decode_image(const QByteArray& octets, QString* erreur = nullptr,

@@ -41,24 +41,59 @@ QByteArray Entete_bmp(int32_t w, int32_t h) {
 
 }  // namespace
 
-TEST(Fichiers_images, JpegEtBmpSeulement) {
+// A small JPEG picture whose frame header announces `largeur` x `hauteur`.
+QByteArray Jpeg_annonce(int largeur, int hauteur) {
+  QByteArray o = Image_jpeg(64, 48);
+  const qsizetype i = o.indexOf(QByteArray("\xFF\xC0", 2));
+  if (i < 0) return {};
+  o[i + 5] = char(hauteur >> 8);
+  o[i + 6] = char(hauteur);
+  o[i + 7] = char(largeur >> 8);
+  o[i + 8] = char(largeur);
+  return o;
+}
+
+// Refusals say why: the format, a damaged picture (with the decoder's own
+// words), or a picture too large with its size and the limits, told from the
+// JPEG header before anything is decoded.
+TEST(Fichiers_images, JpegEtBmpSeulementEtLaRaisonDUnRefus) {
   QImage bmp(30, 20, QImage::Format_RGB32);
   bmp.fill(Qt::darkGreen);
   const QByteArray jpeg = Image_jpeg(64, 48);
+  const QString format = QStringLiteral("Format non supporté (JPEG ou BMP attendu)");
+  const QString endommagee = QStringLiteral("Image endommagée (");
+  auto trop_grande = [](int l, int h) {
+    return QStringLiteral(
+               "Image trop grande : %1 x %2 pixels (au plus 8192 pixels de côté et 33554432 "
+               "pixels en tout)")
+        .arg(l)
+        .arg(h);
+  };
   const struct {
     const char* cas;
     QByteArray octets;
-    QSize taille;  // invalid: refused
+    QSize taille;    // invalid: refused
+    QString raison;  // the start of it when it ends with "("
     const char* extension;
   } cas[] = {
-      {"jpeg", jpeg, {64, 48}, ".jpg"},
-      {"bmp", Encode(bmp, "BMP"), {30, 20}, ".bmp"},
-      {"png", Encode(bmp, "PNG"), {}, ""},
-      {"jpeg coupé", jpeg.left(jpeg.size() / 2), {}, ""},
-      {"bmp géant", Entete_bmp(100000, 100000), {}, ""},
-      {"bmp sans pixels", Entete_bmp(40, 40), {}, ""},
-      {"vide", {}, {}, ""},
-      {"texte", "BONJOUR", {}, ""},
+      {"jpeg", jpeg, {64, 48}, {}, ".jpg"},
+      {"jpeg de 8192 x 16", Jpeg_annonce(8192, 16), {}, endommagee, ""},
+      {"jpeg de 8193 x 16", Jpeg_annonce(8193, 16), {}, trop_grande(8193, 16), ""},
+      {"jpeg de 8192 x 4097", Jpeg_annonce(8192, 4097), {}, trop_grande(8192, 4097), ""},
+      {"jpeg de 10000 x 10000", Jpeg_annonce(10000, 10000), {}, trop_grande(10000, 10000), ""},
+      {"jpeg cmjn",
+       Image_jpeg(16, 16, {.cmjn = true}),
+       {},
+       QStringLiteral("Format non supporté (JPEG en CMJN)"),
+       ""},
+      {"jpeg coupé", jpeg.left(jpeg.size() / 2), {}, endommagee, ""},
+      {"jpeg sans image", jpeg.left(3), {}, endommagee, ""},
+      {"bmp", Encode(bmp, "BMP"), {30, 20}, {}, ".bmp"},
+      {"bmp géant", Entete_bmp(100000, 100000), {}, trop_grande(100000, 100000), ""},
+      {"bmp sans pixels", Entete_bmp(40, 40), {}, endommagee, ""},
+      {"png", Encode(bmp, "PNG"), {}, format, ""},
+      {"vide", {}, {}, format, ""},
+      {"texte", "BONJOUR", {}, format, ""},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.cas);
@@ -69,12 +104,32 @@ TEST(Fichiers_images, JpegEtBmpSeulement) {
       EXPECT_EQ(extension, QString::fromLatin1(c.extension));
     } else {
       EXPECT_TRUE(i.isNull());
-      EXPECT_FALSE(erreur.isEmpty());
+      if (c.raison.endsWith(u'('))
+        EXPECT_TRUE(erreur.startsWith(c.raison) && erreur.size() > c.raison.size() + 1)
+            << erreur.toStdString();
+      else
+        EXPECT_EQ(erreur, c.raison);
     }
   }
-  QString erreur;
-  Decode_image(Encode(bmp, "PNG"), &erreur);
-  EXPECT_EQ(erreur, QStringLiteral("Format non supporté"));
+}
+
+// A file of the largest size allowed is read; one byte more is refused with
+// its size and the limit, before it is read.
+TEST(Fichiers_images, FichierTropGrandAuDelaDeLaLimite) {
+  for (const qint64 taille : {images_fichiers::Taille_max, images_fichiers::Taille_max + 1}) {
+    QFile f(QStringLiteral("grand.jpg"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_TRUE(f.resize(taille));  // sparse
+    f.close();
+    const Image_lue l = Lit_image(QStringLiteral("grand.jpg"));
+    EXPECT_TRUE(l.image.isNull());
+    if (taille == images_fichiers::Taille_max)
+      EXPECT_EQ(l.erreur, QStringLiteral("Format non supporté (JPEG ou BMP attendu)"));
+    else
+      EXPECT_EQ(l.erreur,
+                QStringLiteral("Fichier trop grand : 67108865 octets (au plus 67108864 octets)"));
+  }
+  QFile::remove(QStringLiteral("grand.jpg"));
 }
 
 TEST(Fichiers_images, FichierAbsentDistinctDUnFichierIllisible) {

@@ -92,6 +92,8 @@ void Moteur_scrutation::Engage() {
   // Nothing posted before the engagement goes out.
   Vide_commandes();
   Abonne_reception(this);
+  // The views take their live layout before the first answer is decoded.
+  Annonce_direct(true);
   Relance_scrutation();
   Console().Active_controles_liaison(true);
 }
@@ -196,6 +198,7 @@ void Moteur_scrutation::Timer_fin_commTimer() {
   Console().Statut(QStringLiteral("Déconnexion du système terminée"));
   Console().Tag_connexion(0);
   Console().Glyphe_connexion("IMG_COMM_REPOS");
+  Annonce_direct(false);
 }
 
 void Moteur_scrutation::Timer_erreurTimer() {

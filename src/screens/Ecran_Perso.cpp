@@ -81,19 +81,28 @@ TForm_Ecran_Perso::TForm_Ecran_Perso(int index, QWidget* parent)
   Affiche_fond();
   Charge_fiche();
 
-  if (Fenetre_supervision() && Etat_liaison.Action_liaison == Action_liaison_t::Exploitation) {
+  const bool en_direct =
+      Fenetre_supervision() && Etat_liaison.Action_liaison == Action_liaison_t::Exploitation;
+  if (en_direct) TextDeroulant->clear();
+  Remplit_miniatures();
+  Remplit_listes();
+  Suit_direct(en_direct);
+}
+
+void TForm_Ecran_Perso::Suit_direct(bool en_direct) {
+  if (en_direct) {
+    // What the central holds now: names of the lists and of the icons.
+    Remplit_listes();
+    for (int j = 0; j < Nb_images; ++j) Ecrit_bulle(j);
+    Reprend_direct();
     Verrouille_ecran_perso(1);
-    Label_Nom_Page->hide();
-    TextDeroulant->clear();
     TextDeroulant->show();
   } else {
     Verrouille_ecran_perso(Fiche().Verrouille ? 1 : 0);
   }
-  Remplit_miniatures();
-  Remplit_listes();
   // Without the right to change screens a screen is always in run mode.
   Ver->setEnabled(Droit_ecrans());
-  if (!(Droit_ecrans() && Fiche().Verrouille == 0)) Verrouille_ecran_perso(1);
+  if (!Modifiable()) Verrouille_ecran_perso(1);
 }
 
 TForm_Ecran_Perso::~TForm_Ecran_Perso() {
@@ -143,6 +152,8 @@ void TForm_Ecran_Perso::Cree_controles() {
   ImageFont = Nomme(new QLabel(Fond_), QStringLiteral("ImageFont"));
   ImageFont->setGeometry(9, 42, Largeur_fond, Hauteur_fond);
   ImageFont->setScaledContents(true);
+  ImageFont->setAlignment(Qt::AlignCenter);
+  ImageFont->setWordWrap(true);
   ImageFont->installEventFilter(this);
   Survol_->Decrit(ImageFont, QString());
 
@@ -249,6 +260,8 @@ void TForm_Ecran_Perso::Cree_valeurs() {
   Commande_X10 = Nomme(new QComboBox(Fond_), QStringLiteral("Commande_X10"));
   Commande_X10->setGeometry(80, 647, 300, 24);
   Commande_X10->setMaxVisibleItems(20);
+  // Styles that open the list over the current row ignore that count.
+  Commande_X10->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
   Protege_molette(Commande_X10);
   connect(Commande_X10, &QComboBox::activated, this, &TForm_Ecran_Perso::Commande_X10Change);
 
@@ -268,6 +281,25 @@ void TForm_Ecran_Perso::Cree_valeurs() {
 
   Plus_en_direct = Avis_rouge(QStringLiteral("Plus_en_direct"), QString(), Fond_);
   Plus_en_direct->setGeometry(640, 617, 390, 74);
+}
+
+namespace {
+
+// A reason ends the sentence once.
+QString Phrase(const QString& raison) {
+  return raison.endsWith(QLatin1Char('.')) ? raison : raison + QLatin1Char('.');
+}
+
+}  // namespace
+
+QString Texte_fond_illisible(const QString& fichier, const QString& raison) {
+  return QStringLiteral("Impossible d'afficher l'image de fond %1 :\n%2")
+      .arg(fichier, Phrase(raison));
+}
+
+QString Texte_image_refusee(const QString& fichier, const QString& raison) {
+  return QStringLiteral("Impossible d'utiliser l'image %1 :\n%2\nOpération Interrompue !")
+      .arg(fichier, Phrase(raison));
 }
 
 QLabel* Avis_rouge(const QString& nom, const QString& texte, QWidget* parent) {
@@ -356,10 +388,15 @@ void TForm_Ecran_Perso::Nouvel_ecran() {
 
 void TForm_Ecran_Perso::Affiche_fond() {
   const QPixmap p = Form_Exploit_Perso ? Form_Exploit_Perso->Fond(Index_) : QPixmap();
+  const QString raison = Form_Exploit_Perso ? Form_Exploit_Perso->Raison_fond(Index_) : QString();
   QSize taille(Largeur_fond, Hauteur_fond);
   if (!p.isNull()) taille = p.size().scaled(taille, Qt::KeepAspectRatio);
   ImageFont->resize(taille);
-  ImageFont->setPixmap(p);
+  // A picture that cannot be shown: the background says which and why.
+  if (p.isNull() && !raison.isEmpty())
+    ImageFont->setText(Texte_fond_illisible(Fichier_fond(Fiche()), raison));
+  else
+    ImageFont->setPixmap(p);
   ImageFont->lower();
 }
 
@@ -423,8 +460,10 @@ void TForm_Ecran_Perso::Remplit_miniatures() {
       m->hide();
       m->setEnabled(false);
     } else if (j == Index_) {
+      // Shown as drawn, not greyed: its click does nothing.
       Charge_image(m, "IMG_ROUGE");
-      m->setEnabled(false);
+      m->setEnabled(true);
+      m->setCursor(Qt::ArrowCursor);
       m->show();
     } else {
       m->setPixmap(Form_Exploit_Perso ? Form_Exploit_Perso->Fond(j) : QPixmap());

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "core/Ecrans_perso.h"
 #include "core/Relations_ecrans.h"
@@ -122,8 +123,12 @@ class TForm_Ecran_Perso : public QWidget {
   Fiche_image Image_en_pose{};
   bool Pose_possible = false;  // CurrentImage holds a bound icon and may be dragged
 
-  // The link stopped: icons greyed until items come again.
+  // The link stopped: icons and values greyed, the lists hidden, until
+  // items come again.
   void Montre_plus_en_direct(const QString& texte);
+  // Live supervision started: run mode with the lists and the event text;
+  // ended: the mode of the check box, without the lists.
+  void Suit_direct(bool en_direct);
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -160,6 +165,10 @@ class TForm_Ecran_Perso : public QWidget {
   bool Passe_sur_fond_ = false;
   QPoint Repos_courant_{788, 560};
   void Reprend_direct();
+  // The value captions and gauges of the icons.
+  std::vector<QWidget*> Valeurs() const;
+  // The scenario and X10 lists and the check box, as the link stands.
+  void Montre_listes();
   void Ajoute_evenement(const QString& texte);
   void Ecrit_bulle(int j);
   Survol* Survol_ = nullptr;

@@ -25,5 +25,10 @@ constexpr const char* Filtre_images = "Images (*.jpg *.jpeg *.bmp);;Tous les fic
 // The supervision window, found by its name; nullptr when it does not exist.
 QWidget* Fenetre_supervision();
 
+// A background that cannot be shown, when its screen opens: its file and why.
+QString Texte_fond_illisible(const QString& fichier, const QString& raison);
+// A picture chosen or dropped that cannot be used: its file and why.
+QString Texte_image_refusee(const QString& fichier, const QString& raison);
+
 // A red bold caption that wraps, hidden until needed.
 QLabel* Avis_rouge(const QString& nom, const QString& texte, QWidget* parent);

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QProgressBar>
 #include <QUrl>
 
@@ -38,6 +39,15 @@ const QString Oxlo = QStringLiteral("Oxlo Control");
 
 constexpr uint32_t Couleurs_legendes[6] = {0x000000, 0xFF0000, 0x00FF00,
                                            0x00FFFF, 0x0000FF, 0xFF00FF};
+
+// A value caption in its colour, greyed while disabled as the icons are.
+void Colore_legende(QWidget* l, uint32_t couleur) {
+  Ecrit_couleur_texte(l, couleur);
+  QPalette p = l->palette();
+  if (p.color(QPalette::Disabled, QPalette::WindowText) == QColor(Qt::gray)) return;
+  p.setColor(QPalette::Disabled, QPalette::WindowText, Qt::gray);
+  l->setPalette(p);
+}
 
 QString Texte_prompt() {
   return QStringLiteral("Veuillez sélectionner la relation physique associée à cette image.");
@@ -80,6 +90,8 @@ void TForm_Ecran_Perso::biblio1persienne_offDblClick(int tag) {
   for (const Ligne_relation& r : Lignes_relation(icone->genre)) {
     auto* item = new QListWidgetItem(r.texte, info_image21->ListBox1);
     item->setData(Qt::UserRole, r.code);
+    // The list is narrower than the longest names: the whole name on hover.
+    item->setToolTip(r.texte);
   }
   for (int k = 1; k < icone->nb_etats && k <= 5; ++k)
     Charge_image(info_image21->ImageAss[size_t(k - 1)], icone->images[k]);
@@ -180,7 +192,7 @@ void TForm_Ecran_Perso::Place_compagnons(int j, bool juste_pose) {
   if (Dans(c, Premiere_zone, 9)) {
     QLabel* t = LabelTemp[size_t(c - Premiere_zone)];
     t->move(x, y + 50);
-    Ecrit_couleur_texte(t, Couleur_texte(e, Tag_premiere_temperature + c - Premiere_zone));
+    Colore_legende(t, Couleur_texte(e, Tag_premiere_temperature + c - Premiere_zone));
     t->show();
   } else if (c == Cellule) {
     gaugeCell->move(x, y + 30);
@@ -188,13 +200,13 @@ void TForm_Ecran_Perso::Place_compagnons(int j, bool juste_pose) {
   } else if (Dans(c, Premiere_entree, 32) && Genre_de_nom(Nom_etat(i, 0)) == Genre_icone::Entree) {
     const size_t n = size_t(c - Premiere_entree);
     Labelauto[n]->move(x + 20, y);
-    Ecrit_couleur_texte(Labelauto[n], Couleur_texte(e, int(n)));
+    Colore_legende(Labelauto[n], Couleur_texte(e, int(n)));
     if (juste_pose) Labelauto[n]->setText(QStringLiteral("/"));
     Labelauto[n]->show();
     CGauge[n]->move(x + 20, y - 3);
   } else if (c == Anemometre) {
     Vit_Vent->move(x, y + (juste_pose ? 45 : 70));
-    Ecrit_couleur_texte(Vit_Vent, Couleur_texte(e, Tag_vitesse_vent));
+    Colore_legende(Vit_Vent, Couleur_texte(e, Tag_vitesse_vent));
     Vit_Vent->show();
     Boussole->move(x, y);
   } else if (c == Uv) {
@@ -268,8 +280,7 @@ void TForm_Ecran_Perso::ToutesClick() {
 bool TForm_Ecran_Perso::Ouvre_image_fond(const QString& chemin, bool deposee) {
   const Image_lue l = Lit_image(chemin, QSize(Largeur_fond, Hauteur_fond));
   if (l.image.isNull()) {
-    dialogues::Avertissement(
-        this, Oxlo, Texte_format_non_supporte() + QStringLiteral(" ,\nOpération Interrompue !"));
+    dialogues::Avertissement(this, Oxlo, Texte_image_refusee(chemin, l.erreur));
     if (deposee) Ecrit_statut_principale(1, QStringLiteral("Chargement de l'image échoué"));
     return false;
   }
@@ -337,7 +348,7 @@ void TForm_Ecran_Perso::Noir1Click(int tag) {
   else if (Tag_legende == Tag_vitesse_vent)
     l = Vit_Vent;
   if (!l) return;
-  Ecrit_couleur_texte(l, Couleurs_legendes[tag]);
+  Colore_legende(l, Couleurs_legendes[tag]);
   octets::ecrit_le32(Fiche().Couleurs_textes[Tag_legende], Couleurs_legendes[tag]);
 }
 
@@ -350,6 +361,7 @@ void TForm_Ecran_Perso::HomeClick() {
 }
 
 void TForm_Ecran_Perso::Mini_Font_1Click(int t) {
+  if (t - 1 == Index_) return;  // this screen
   if (TForm_Exploit_Perso* galerie = Form_Exploit_Perso) galerie->Ouvre_ecran_perso(t - 1);
 }
 
@@ -432,7 +444,9 @@ bool TForm_Ecran_Perso::eventFilter(QObject* objet, QEvent* ev) {
         Image1Click(j);
       return true;
     }
-  // Value captions.
-  if (t == QEvent::MouseButtonPress && tag.isValid()) Labelauto1MouseDown(tag.toInt(), e);
-  return false;
+  // Value captions: a press is theirs alone, so that one right click opens
+  // one menu.
+  if (!tag.isValid() || t == QEvent::MouseMove) return false;
+  if (t == QEvent::MouseButtonPress) Labelauto1MouseDown(tag.toInt(), e);
+  return true;
 }

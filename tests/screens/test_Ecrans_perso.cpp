@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <QAction>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -18,11 +19,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTest>
+#include <QToolTip>
 #include <QUrl>
 #include <csignal>
 
 #include "Ecrans_exemple.h"
 #include "core/Droits.h"
+#include "core/Octets.h"
 #include "kit/Images.h"
 #include "kit/Vent.h"
 #include "link/Blocs_etat.h"
@@ -43,6 +47,45 @@ using namespace dialogues;
 namespace {
 
 QByteArray Lit(const QString& chemin) { return Contenu_fichier(chemin); }
+
+QByteArray Png(int largeur, int hauteur) {
+  QImage i(largeur, hauteur, QImage::Format_RGB32);
+  i.fill(Qt::darkCyan);
+  QByteArray o;
+  QBuffer b(&o);
+  b.open(QIODevice::WriteOnly);
+  i.save(&b, "PNG");
+  return o;
+}
+
+// A small JPEG picture whose frame header announces `largeur` x `hauteur`.
+QByteArray Jpeg_annonce(int largeur, int hauteur) {
+  QByteArray o = Image_jpeg(64, 48);
+  const qsizetype i = o.indexOf(QByteArray("\xFF\xC0", 2));
+  if (i < 0) return {};
+  o[i + 5] = char(hauteur >> 8);
+  o[i + 6] = char(hauteur);
+  o[i + 7] = char(largeur >> 8);
+  o[i + 8] = char(largeur);
+  return o;
+}
+
+// Pixels of `w` as drawn that are clearly red.
+int Pixels_rouges(QWidget* w) {
+  const QImage i = w->grab().toImage();
+  int n = 0;
+  for (int y = 0; y < i.height(); ++y)
+    for (int x = 0; x < i.width(); ++x) {
+      const QColor c = i.pixelColor(x, y);
+      if (c.red() > 150 && c.green() < 100 && c.blue() < 100) ++n;
+    }
+  return n;
+}
+
+const QString Trop_grande_10000 = QStringLiteral(
+    "Image trop grande : 10000 x 10000 pixels (au plus 8192 pixels de côté et 33554432 pixels "
+    "en tout)");
+const QString Format_refuse = QStringLiteral("Format non supporté (JPEG ou BMP attendu)");
 
 void Ecrit(const QString& chemin, const QByteArray& octets) {
   ASSERT_TRUE(Ecrit_fichier(chemin, octets));
@@ -283,6 +326,9 @@ TEST_F(Ecrans, DepotsDeFichiers) {
   Ecrit(QStringLiteral("b.png"), "\x89PNG\r\n");
   Ecrit(QStringLiteral("Images/Image_1.bmp"), "ancienne copie");
   Pose_ecran(0, QStringLiteral("Images\\Image_1.bmp"), true);
+  Dialogues().message(QStringLiteral("Impossible d'afficher l'image de fond Images\\Image_1.bmp "
+                                     ":\nFormat non supporté (JPEG ou BMP attendu)."),
+                      Ok, "Brivane");
   TForm_Ecran_Perso* w = Ouvre(0);
   ASSERT_EQ(Ecrans_perso[0].Verrouille, 1);
   Depose(w, {QStringLiteral("a.jpg")});  // locked: refused
@@ -294,8 +340,10 @@ TEST_F(Ecrans, DepotsDeFichiers) {
       QStringLiteral("Une unique image est acceptée ! ! !\nOpération Interrompue !"), Ok,
       "Oxlo Control");
   Depose(w, {QStringLiteral("a.jpg"), QStringLiteral("b.png")});
-  Dialogues().message(QStringLiteral("Format non supporté ,\nOpération Interrompue !"), Ok,
-                      "Oxlo Control");
+  Dialogues().message(QStringLiteral("Impossible d'utiliser l'image %1 :\nFormat non supporté "
+                                     "(JPEG ou BMP attendu).\nOpération Interrompue !")
+                          .arg(QDir::current().filePath(QStringLiteral("b.png"))),
+                      Ok, "Oxlo Control");
   Depose(w, {QStringLiteral("b.png")});
   EXPECT_EQ(f->Texte_statut(1), QStringLiteral("Chargement de l'image échoué"));
   EXPECT_EQ(Fichier_fond(Ecrans_perso[0]), QStringLiteral("Images\\Image_1.bmp"));
@@ -596,4 +644,177 @@ TEST_F(Ecrans, FenetresEnVueSurUnPetitEcran) {
   Liberations();
   g->parentWidget()->showMaximized();
   verifie(g, {});
+}
+
+// A background that is there but cannot be shown (not a picture, a PNG named
+// .jpg, a cut JPEG, a picture too large): its thumbnail and its screen say
+// which file and why; the screen's box comes once per opening, not again
+// when the window repaints or the gallery is rebuilt.
+TEST_F(Ecrans, FondInutilisableDitQuelFichierEtPourquoiUneFoisParOuverture) {
+  f->resize(1280, 900);
+  f->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  const QByteArray jpeg = Image_jpeg(64, 48);
+  const struct {
+    const char* fichier;
+    QByteArray octets;
+    QString raison;  // the start of it for a damaged picture
+  } cas[] = {
+      {"notes.log", "niveau=3\nport=4\n", Format_refuse},
+      {"Images\\Image_2.jpg", Png(40, 30), Format_refuse},
+      {"Images\\Image_3.jpg", jpeg.left(jpeg.size() / 2), QStringLiteral("Image endommagée (")},
+      {"Images\\Image_4.jpg", Jpeg_annonce(10000, 10000), Trop_grande_10000},
+  };
+  for (int k = 0; k < 4; ++k) {
+    const QString nom = QString::fromLatin1(cas[k].fichier);
+    Pose_ecran(k, nom);
+    Ecrit(QString(nom).replace(u'\\', u'/'), cas[k].octets);
+  }
+  TForm_Exploit_Perso* g = Galerie();  // no box: the thumbnails say it
+  EXPECT_TRUE(Dialogues().vus.isEmpty());
+  for (int k = 0; k < 4; ++k) {
+    const QString nom = QString::fromLatin1(cas[k].fichier);
+    SCOPED_TRACE(nom.toStdString());
+    EXPECT_TRUE(g->Font[k]->pixmap().isNull());
+    EXPECT_TRUE(g->Font[k]->text().startsWith(nom + u'\n' + cas[k].raison));
+    const QString attendu =
+        QStringLiteral("Impossible d'afficher l'image de fond %1 :\n%2").arg(nom, cas[k].raison);
+    for (int ouverture = 1; ouverture <= 2; ++ouverture) {
+      Dialogues().oublie();
+      Dialogues().message(QString());  // any text, kept in `vus`
+      QTest::mouseClick(g->Font[k], Qt::LeftButton);
+      TForm_Ecran_Perso* w = Fenetres_ecrans[size_t(k)];
+      ASSERT_NE(w, nullptr);
+      ASSERT_EQ(Dialogues().vus.size(), 1);
+      const QString vu = Dialogues().vus[0];
+      EXPECT_TRUE(vu.startsWith(attendu)) << vu.toStdString();
+      EXPECT_TRUE(vu.endsWith(u'.'));
+      EXPECT_EQ(w->ImageFont->text(), vu);
+      w->repaint();
+      g->affichage();
+      QCoreApplication::processEvents();
+      EXPECT_EQ(Dialogues().vus.size(), 1);
+      QTest::mouseClick(w->Home, Qt::LeftButton);
+      Liberations();
+      EXPECT_EQ(Fenetres_ecrans[size_t(k)], nullptr);
+    }
+  }
+  EXPECT_EQ(g->Nb_ecrans, 4);
+}
+
+// "Changer l'image de fond" with a file that cannot be used says which file
+// and why, and keeps the background the screen had.
+TEST_F(Ecrans, ChangerLImageDeFondDitQuelFichierEtPourquoi) {
+  f->resize(1280, 900);
+  f->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  const QByteArray jpeg = Image_jpeg(64, 48);
+  Ecrit(QStringLiteral("Images/Image_1.jpg"), jpeg);
+  Pose_ecran(0, QStringLiteral("Images\\Image_1.jpg"));
+  TForm_Ecran_Perso* w = Ouvre(0);
+  ASSERT_NE(w, nullptr);
+  ASSERT_FALSE(w->ImageFont->pixmap().isNull());
+  const struct {
+    const char* fichier;
+    QByteArray octets;
+    QString raison;
+  } cas[] = {
+      {"coupee.jpg", jpeg.left(jpeg.size() - 200), QStringLiteral("Image endommagée (")},
+      {"immense.jpg", Jpeg_annonce(10000, 10000), Trop_grande_10000},
+      {"photo.jpg", Png(40, 30), Format_refuse},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.fichier);
+    const QString chemin = QDir::current().filePath(QString::fromLatin1(c.fichier));
+    Ecrit(chemin, c.octets);
+    Dialogues().oublie();
+    Dialogues().ouvrir(chemin).message(QString());
+    QTest::mouseClick(w->ImageFont, Qt::RightButton, {}, QPoint(200, 150));
+    ASSERT_TRUE(w->PopupMenu3->isVisible());
+    ASSERT_TRUE(w->Changerlimagedefond1->isEnabled());
+    QTest::mouseClick(w->PopupMenu3, Qt::LeftButton, {},
+                      w->PopupMenu3->actionGeometry(w->Changerlimagedefond1).center());
+    ASSERT_TRUE(Dialogues().tout_consomme());
+    ASSERT_EQ(Dialogues().vus.size(), 1);
+    const QString vu = Dialogues().vus[0];
+    EXPECT_TRUE(vu.startsWith(
+        QStringLiteral("Impossible d'utiliser l'image %1 :\n%2").arg(chemin, c.raison)))
+        << vu.toStdString();
+    EXPECT_TRUE(vu.endsWith(QStringLiteral(".\nOpération Interrompue !")));
+    EXPECT_EQ(Fichier_fond(Ecrans_perso[0]), QStringLiteral("Images\\Image_1.jpg"));
+    EXPECT_EQ(Lit(QStringLiteral("Images/Image_1.jpg")), jpeg);
+    EXPECT_FALSE(w->ImageFont->pixmap().isNull());
+  }
+}
+
+// In edit mode without a link, a right click on the temperature caption
+// under a zone icon opens the colour menu alone; the background's own right
+// click opens the background menu alone.
+TEST_F(Ecrans, UnClicDroitOuvreUnSeulMenu) {
+  f->resize(1280, 900);
+  f->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  Pose_ecran(0);
+  Pose_icone(0, 0, Genre_icone::Zone, 110, -1);
+  TForm_Ecran_Perso* w = Ouvre(0);
+  ASSERT_NE(w, nullptr);
+  QLabel* legende = w->LabelTemp[1];
+  ASSERT_TRUE(legende->isVisible());
+  QTest::mousePress(legende, Qt::RightButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(w->SelectColor->isVisible());
+  EXPECT_FALSE(w->PopupMenu3->isVisible());
+  QAction* bleu = w->SelectColor->actions()[1];
+  QTest::mouseClick(w->SelectColor, Qt::LeftButton, {},
+                    w->SelectColor->actionGeometry(bleu).center());
+  EXPECT_FALSE(w->SelectColor->isVisible());
+  EXPECT_EQ(octets::lit_le32(Ecrans_perso[0].Couleurs_textes[32 + 1]), 0xFF0000u);
+
+  QTest::mousePress(w->ImageFont, Qt::RightButton, {}, QPoint(400, 400));
+  EXPECT_TRUE(w->PopupMenu3->isVisible());
+  EXPECT_FALSE(w->SelectColor->isVisible());
+  w->PopupMenu3->close();
+}
+
+// The mini thumbnail of the screen shown is the red picture, as drawn, and
+// its click does nothing; another's opens that screen.
+TEST_F(Ecrans, MiniatureDeLEcranCourantRougeEtSansEffet) {
+  Pose_ecran(0);
+  Pose_ecran(1);
+  TForm_Ecran_Perso* w = Ouvre(1);
+  ASSERT_NE(w, nullptr);
+  QLabel* courante = w->Mini_Font[1];
+  EXPECT_EQ(Image_de(courante), QStringLiteral("IMG_ROUGE"));
+  EXPECT_GT(Pixels_rouges(courante), courante->width() * courante->height() / 2);
+  QTest::mouseClick(courante, Qt::LeftButton);
+  Liberations();
+  EXPECT_EQ(Fenetres_ecrans[1], w);
+  EXPECT_EQ(Pixels_rouges(w->Mini_Font[0]), 0);
+  QTest::mouseClick(w->Mini_Font[0], Qt::LeftButton);
+  Liberations();
+  EXPECT_EQ(Fenetres_ecrans[1], nullptr);
+  ASSERT_NE(Fenetres_ecrans[0], nullptr);
+  EXPECT_GT(Pixels_rouges(Fenetres_ecrans[0]->Mini_Font[0]), 0);
+}
+
+// A relation whose name is wider than the list shows it whole on hover.
+TEST_F(Ecrans, RelationLongueEntiereAuSurvol) {
+  f->resize(1280, 900);
+  f->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  std::memcpy(Config_centrale.Noms_zones, "Chambre Nord", 13);
+  Pose_ecran(0);
+  TForm_Ecran_Perso* w = Ouvre(0);
+  ASSERT_NE(w, nullptr);
+  QTest::mouseClick(w->biblio1->Icone(9), Qt::LeftButton);  // zone
+  QListWidget* liste = w->info_image21->ListBox1;
+  ASSERT_EQ(liste->count(), 8);
+  const QString nom = QStringLiteral("Zone chauffage/climatisation 1 [Chambre Nord]");
+  ASSERT_EQ(liste->item(0)->text(), nom);
+  ASSERT_GT(liste->fontMetrics().horizontalAdvance(nom), liste->viewport()->width());
+  const QPoint p = liste->visualItemRect(liste->item(0)).center();
+  QHelpEvent survol(QEvent::ToolTip, p, liste->viewport()->mapToGlobal(p));
+  QCoreApplication::sendEvent(liste->viewport(), &survol);
+  EXPECT_EQ(QToolTip::text(), nom);
+  QToolTip::hideText();
+  Reinitialise_config_centrale();
 }

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <csignal>
 
 #include "app/Demarrage.h"
 #include "app/Main.h"
@@ -8,6 +9,9 @@
 #include "platform/Premiere_peinture.h"
 
 int main(int argc, char* argv[]) {
+  // A limit on file size (ulimit -f) fails the write past it with EFBIG, as
+  // a full disk does, instead of ending the program with unsaved edits.
+  std::signal(SIGXFSZ, SIG_IGN);
   Lance_chargement_polices();
   QApplication app(argc, argv);
   Installe_francais();

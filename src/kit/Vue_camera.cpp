@@ -4,8 +4,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
+#include <QStringList>
 #include <QThreadPool>
+#include <QWidget>
 #include <utility>
+#include <vector>
 
 #include "core/Config_centrale.h"
 #include "core/Repertoire.h"
@@ -15,8 +19,44 @@
 #include "platform/Dialogues.h"
 #include "platform/Instantane.h"
 #include "platform/Jpeg.h"
+#include "platform/Module_es.h"
 
 namespace {
+
+// The boxes of the cameras' failures, one at a time.
+struct Boite_cameras {
+  std::vector<std::pair<QPointer<QWidget>, QString>> attente;
+  bool prevue = false;   // a showing is queued
+  bool ouverte = false;  // a box is shown
+
+  void Prevoit() {
+    if (prevue || ouverte) return;
+    prevue = true;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [this] { Montre(); }, Qt::QueuedConnection);
+  }
+  void Montre() {
+    prevue = false;
+    QWidget* fenetre = nullptr;
+    QStringList textes;
+    for (auto& [f, t] : std::exchange(attente, {})) {
+      if (!f) continue;
+      if (!fenetre) fenetre = f;
+      if (!textes.contains(t)) textes.append(t);
+    }
+    if (textes.isEmpty()) return;
+    ouverte = true;
+    dialogues::Message(fenetre, QString::fromLatin1(Titre_message), textes.join(u'\n'),
+                       dialogues::Icone::Aucune);
+    ouverte = false;
+    if (!attente.empty()) Prevoit();
+  }
+};
+
+Boite_cameras& Boite() {
+  static Boite_cameras b;
+  return b;
+}
 
 Requete_camera Requete(const Hote_port& a, int camera, const QString& chemin) {
   return {a.Hote(), a.port, chemin, Utilisateur_camera(camera), Mot_de_passe_camera(camera)};
@@ -27,6 +67,7 @@ Requete_camera Requete(const Hote_port& a, int camera, const QString& chemin) {
 struct Vue_camera::Decodage {
   QLabel* image;
   int element;
+  QString illisible;   // the line of a still that cannot be read
   quint64 numero = 0;  // of the last decoding asked
 };
 
@@ -35,7 +76,10 @@ Vue_camera::Vue_camera(QLabel* image, int element, QObject* parent)
       image_(image),
       element_(element),
       client_(new Client_camera(this)),
-      decodage_(std::make_shared<Decodage>(Decodage{image, element})) {
+      decodage_(std::make_shared<Decodage>(Decodage{
+          image, element, Message_echec_camera({.genre = Reponse_camera::Corps}, element)})) {
+  // The line said in the picture's place, across the middle.
+  image->setAlignment(Qt::AlignCenter);
   connect(client_, &Client_camera::Termine, this, &Vue_camera::Recoit);
 }
 
@@ -85,7 +129,7 @@ void Vue_camera::Recoit(const Reponse_camera& r) {
                 const auto d = suivi.lock();
                 if (!d || d->numero != numero || Camera_active[d->element] != 1) return;
                 if (image.isNull())
-                  d->image->clear();
+                  d->image->setText(d->illisible);
                 else
                   d->image->setPixmap(QPixmap::fromImage(std::move(image)));
               },
@@ -94,12 +138,15 @@ void Vue_camera::Recoit(const Reponse_camera& r) {
     return;
   }
   ++decodage_->numero;
-  image_->clear();
-  if (r.Echec()) {
-    Camera_active[element_] = 0;
-    message_ = Message_echec_camera(r, element_);
-    emit Echec();
+  if (!r.Echec()) {
+    // Passing: said where the picture was; the next request tries again.
+    image_->setText(Message_echec_camera(r, element_));
+    return;
   }
+  image_->clear();
+  Camera_active[element_] = 0;
+  message_ = Message_echec_camera(r, element_);
+  emit Echec();
 }
 
 QString Message_echec_camera(const Reponse_camera& r, int numero) {
@@ -108,19 +155,23 @@ QString Message_echec_camera(const Reponse_camera& r, int numero) {
   switch (r.genre) {
     case Reponse_camera::Identifiants_refuses:
       return Message_authentification_camera(numero);
-    case Reponse_camera::Delai_depasse:
-    case Reponse_camera::Injoignable:
-    case Reponse_camera::Coupure:
-      return camera + QStringLiteral(" ne répond pas");
     case Reponse_camera::Statut_http:
       if (r.statut >= 300 && r.statut < 400)
         return camera + QStringLiteral(" renvoie vers une autre adresse : redirection refusée");
       return camera + QStringLiteral(" a envoyé une réponse invalide (HTTP %1)").arg(r.statut);
+    case Reponse_camera::Module_absent:
+      // The same for every camera: said once in a box.
+      return QStringLiteral("Les caméras ne peuvent être interrogées : ") + es::Erreur_module();
+    case Reponse_camera::Delai_depasse:
+    case Reponse_camera::Injoignable:
+    case Reponse_camera::Coupure:
+      return camera + QStringLiteral(" ne répond pas");
+    case Reponse_camera::Illisible:
     case Reponse_camera::Trop_gros:
     case Reponse_camera::Corps:
       break;
   }
-  return camera + QStringLiteral(" a envoyé une réponse invalide");
+  return camera + QStringLiteral(" envoie une image illisible");
 }
 
 void Envoie_commande_camera(const Hote_port& a, int camera, const QString& chemin,
@@ -129,11 +180,7 @@ void Envoie_commande_camera(const Hote_port& a, int camera, const QString& chemi
 }
 
 void Signale_echec_camera(QWidget* fenetre, const QString& texte) {
-  QMetaObject::invokeMethod(
-      fenetre,
-      [fenetre, texte] {
-        dialogues::Message(fenetre, QString::fromLatin1(Titre_message), texte,
-                           dialogues::Icone::Aucune);
-      },
-      Qt::QueuedConnection);
+  Boite_cameras& b = Boite();
+  b.attente.emplace_back(fenetre, texte);
+  b.Prevoit();
 }

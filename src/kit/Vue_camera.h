@@ -28,8 +28,9 @@ class Vue_camera : public QObject {
   // Asks the still of camera i at `a` with its credentials, when the element
   // is 1 and no request of this view is in flight; true when sent. The
   // answer comes later: its body is written to the snapshot file and
-  // decoded on a worker thread, then shown; the picture is cleared when the
-  // body is no sound JPEG, or the answer was cut or refused its connection.
+  // decoded on a worker thread, then shown. A passing failure (no answer,
+  // a broken one, a body that is no sound JPEG) puts in the picture's place
+  // one line that says why, until a still comes back; the element stays 1.
   // An answer, or a picture, that comes once the element is 0 is dropped.
   bool Demande(const Hote_port& a, int camera);
   // Drops the request in flight and the picture being decoded.
@@ -38,8 +39,9 @@ class Vue_camera : public QObject {
   Client_camera* Client() const { return client_; }
 
  signals:
-  // An HTTP error status, refused credentials or no answer: the element is
-  // 0 and the picture cleared; the owner tells the user Message_echec().
+  // An HTTP failure (refused credentials, a status other than 200) or no
+  // devices module: the element is 0 and the picture cleared; the owner
+  // tells the user Message_echec().
   void Echec();
 
  public:
@@ -62,13 +64,17 @@ class Vue_camera : public QObject {
 };
 
 // What the user is told of a failed still of camera `numero` (0: the camera
-// of the view): refused credentials ask for them; otherwise the camera does
-// not answer, sent an answer that is no still, or sends elsewhere (never
-// followed).
+// of the view). For the failures that stop the camera (Echec()), a box:
+// refused credentials ask for them, a redirect is refused (never followed),
+// another status is named, a missing devices module is named with its
+// reason. For the others, one short line: the camera does not answer, or
+// sends no readable still (a Corps here is a body that is no JPEG).
 QString Message_echec_camera(const Reponse_camera& r, int numero = 0);
 
 // Shows `message` in a box once the network code that reported the failure
-// is left.
+// is left. One box at a time, whatever the window: the messages that come
+// before it is shown, or while it is, go together in the next box, each
+// once; those of a window gone meanwhile are dropped.
 void Signale_echec_camera(QWidget* fenetre, const QString& message);
 
 // One command to camera i at `a` with its credentials, answer not read

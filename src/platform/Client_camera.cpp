@@ -73,12 +73,12 @@ void Client_camera::Connecte() {
   reutilisee_ = false;
   socket_ = es::Cree_socket_tcp(this);
   if (!socket_) {
-    // No network module: unreachable, told from the event loop as a refused
-    // connection would be.
+    // No devices module: told from the event loop, as a refused connection
+    // would be.
     QMetaObject::invokeMethod(
         this,
         [this] {
-          if (en_cours_ && !socket_) Conclut(Reponse_camera::Injoignable);
+          if (en_cours_ && !socket_) Conclut(Reponse_camera::Module_absent);
         },
         Qt::QueuedConnection);
     return;
@@ -103,6 +103,8 @@ void Client_camera::Envoie() {
 }
 
 void Client_camera::Renvoie() {
+  // The challenge's answer says nothing of the request sent again.
+  reponse_.Recommence();
   if (garder_) {
     reutilisee_ = true;
     Envoie();
@@ -172,7 +174,7 @@ void Client_camera::Analyse() {
         garder_ = reponse_.Garder();
         return Fin_reponse();
       case E::Coupure:
-        return Conclut(Reponse_camera::Coupure);
+        return Conclut(Reponse_camera::Illisible);
       case E::Trop_gros:
         return Conclut(Reponse_camera::Trop_gros);
     }
@@ -186,11 +188,7 @@ void Client_camera::Fin_reponse() {
     Renvoie();
     return;
   }
-  const int statut = reponse_.Statut();
-  if (statut >= 200 && statut < 300)
-    Conclut(Reponse_camera::Corps);
-  else
-    Conclut(statut == 401 ? Reponse_camera::Identifiants_refuses : Reponse_camera::Statut_http);
+  Conclut(reponse_.Statut() == 200 ? Reponse_camera::Corps : Reponse_camera::Statut_http);
 }
 
 void Client_camera::Perdue(es::Erreur_socket e) {
@@ -214,9 +212,7 @@ void Client_camera::Perdue(es::Erreur_socket e) {
     Lache_connexion();
     return Connecte();
   }
-  const int statut = reponse_.Statut();
-  const bool succes = statut >= 200 && statut < 300;
-  Conclut(statut != 0 && !succes ? Reponse_camera::Statut_http : Reponse_camera::Coupure);
+  Conclut(Reponse_camera::Coupure);
 }
 
 void Client_camera::Delai() {
@@ -260,18 +256,23 @@ QByteArray Client_camera::Autorisation() {
 }
 
 void Client_camera::Conclut(Reponse_camera::Genre g) {
+  using R = Reponse_camera;
   Reponse_camera rep;
   rep.genre = g;
   rep.statut = reponse_.Statut();
-  if (g == Reponse_camera::Corps) rep.corps = reponse_.Prend_corps();
+  // A final head other than 200 came (100 is only interim) and no challenge
+  // is being answered: the camera answered with a failure, whatever became
+  // of the body; 401 refuses the credentials.
+  if (g != R::Module_absent && !relance_ && rep.statut > 100 && rep.statut != 200)
+    rep.genre = rep.statut == 401 ? R::Identifiants_refuses : R::Statut_http;
+  if (rep.genre == R::Corps) rep.corps = reponse_.Prend_corps();
   rep.hote = requete_.hote;
   rep.port = requete_.port;
   delai_->setEnabled(false);
   en_cours_ = false;
   // A whole answer leaves the connection to the next request when both
   // ends allow it.
-  const bool entiere = g == Reponse_camera::Corps || g == Reponse_camera::Statut_http ||
-                       g == Reponse_camera::Identifiants_refuses;
+  const bool entiere = g == R::Corps || g == R::Statut_http;
   if (!entiere || !garder_) Lache_connexion();
   reponse_.Recommence();
   relance_ = false;

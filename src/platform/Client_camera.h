@@ -30,13 +30,15 @@ struct Requete_camera {
 
 struct Reponse_camera {
   enum Genre {
-    Corps,                 // status 2xx, body whole
-    Statut_http,           // any other status (a redirect included)
+    Corps,                 // status 200, body whole
+    Statut_http,           // any other final status (a redirect included), body whole or not
     Identifiants_refuses,  // 401 after the credentials were given, or none to give
     Delai_depasse,         // no whole answer within Client_camera::Delai_ms
     Injoignable,           // connection refused, host not found
     Coupure,               // connection cut after the request was sent
+    Illisible,             // not an HTTP answer, or a head, line or trailer beyond its bound
     Trop_gros,             // body above Client_camera::Corps_max
+    Module_absent,         // no network: the devices module could not be loaded
   };
   Genre genre = Coupure;
   int statut = 0;  // HTTP status when one came
@@ -45,11 +47,12 @@ struct Reponse_camera {
   QString hote;
   uint16_t port = 0;
 
-  // A failure the user must hear about; the other kinds are dropped quietly
-  // and the next request tries again.
+  // A failure that stops the camera and that the user is told about: the
+  // camera answered with a failure, or cannot be asked at all. The other
+  // kinds (no answer, a broken one) are passing: the next request tries
+  // again.
   bool Echec() const {
-    return genre == Statut_http || genre == Identifiants_refuses || genre == Delai_depasse ||
-           genre == Injoignable;
+    return genre == Statut_http || genre == Identifiants_refuses || genre == Module_absent;
   }
 };
 

@@ -33,7 +33,8 @@ void TForm_Util_Dessins::Cree_vue_camera(QVBoxLayout* zone, QVBoxLayout* gauche)
   img_camera->setObjectName(QStringLiteral("img_camera"));
   img_camera->setFixedSize(Largeur_camera, Hauteur_camera);
   img_camera->setScaledContents(true);
-  img_camera->setStyleSheet(QStringLiteral("background: black;"));
+  // A line that says why no still comes shows in white.
+  img_camera->setStyleSheet(QStringLiteral("background: black; color: white;"));
   img_camera->hide();
   // In the plan area's place while the view is open.
   zone->insertWidget(0, img_camera, 0, Qt::AlignLeft | Qt::AlignTop);

@@ -1,6 +1,8 @@
 // What a camera view tells the user of a failed still, against the fake
-// camera: credentials are asked for only when they were refused; every other
-// failure names its own cause, and a cut connection says nothing.
+// camera: a failure the camera answered (refused credentials, a redirect,
+// another status) stops the camera and is told in a box; no answer, or one
+// that gives no picture, is one line in the picture's place, until a still
+// comes back.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -51,28 +53,39 @@ TEST(Vue_camera, ChaqueEchecDitSaCause) {
   Port_ferme ferme;
   ASSERT_NE(ferme.port, 0);
   camera.Exige(Fausse_camera::Schema::Aucun, {}, {});
+  const QByteArray jpeg = Image_jpeg(64, 48);
+  R redirection_coupee = R::Coupee(jpeg, 100);
+  redirection_coupee.statut = 302;
+  const QString muette = QStringLiteral("La caméra 2 ne répond pas");
+  const QString illisible = QStringLiteral("La caméra 2 envoie une image illisible");
   struct Cas {
     const char* nom;
     R reponse;
     bool identifiants;  // the camera asks for credentials the view gets wrong
     bool injoignable;   // nobody listens at its port
-    QString message;    // empty: nothing told
+    QString message;
+    bool arretee;  // a box and the camera stopped; else a line in the picture
     Temps temps = Temps::Fige;
   };
   const Cas cas[] = {
-      {"identifiants refusés", R::Image(Image_jpeg(16, 16)), true, false,
-       QStringLiteral("Veuillez renseigner les paramètres d'authentification de la caméra 2")},
+      {"identifiants refusés", R::Image(jpeg), true, false,
+       QStringLiteral("Veuillez renseigner les paramètres d'authentification de la caméra 2"),
+       true},
       {"redirection", R::Redirection("http://127.0.0.2/jpg/image.jpg"), false, false,
-       QStringLiteral("La caméra 2 renvoie vers une autre adresse : redirection refusée")},
+       QStringLiteral("La caméra 2 renvoie vers une autre adresse : redirection refusée"), true},
+      {"redirection coupée", redirection_coupee, false, false,
+       QStringLiteral("La caméra 2 renvoie vers une autre adresse : redirection refusée"), true},
       {"erreur du serveur", R::Statut(500), false, false,
-       QStringLiteral("La caméra 2 a envoyé une réponse invalide (HTTP 500)")},
-      {"muette", R::Muette(), false, false, QStringLiteral("La caméra 2 ne répond pas"),
-       Temps::Apres_requete},
+       QStringLiteral("La caméra 2 a envoyé une réponse invalide (HTTP 500)"), true},
+      {"muette", R::Muette(), false, false, muette, false, Temps::Apres_requete},
       // An answer that trickles for far longer than the overall delay.
-      {"corps sans fin", R::Image(Image_jpeg(64, 48)).Lente(0, 1000, 50), false, false,
-       QStringLiteral("La caméra 2 ne répond pas"), Temps::Pendant_reponse},
-      {"connexion refusée", R::Image({}), false, true, QStringLiteral("La caméra 2 ne répond pas")},
-      {"connexion coupée", R::Fermee(), false, false, QString()},
+      {"corps sans fin", R::Image(jpeg).Lente(0, 1000, 50), false, false, muette, false,
+       Temps::Pendant_reponse},
+      {"connexion refusée", R::Image({}), false, true, muette, false},
+      {"connexion coupée", R::Fermee(), false, false, muette, false},
+      {"pas une réponse HTTP", R::Brute("ordure\r\n\r\n"), false, false, illisible, false},
+      {"pas un JPEG", R::Statut(200, "<html></html>", "text/html"), false, false, illisible, false},
+      {"corps trop gros", R::Enorme(), false, false, illisible, false},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -99,8 +112,39 @@ TEST(Vue_camera, ChaqueEchecDitSaCause) {
     ASSERT_TRUE(vue.Demande(*adresse, 1));
     ASSERT_TRUE(Attend([&] { return !vue.Occupe(); }, 10000));
     if (c.temps != Temps::Fige) EXPECT_EQ(pilote.horloge.Maintenant_ms(), Client_camera::Delai_ms);
-    EXPECT_EQ(echecs, c.message.isEmpty() ? 0 : 1);
-    EXPECT_EQ(vue.Message_echec(), c.message);
-    EXPECT_EQ(Camera_active[2], c.message.isEmpty() ? 1 : 0);
+    if (c.arretee) {
+      EXPECT_EQ(echecs, 1);
+      EXPECT_EQ(vue.Message_echec(), c.message);
+      EXPECT_EQ(Camera_active[2], 0);
+      EXPECT_TRUE(image.text().isEmpty());
+    } else {
+      // The still that is no JPEG is decoded, and told, later.
+      EXPECT_TRUE(Attend([&] { return !image.text().isEmpty(); }));
+      EXPECT_EQ(image.text(), c.message);
+      EXPECT_EQ(echecs, 0);
+      EXPECT_EQ(Camera_active[2], 1);
+    }
+    EXPECT_TRUE(image.pixmap().isNull());
   }
+}
+
+// The line goes when a still comes back.
+TEST(Vue_camera, UneImageRevenueEffaceLaLigne) {
+  Fausse_camera camera;
+  const uint16_t port = camera.Ecoute("127.0.0.1");
+  ASSERT_NE(port, 0);
+  camera.Ajoute(R::Fermee());
+  camera.Regle_defaut(R::Image(Image_jpeg(64, 48)));
+  Programme_camera(0, 0, "127.0.0.1", port);
+  Camera_active[1] = 1;
+  QLabel image;
+  Vue_camera vue(&image, 1, nullptr);
+  const auto adresse = Vue_camera::Adresse(0);
+  ASSERT_TRUE(adresse.has_value());
+  ASSERT_TRUE(vue.Demande(*adresse, 0));
+  ASSERT_TRUE(Attend([&] { return !vue.Occupe(); }));
+  EXPECT_EQ(image.text(), QStringLiteral("La caméra 1 ne répond pas"));
+  ASSERT_TRUE(vue.Demande(*adresse, 0));
+  ASSERT_TRUE(Attend([&] { return !image.pixmap().isNull(); }));
+  EXPECT_TRUE(image.text().isEmpty());
 }

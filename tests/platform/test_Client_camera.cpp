@@ -54,6 +54,10 @@ class Client_camera_test : public testing::Test {
 
 TEST_F(Client_camera_test, chaque_reponse_de_la_camera_donne_son_issue) {
   const QByteArray jpeg = Image_jpeg(64, 48);
+  const auto avec_statut = [](R r, int statut) {
+    r.statut = statut;
+    return r;
+  };
   struct Cas {
     const char* nom;
     R reponse;
@@ -66,6 +70,10 @@ TEST_F(Client_camera_test, chaque_reponse_de_la_camera_donne_son_issue) {
       {"erreur interne", R::Statut(500), Genre::Statut_http, 500},
       {"fermée sans réponse", R::Fermee(), Genre::Coupure, 0},
       {"corps coupé", R::Coupee(jpeg, 100), Genre::Coupure, 200},
+      // The status came: a failure of the camera's, however the answer ends.
+      {"redirection coupée après l'en-tête", avec_statut(R::Coupee(jpeg, 100), 302),
+       Genre::Statut_http, 302},
+      {"pas une réponse HTTP", R::Brute("\xFF\xD8 ordure\r\n\r\n"), Genre::Illisible, 0},
       {"longueur énorme", R::Enorme(), Genre::Trop_gros, 200},
       {"corps sans longueur au-delà du plafond",
        R::Non_bornee(QByteArray(Client_camera::Corps_max + 1, 'x')), Genre::Trop_gros, 200},
@@ -206,7 +214,7 @@ TEST_F(Client_camera_test, redirection_non_suivie_les_identifiants_restent_chez_
   EXPECT_EQ(autre.Requetes().at(0).adresse_locale, QStringLiteral("127.0.0.2"));
 }
 
-TEST_F(Client_camera_test, sans_reponse_entiere_dans_le_delai_echec) {
+TEST_F(Client_camera_test, sans_reponse_entiere_dans_le_delai_delai_depasse) {
   // Silence, and an answer that trickles for far longer than the delay.
   camera.Ajoute(R::Muette());
   camera.Ajoute(R::Image(Image_jpeg(64, 48)).Lente(0, 40, 100));
@@ -217,11 +225,11 @@ TEST_F(Client_camera_test, sans_reponse_entiere_dans_le_delai_echec) {
     EXPECT_EQ(pilote.horloge.Maintenant_ms(), Client_camera::Delai_ms);
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->genre, Genre::Delai_depasse);
-    EXPECT_TRUE(r->Echec());
+    EXPECT_FALSE(r->Echec());  // passing: the next request tries again
   }
 }
 
-TEST_F(Client_camera_test, connexion_refusee_echec) {
+TEST_F(Client_camera_test, connexion_refusee_injoignable) {
   // Bound, never listening: every connection is refused.
   const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in a{};
@@ -236,7 +244,7 @@ TEST_F(Client_camera_test, connexion_refusee_echec) {
   ::close(fd);
   ASSERT_TRUE(r.has_value());
   EXPECT_EQ(r->genre, Genre::Injoignable);
-  EXPECT_TRUE(r->Echec());
+  EXPECT_FALSE(r->Echec());
 }
 
 TEST_F(Client_camera_test, une_requete_a_la_fois_et_reponse_tardive_sans_effet) {
@@ -279,16 +287,16 @@ TEST_F(Client_camera_test, commande_sans_suite_puis_client_libere) {
   EXPECT_EQ(q.requete, QStringLiteral("move=up"));
 }
 
-// Each status at the edge of its family: only 2xx brings a body; a status
-// just past it is a failure the user hears about.
+// Each status at the edge of its family: only 200 brings a body; any other
+// is a failure the user hears about.
 TEST_F(Client_camera_test, statuts_aux_bornes_des_familles) {
   const QByteArray corps = Image_jpeg(16, 16);
   const struct {
     int statut;
     Genre genre;
   } cas[] = {
-      {199, Genre::Statut_http}, {200, Genre::Corps},       {201, Genre::Corps},
-      {299, Genre::Corps},       {300, Genre::Statut_http}, {304, Genre::Statut_http},
+      {199, Genre::Statut_http}, {200, Genre::Corps},       {201, Genre::Statut_http},
+      {299, Genre::Statut_http}, {300, Genre::Statut_http}, {304, Genre::Statut_http},
       {399, Genre::Statut_http}, {400, Genre::Statut_http}, {403, Genre::Statut_http},
       {499, Genre::Statut_http}, {500, Genre::Statut_http}, {503, Genre::Statut_http},
       {599, Genre::Statut_http},

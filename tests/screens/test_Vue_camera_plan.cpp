@@ -224,7 +224,9 @@ TEST_F(Vue_camera_plan, IdentifiantsRefusesPlusRienJusquAFermer) {
   for (const auto& q : camera.Requetes()) EXPECT_NE(q.chemin, Ptz);
 }
 
-TEST_F(Vue_camera_plan, SilenceEchecApresLeDelai) {
+// A silent camera: no box; the picture says so once the delay is over, the
+// next ticks ask again, and the line goes when a still comes back.
+TEST_F(Vue_camera_plan, SilenceDitDansLImageEtRedemande) {
   // Time moves while no still is under way, or once the silent camera has
   // the request (noted with the time it left: the clock waits for it).
   const Horloge_manuelle* h = nullptr;
@@ -236,10 +238,20 @@ TEST_F(Vue_camera_plan, SilenceEchecApresLeDelai) {
   h = &pilote.horloge;
   camera.Regle_defaut(R::Muette());
   Programme_camera(0, 0, "127.0.0.1", port_lan);
-  ASSERT_NO_FATAL_FAILURE(Ouvre_jusqu_a_l_echec(QStringLiteral("La caméra ne répond pas")));
-  EXPECT_EQ(Stills(), 1);
+  Ouvre();
+  w->Affiche_vue_camera(1);
+  ASSERT_TRUE(
+      Attend([&] { return w->img_camera->text() == QStringLiteral("La caméra ne répond pas"); }));
   ASSERT_GE(demande, 0);
   EXPECT_GE(pilote.horloge.Maintenant_ms() - demande, Client_camera::Delai_ms);
+  EXPECT_EQ(Camera_active[0], 1);
+  EXPECT_FALSE(A_une_image());
+  camera.Regle_defaut(R::Image(Image_jpeg(64, 48)));
+  ASSERT_TRUE(Attend([&] { return A_une_image(); }));
+  EXPECT_GE(Stills(), 2);
+  EXPECT_TRUE(w->img_camera->text().isEmpty());
+  // No box was shown (the scripted service fails on any).
+  EXPECT_TRUE(Dialogues().vus.isEmpty());
 }
 
 TEST_F(Vue_camera_plan, PasUnJpegEffaceSansMessageEtFinDExploitationGardeLImage) {
@@ -249,7 +261,8 @@ TEST_F(Vue_camera_plan, PasUnJpegEffaceSansMessageEtFinDExploitationGardeLImage)
   ASSERT_TRUE(Attend([&] { return A_une_image(); }));
   camera.Regle_defaut(R::Statut(200, "<html>pas une image</html>", "text/html"));
   ASSERT_TRUE(Attend([&] { return !A_une_image(); }));
-  EXPECT_EQ(Camera_active[0], 1);  // no message either: none was scripted
+  EXPECT_EQ(w->img_camera->text(), QStringLiteral("La caméra envoie une image illisible"));
+  EXPECT_EQ(Camera_active[0], 1);  // no box either: none was scripted
   camera.Regle_defaut(R::Image(Image_jpeg(64, 48)));
   ASSERT_TRUE(Attend([&] { return A_une_image(); }));
 

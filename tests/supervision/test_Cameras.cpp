@@ -10,7 +10,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "core/Cameras.h"
@@ -19,6 +21,7 @@
 #include "kit/Vue_camera.h"
 #include "link/Etat_liaison.h"
 #include "platform/Client_camera.h"
+#include "platform/Dialogues.h"
 #include "platform/Minuterie.h"
 #include "supervision/Exploitation.h"
 #include "support/Attente.h"
@@ -165,29 +168,22 @@ TEST_F(Cameras_test, adresse_selon_la_liaison) {
   EXPECT_EQ(f->Hote_camera, QStringLiteral("127.0.0.2"));  // unchanged
 }
 
-TEST_F(Cameras_test, echec_annonce_une_fois_puis_camera_arretee) {
+TEST_F(Cameras_test, echec_http_annonce_une_fois_puis_camera_arretee) {
   struct Cas {
     const char* nom;
     R reponse;
     bool identifiants;
-    bool silence;
     const char* message;
   } cas[] = {
-      {"identifiants refusés", R::Image({}), true, false,
+      {"identifiants refusés", R::Image({}), true,
        "Veuillez renseigner les paramètres d'authentification de la caméra 3"},
-      {"statut d'erreur", R::Statut(404), false, false,
+      {"statut d'erreur", R::Statut(404), false,
        "La caméra 3 a envoyé une réponse invalide (HTTP 404)"},
-      {"sans réponse", R::Muette(), false, true, "La caméra 3 ne répond pas"},
+      {"redirection", R::Redirection("http://127.0.0.2/jpg/image.jpg"), false,
+       "La caméra 3 renvoie vers une autre adresse : redirection refusée"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    // A silent camera: time moves on while no request is under way, or once
-    // the camera has it.
-    std::optional<Pilote_temps> pilote;
-    if (c.silence)
-      pilote.emplace([this] {
-        return Cam(2).Nb_requetes() > 0 || !f || !f->Vue_cameras[2] || !f->Vue_cameras[2]->Occupe();
-      });
     Camera_active[3] = 1;
     Cam(2).Oublie_requetes();
     Cam(2).Regle_defaut(c.reponse);
@@ -200,45 +196,127 @@ TEST_F(Cameras_test, echec_annonce_une_fois_puis_camera_arretee) {
     ASSERT_TRUE(Attend([] { return Dialogues().tout_consomme(); }));
     EXPECT_EQ(Camera_active[3], 0);
     EXPECT_FALSE(A_une_image(f->img_Camera[2]));
-    // Camera 3 is asked nothing more, and says nothing more.
+    EXPECT_TRUE(f->img_Camera[2]->text().isEmpty());
+    // Camera 3 is asked nothing more, and says nothing more...
+    const int vues = Cam(2).Nb_requetes();
     for (int k = 0; k < 3; ++k) {
       f->Rafraichit_cameras();
       EXPECT_FALSE(f->Vue_cameras[2]->Occupe());
     }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Cam(2).Nb_requetes(), vues);
+    // ...until the page menu sets its element back.
+    Cam(2).Exige(Fausse_camera::Schema::Aucun, {}, {});
+    Cam(2).Regle_defaut(R::Image(stills[2]));
+    Camera_active[3] = 1;
+    ASSERT_TRUE(Attend([&] { return A_une_image(f->img_Camera[2]); }));
     f.reset();
   }
 }
 
-TEST_F(Cameras_test, reponses_abimees_effacees_en_silence_la_fenetre_continue) {
+// No answer, or one that gives no picture: the picture says why in one
+// line, the camera is asked again at the next ticks, nothing is shown in a
+// box; the line goes when a still comes back.
+TEST_F(Cameras_test, echecs_passagers_dits_dans_l_image_et_redemandes) {
   const QByteArray still = stills[0];
   const R abimees[] = {
       R::Statut(200, "pas une image", "image/jpeg"),
       R::Coupee(still, still.size() / 2),
       R::Image(still.left(still.size() / 2)),
       R::Enorme(),
-      R::Fermee(),
+      R::Fermee(),  // off or rebooting
+      R::Brute("ordure\r\n\r\n"),
   };
-  for (int i = 0; i < 5; ++i) {
+  const char* const lignes[] = {
+      "envoie une image illisible", "ne répond pas", "envoie une image illisible",
+      "envoie une image illisible", "ne répond pas", "envoie une image illisible"};
+  for (int i = 0; i < Nb_cameras; ++i) {
     Programme_camera(i, 0, "127.0.0.1", ports[size_t(i)]);
     Cam(i).Regle_defaut(abimees[i]);
   }
-  // Camera 6 answers after 2 s: the others go on meanwhile.
-  Programme_camera(5, 0, "127.0.0.1", ports[5]);
-  Cam(5).Regle_defaut(R::Image(stills[5]).Lente(2000));
   Ouvre();
   for (QLabel* l : f->img_Camera) l->setPixmap(Temoin());
-  ASSERT_TRUE(Encore({0, 1, 2, 3, 4}, 3));
-  EXPECT_LE(Demandes(5), 1);
-  for (int i = 0; i < 5; ++i) {
+  ASSERT_TRUE(Encore({0, 1, 2, 3, 4, 5}, 3));
+  for (int i = 0; i < Nb_cameras; ++i) {
     SCOPED_TRACE(i);
+    ASSERT_TRUE(Attend([&] { return !f->img_Camera[size_t(i)]->text().isEmpty(); }));
+    EXPECT_EQ(f->img_Camera[size_t(i)]->text(),
+              QStringLiteral("La caméra %1 ").arg(i + 1) + QString::fromUtf8(lignes[i]));
     EXPECT_FALSE(A_une_image(f->img_Camera[size_t(i)]));
     EXPECT_EQ(Camera_active[i + 1], 1);
   }
+  // The cameras come back: their stills show, and the lines go.
+  for (int i = 0; i < Nb_cameras; ++i) Cam(i).Regle_defaut(R::Image(stills[size_t(i)]));
   ASSERT_TRUE(Attend([&] {
-    return A_une_image(f->img_Camera[5]) && f->img_Camera[5]->pixmap().size() != QSize(8, 8);
+    for (QLabel* l : f->img_Camera)
+      if (!A_une_image(l) || l->pixmap().size() == QSize(8, 8)) return false;
+    return true;
   }));
+  for (QLabel* l : f->img_Camera) EXPECT_TRUE(l->text().isEmpty());
   // No message was shown (the scripted service fails on any).
   EXPECT_TRUE(Dialogues().vus.isEmpty());
+}
+
+TEST_F(Cameras_test, camera_lente_les_autres_continuent) {
+  // Camera 6 answers after 2 s: the others go on meanwhile.
+  for (int i = 0; i < Nb_cameras; ++i) Programme_camera(i, 0, "127.0.0.1", ports[size_t(i)]);
+  Cam(5).Regle_defaut(R::Image(stills[5]).Lente(2000));
+  Ouvre();
+  ASSERT_TRUE(Encore({0, 1, 2, 3, 4}, 3));
+  EXPECT_LE(Demandes(5), 1);
+  ASSERT_TRUE(Attend([&] { return A_une_image(f->img_Camera[5]); }));
+}
+
+// The HTTP failures of several cameras: one box at a time, never one over
+// another; those that came while a box was shown go together in the next.
+TEST_F(Cameras_test, echecs_de_plusieurs_cameras_une_boite_a_la_fois) {
+  struct Boites : dialogues::Service {
+    int ouvertes = 0, au_plus = 0;
+    QStringList textes;
+    std::function<bool()> fermer;
+    dialogues::Bouton message(QWidget*, const QString&, const QString& texte, dialogues::Icone,
+                              int) override {
+      au_plus = std::max(au_plus, ++ouvertes);
+      textes.append(texte);
+      // Open as a modal box is: the window's events go on meanwhile.
+      EXPECT_TRUE(Attend(fermer));
+      --ouvertes;
+      return dialogues::Ok;
+    }
+    QString ouvrir_fichier(QWidget*, const QString&, const QString&, const QString&) override {
+      return {};
+    }
+    QString enregistrer_fichier(QWidget*, const QString&, const QString&, const QString&) override {
+      return {};
+    }
+    int execute(QDialog&) override { return 0; }
+  } boites;
+  // The first box stays until the three cameras have failed.
+  boites.fermer = [] { return !Camera_active[1] && !Camera_active[2] && !Camera_active[4]; };
+  dialogues::installe(&boites);
+  Cam(0).Regle_defaut(R::Statut(404));
+  Cam(1).Regle_defaut(R::Redirection("http://127.0.0.2/"));
+  // Camera 4 answers later, while the first box is shown.
+  Cam(3).Regle_defaut(R::Statut(500).Lente(300));
+  for (int i : {0, 1, 3}) Programme_camera(i, 0, "127.0.0.1", ports[size_t(i)]);
+  Ouvre();
+  const auto dits_tous = [&] {
+    return boites.ouvertes == 0 && boites.textes.join(u'\n').count(u'\n') == 2;
+  };
+  const bool fini = Attend(dits_tous);
+  dialogues::installe(&Dialogues());
+  ASSERT_TRUE(fini) << boites.textes.join(u'|').toStdString();
+  EXPECT_EQ(boites.au_plus, 1);
+  EXPECT_GE(boites.textes.size(), 1);
+  EXPECT_LE(boites.textes.size(), 2);
+  QStringList dits = boites.textes.join(u'\n').split(u'\n');
+  dits.sort();
+  EXPECT_EQ(dits, (QStringList{
+                      QStringLiteral("La caméra 1 a envoyé une réponse invalide (HTTP 404)"),
+                      QStringLiteral("La caméra 2 renvoie vers une autre adresse : redirection "
+                                     "refusée"),
+                      QStringLiteral("La caméra 4 a envoyé une réponse invalide (HTTP 500)"),
+                  }));
 }
 
 TEST_F(Cameras_test, zoom_commandes_et_recentrage) {

@@ -142,6 +142,12 @@ Fausse_camera::Reponse Fausse_camera::Reponse::Non_bornee(const QByteArray& corp
   return r;
 }
 
+Fausse_camera::Reponse Fausse_camera::Reponse::Brute(const QByteArray& octets) {
+  Reponse r = Image(octets);
+  r.genre = Genre::Brute;
+  return r;
+}
+
 Fausse_camera::Reponse Fausse_camera::Reponse::Lente(int delai, int nb_paquets,
                                                      int intervalle) const {
   Reponse r = *this;
@@ -370,8 +376,8 @@ void Fausse_camera::Repond(Connexion& c, const Reponse& r, Horloge::time_point m
     c.muette = true;
     return;
   }
-  if (r.genre == Genre::Fermeture) {
-    c.sorties.push_back({debut, {}, true});
+  if (r.genre == Genre::Fermeture || r.genre == Genre::Brute) {
+    c.sorties.push_back({debut, r.genre == Genre::Brute ? r.corps : QByteArray(), true});
     return;
   }
   const bool fermer = r.genre == Genre::Corps_coupe || r.genre == Genre::Sans_longueur;

@@ -27,6 +27,7 @@ class Fausse_camera {
       Corps_coupe,      // the first `coupe` bytes of the body, then closed
       Longueur_enorme,  // Content-Length of 1 TB, `coupe` bytes, then silence
       Sans_longueur,    // no Content-Length: the body, then closed
+      Brute,            // the body alone, no status nor header, then closed
     };
     Genre genre = Genre::Corps;
     int statut = 200;
@@ -48,6 +49,8 @@ class Fausse_camera {
     static Reponse Coupee(const QByteArray& jpeg, int premiers);
     static Reponse Enorme();
     static Reponse Non_bornee(const QByteArray& corps);
+    // `octets` as they are, in place of an HTTP answer.
+    static Reponse Brute(const QByteArray& octets);
     // This answer `delai_ms` late, then in `paquets` pieces `intervalle_ms` apart.
     Reponse Lente(int delai, int nb_paquets = 1, int intervalle = 0) const;
   };

@@ -69,7 +69,6 @@ class Apercu : public Banc_util {
     t.fill(Qt::magenta);
     p->img_camera->setPixmap(t);
   }
-  bool Temoin_efface() const { return p->img_camera->pixmap().size() != QSize(8, 8); }
   int Demandes() const { return camera.Nb_requetes(Chemin_image); }
   // `n` more stills asked.
   bool Encore(int n) {
@@ -163,20 +162,31 @@ TEST_F(Apercu, IdentifiantsRefusesUneFoisPuisRepris) {
   ASSERT_TRUE(Attend([&] { return Image_montree(); }));
 }
 
-TEST_F(Apercu, ReponsesAbimeesEffaceesEnSilence) {
-  const R abimees[] = {
-      R::Statut(200, "pas une image", "image/jpeg"),
-      R::Coupee(still, still.size() / 2),
-      R::Image(still.left(still.size() / 2)),
-      R::Enorme(),
-      R::Fermee(),  // cut after the request: asked again at the next tick
+// No answer, or one that gives no picture: no box, the still goes on, and
+// the picture says why in one line until a still comes back.
+TEST_F(Apercu, ReponsesAbimeesDitesDansLImage) {
+  const QString illisible = QStringLiteral("La caméra envoie une image illisible");
+  const QString muette = QStringLiteral("La caméra ne répond pas");
+  const struct {
+    R reponse;
+    QString ligne;
+  } abimees[] = {
+      // Each line differs from the one before: the line looked for is this
+      // answer's, not a late one of the answer before.
+      {R::Statut(200, "pas une image", "image/jpeg"), illisible},
+      {R::Coupee(still, still.size() / 2), muette},
+      {R::Image(still.left(still.size() / 2)), illisible},
+      {R::Fermee(), muette},  // cut after the request: asked again at the next tick
+      {R::Enorme(), illisible},
   };
   Demarre();
-  for (const R& r : abimees) {
-    camera.Regle_defaut(r);
+  for (const auto& a : abimees) {
+    SCOPED_TRACE(a.ligne.toStdString());
+    camera.Regle_defaut(a.reponse);
     ASSERT_TRUE(Encore(1));
     Temoin();
-    ASSERT_TRUE(Attend([&] { return Temoin_efface() && !Image_montree(); }));
+    ASSERT_TRUE(Attend([&] { return p->img_camera->text() == a.ligne; }));
+    EXPECT_FALSE(Image_montree());
     EXPECT_TRUE(p->timer_actualisation->enabled());
     EXPECT_EQ(Camera_active[0], 1);
   }
@@ -184,6 +194,7 @@ TEST_F(Apercu, ReponsesAbimeesEffaceesEnSilence) {
   EXPECT_TRUE(Dialogues().vus.isEmpty());
   camera.Regle_defaut(R::Image(still));
   ASSERT_TRUE(Attend([&] { return Image_montree(); }));
+  EXPECT_TRUE(p->img_camera->text().isEmpty());
 }
 
 TEST_F(Apercu, CameraLenteJamaisDeuxDemandes) {

@@ -463,6 +463,8 @@ void TForm_Lance_Comm::Remplit_choix() {
   }
   if (!Decouverte->Lance()) {
     Fin_recherche();
+    // No network without the devices module: said where the search is.
+    if (!es::Module_es()) Info_comm->setText(es::Erreur_module());
     return;
   }
   rafraichir->setEnabled(false);

@@ -373,6 +373,12 @@ bool Session_comm::Ouvre_port_serie() {
 
 bool Session_comm::Ouvre_tcp() {
   auto& e = Etat_liaison;
+  // Neither name lookup nor socket without the devices module.
+  if (!es::Module_es()) {
+    Info(QStringLiteral("Défaut d'ouverture de la communication"));
+    Raison_ouverture(es::Erreur_module());
+    return false;
+  }
   const auto abandon = [this] { return ouverture_abandonnee_; };
   const std::optional<quint32> adresse = Resout_ipv4(Nom_hote().trimmed(), abandon);
   if (ouverture_abandonnee_) return false;

@@ -3,6 +3,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QtDebug>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 #include <dlfcn.h>
 
@@ -27,26 +32,34 @@ const Module* Charge(QString& erreur) {
 struct Chargement {
   const Module* module = nullptr;
   QString erreur;
+  mutable std::atomic<bool> signale{false};  // the reason logged
 };
+
+// The state a test chose. Every state chosen is kept to the end, since
+// another thread may still read an earlier one.
+std::atomic<const Chargement*> Essai{nullptr};
+std::mutex Essais_verrou;
+std::vector<std::unique_ptr<Chargement>> Essais;
 
 // Loaded once, by the first caller of any thread.
 const Chargement& Etat() {
+  if (const Chargement* e = Essai.load(std::memory_order_acquire)) return *e;
   static const Chargement c = [] {
-    Chargement r;
-    r.module = Charge(r.erreur);
-    return r;
+    QString erreur;
+    const Module* m = Charge(erreur);
+    return Chargement{m, std::move(erreur)};
   }();
   return c;
 }
 
 template <class T>
 T* Cree(T* (*const Module::*creation)(QObject*), QObject* parent) {
-  const Module* m = Etat().module;
-  if (!m) {
-    qWarning("%s", qPrintable(Etat().erreur));
+  const Chargement& e = Etat();
+  if (!e.module) {
+    if (!e.signale.exchange(true)) qWarning("%s", qPrintable(e.erreur));
     return nullptr;
   }
-  return (m->*creation)(parent);
+  return (e.module->*creation)(parent);
 }
 
 }  // namespace
@@ -56,7 +69,7 @@ const Module* Charge_module(const QString& chemin, QString* erreur) {
   if (!lib) {
     const char* e = ::dlerror();
     if (erreur)
-      *erreur = QStringLiteral("module des périphériques introuvable : %1 (%2)")
+      *erreur = QStringLiteral("module des périphériques manquant : %1 (%2)")
                     .arg(chemin, e ? QString::fromLocal8Bit(e) : QString());
     return nullptr;
   }
@@ -75,6 +88,17 @@ const Module* Charge_module(const QString& chemin, QString* erreur) {
 const Module* Module_es() { return Etat().module; }
 
 QString Erreur_module() { return Etat().erreur; }
+
+void Charge_module_essai(const QString& chemin) {
+  if (chemin.isEmpty()) {
+    Essai.store(nullptr, std::memory_order_release);
+    return;
+  }
+  auto c = std::make_unique<Chargement>();
+  c->module = Charge_module(chemin, &c->erreur);
+  const std::lock_guard verrou(Essais_verrou);
+  Essai.store(Essais.emplace_back(std::move(c)).get(), std::memory_order_release);
+}
 
 Socket_tcp* Cree_socket_tcp(QObject* parent) { return Cree(&Module::Cree_socket_tcp, parent); }
 Port_serie* Cree_port_serie(QObject* parent) { return Cree(&Module::Cree_port_serie, parent); }

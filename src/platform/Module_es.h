@@ -127,14 +127,20 @@ struct Module {
 constexpr int Revision_module = 1;
 
 // The module, loaded on the first call (from any thread); null when it
-// cannot be loaded, with the reason in Erreur_module().
+// cannot be loaded, with the reason in Erreur_module(): the module missing,
+// its expected path and what the loader said.
 const Module* Module_es();
 QString Erreur_module();
 // Loads the module file `chemin` and keeps it loaded; null, with the reason
 // in `erreur`, when it cannot or is of another revision.
 const Module* Charge_module(const QString& chemin, QString* erreur);
 
-// Devices made by the module; null (and the reason logged) when it is
+// Tests only (the program never calls it): from now on the module is the
+// one loaded from `chemin`, as if it were the file beside the program;
+// empty brings back the program's own.
+void Charge_module_essai(const QString& chemin);
+
+// Devices made by the module; null (and the reason logged, once) when it is
 // missing.
 Socket_tcp* Cree_socket_tcp(QObject* parent);
 Port_serie* Cree_port_serie(QObject* parent);

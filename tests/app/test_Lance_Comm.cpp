@@ -15,7 +15,9 @@
 #include "app/Main.h"
 #include "core/Droits.h"
 #include "link/Banc_liaison.h"
+#include "platform/Module_es.h"
 #include "support/Dialogues_scriptes.h"
+#include "support/Module_manquant.h"
 #include "support/Pilote_temps.h"
 
 namespace {
@@ -228,6 +230,52 @@ TEST(Lance_Comm, EchecsDOuverture) {
     EXPECT_EQ(Transport_courant(), nullptr);
     EXPECT_EQ(Etat_liaison.Type_liaison, Type_liaison_t::Fermee);
     EXPECT_EQ(Etat_liaison.Action_liaison, Action_liaison_t::Aucune);
+    Session_comm::Instance().Attache_vue(nullptr);
+  }
+  EXPECT_TRUE(pty.Journal().empty());
+}
+
+// Without the devices module every link says so, with where the module was
+// looked for and what the loader said: the search of the central units, and
+// the reason a serial or TCP link does not open (not a bad address).
+TEST(Lance_Comm, SansLeModuleChaqueLiaisonDitQuIlManque) {
+  Pilote_temps pilote(Sans_reponse_attendue);
+  Fausse_centrale pty;
+  ASSERT_TRUE(pty.Ouvre_pty());
+  qputenv("BRIVANE_COM3", pty.Chemin_pty().toLocal8Bit());
+  Module_manquant manquant;
+  const QString raison = es::Erreur_module();
+  ASSERT_TRUE(raison.contains(manquant.Chemin())) << raison.toStdString();
+  {
+    Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
+    TForm_Lance_Comm d;
+    EXPECT_EQ(d.Info_comm->text(), raison);
+    EXPECT_TRUE(d.rafraichir->isEnabled());
+  }
+  const struct {
+    Type_connexion_t type;
+    QString cause;
+  } cas[] = {
+      {Type_connexion_t::Serie_locale, QStringLiteral("Défaut d'ouverture du port : COM3: ") +
+                                           pty.Chemin_pty() + QStringLiteral(" (") + raison + u')'},
+      {Type_connexion_t::Tcp_ip, raison},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(int(c.type));
+    Vue_test vue;
+    Session_comm::Instance().Attache_vue(&vue);
+    Session_comm::Instance().Initialise();
+    Etat_liaison.Dialogue_actif = 1;
+    Param_logiciel.Type_connexion = c.type;
+    Param_logiciel.Port_com = 3;
+    Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
+    Etat_liaison.Action_liaison = Action_liaison_t::Acquisition;
+    Session_comm::Instance().Sequence_connexion();
+    const QString texte = QStringLiteral("Impossibilité d'ouvrir une connexion : ") + c.cause;
+    EXPECT_TRUE(vue.info.startsWith(texte)) << vue.info.toStdString();
+    EXPECT_TRUE(Issue_gardee(texte)) << Issue_liaison().toStdString();
+    EXPECT_TRUE(Attend([&vue] { return vue.resultat.has_value(); }, 5000));
+    EXPECT_EQ(Etat_liaison.Type_liaison, Type_liaison_t::Fermee);
     Session_comm::Instance().Attache_vue(nullptr);
   }
   EXPECT_TRUE(pty.Journal().empty());

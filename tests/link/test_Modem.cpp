@@ -24,6 +24,7 @@
 #include "support/Dialogues_scriptes.h"
 #include "support/Faux_modem.h"
 #include "support/Horloge_acceleree.h"
+#include "support/Module_manquant.h"
 
 namespace {
 
@@ -279,6 +280,8 @@ TEST_F(Banc_modem, SansModemUtilisableLaLigneNeSOuvrePas) {
     QString raison;
   };
   const QString chemin = modem.Chemin();
+  // Without the devices module: its absence, where it was looked for and why.
+  std::optional<Module_manquant> manquant;
   const Cas cas[] = {
       {"aucun modem déclaré", [](Faux_modem&) { qunsetenv("BRIVANE_MODEMS"); }, true,
        QStringLiteral("aucun modem disponible")},
@@ -286,13 +289,17 @@ TEST_F(Banc_modem, SansModemUtilisableLaLigneNeSOuvrePas) {
        QStringLiteral("le modem ne répond pas (") + chemin + u')'},
       {"modem choisi absent", [](Faux_modem&) { Ecrit_num_modem(3); }, false,
        QStringLiteral("le modem choisi est absent")},
+      {"module des périphériques manquant", [&](Faux_modem&) { manquant.emplace(); }, false, {}},
   };
   const QByteArray declaration = qgetenv("BRIVANE_MODEMS");
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     vue = Vue_test{};
     qputenv("BRIVANE_MODEMS", declaration);
+    Ecrit_num_modem(0);
     c.prepare(modem);
+    const QString raison =
+        manquant ? chemin + QStringLiteral(" : ") + es::Erreur_module() : c.raison;
     Attend_boite_communication_impossible();
     Lance(Choix::Acquisition);
     ASSERT_TRUE(Attend_fin());
@@ -303,11 +310,13 @@ TEST_F(Banc_modem, SansModemUtilisableLaLigneNeSOuvrePas) {
               c.initialisation);
     EXPECT_EQ(vue.infos.contains(QStringLiteral("vérifiez les branchements et votre matériel")),
               c.initialisation);
-    const QString texte = QStringLiteral("Impossibilité d'ouvrir une connexion : ") + c.raison;
+    const QString texte = QStringLiteral("Impossibilité d'ouvrir une connexion : ") + raison;
     EXPECT_TRUE(vue.info.startsWith(texte + QStringLiteral("  Déconnexion du système en cours")))
         << vue.info.toStdString();
     EXPECT_TRUE(Issue_gardee(texte)) << Issue_liaison().toStdString();
     Verifie_raccroche();
+    if (manquant) EXPECT_TRUE(raison.contains(manquant->Chemin())) << raison.toStdString();
+    manquant.reset();
   }
   EXPECT_TRUE(modem.Numeros().isEmpty());
 }

@@ -3,15 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <memory>
+#include <optional>
 
+#include "platform/Client_camera.h"
+#include "platform/Jpeg.h"
 #include "platform/Module_es.h"
+#include "support/Attente.h"
 #include "support/Images_jpeg.h"
+#include "support/Module_manquant.h"
 
 namespace {
+
+QStringList Avertissements;
+void Note_avertissement(QtMsgType, const QMessageLogContext&, const QString& m) {
+  Avertissements.append(m);
+}
 
 const es::Module* Module_construit() {
   QString erreur;
@@ -105,3 +116,48 @@ TEST(Module_es, UnFichierAbsentEstRefuseAvecSaRaison) {
 }
 
 }  // namespace
+
+// Without the module, everything that needs it is refused with one reason:
+// the module missing, where it was looked for and what the loader said.
+// The reason is logged once however often a device is asked for.
+TEST(Module_es, SansLeModuleChaqueUsageDitQuIlManqueEtPourquoi) {
+  QString raison;
+  {
+    Module_manquant manquant;
+    EXPECT_EQ(es::Module_es(), nullptr);
+    raison = es::Erreur_module();
+    EXPECT_TRUE(raison.startsWith(QStringLiteral("module des périphériques manquant : ") +
+                                  manquant.Chemin()))
+        << raison.toStdString();
+    EXPECT_TRUE(raison.contains(QStringLiteral("cannot open shared object file")))
+        << raison.toStdString();
+
+    Avertissements.clear();
+    const QtMessageHandler avant = qInstallMessageHandler(Note_avertissement);
+    QObject parent;
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_EQ(es::Cree_socket_tcp(&parent), nullptr);
+      EXPECT_EQ(es::Cree_port_serie(&parent), nullptr);
+      EXPECT_EQ(es::Cree_socket_udp(&parent), nullptr);
+    }
+    qInstallMessageHandler(avant);
+    EXPECT_EQ(Avertissements.filter(manquant.Chemin()), QStringList{raison});
+
+    // A sound still: refused for the module, not as a bad picture.
+    QString erreur;
+    EXPECT_TRUE(jpeg::Decode(Image_jpeg(64, 48), QSize(), &erreur).isNull());
+    EXPECT_EQ(erreur, raison);
+
+    // A camera cannot be asked: a failure of its own, not a silent camera.
+    Client_camera client;
+    std::optional<Reponse_camera> r;
+    QObject::connect(&client, &Client_camera::Termine, [&](const Reponse_camera& x) { r = x; });
+    ASSERT_TRUE(client.Demande({QStringLiteral("127.0.0.1"), 80, QStringLiteral("/"), {}, {}}));
+    ASSERT_TRUE(Attend([&] { return r.has_value(); }));
+    EXPECT_EQ(r->genre, Reponse_camera::Module_absent);
+    EXPECT_TRUE(r->Echec());
+  }
+  // The program's own module again.
+  ASSERT_NE(es::Module_es(), nullptr);
+  EXPECT_FALSE(jpeg::Decode(Image_jpeg(64, 48)).isNull());
+}

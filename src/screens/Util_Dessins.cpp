@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -153,15 +154,26 @@ TForm_Util_Dessins::TForm_Util_Dessins(QWidget* parent)
   txt_UtilDessins_Edition_Texte = new QLineEdit(props);
   txt_UtilDessins_Edition_Texte->setObjectName(QStringLiteral("txt_UtilDessins_Edition_Texte"));
   txt_UtilDessins_Edition_Texte->setMaxLength(12);
-  lbl_Texte->hide();
-  txt_UtilDessins_Edition_Texte->hide();
+  // The text of the "Texte" tool takes the place of the logic list, at its
+  // top: one stack for the captions, one for the controls.
+  pile_Legende_logique = new QStackedWidget(props);
+  for (QLabel* l : {lbl_Logique, lbl_Texte}) {
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    pile_Legende_logique->addWidget(l);
+  }
+  pile_Logique = new QStackedWidget(props);
+  pile_Logique->addWidget(list_UtilDessins_Edition_Logique);
+  auto* page_texte = new QWidget(pile_Logique);
+  auto* pt = new QVBoxLayout(page_texte);
+  pt->setContentsMargins(0, 0, 0, 0);
+  pt->addWidget(txt_UtilDessins_Edition_Texte);
+  pt->addStretch(1);
+  pile_Logique->addWidget(page_texte);
   pg->addWidget(lbl_Angle, 0, 0);
   pg->addWidget(scroll_UtilDessins_Edition_Angle, 0, 1);
   pg->addWidget(lbl_Angle_valeur, 0, 2);
-  pg->addWidget(lbl_Logique, 1, 0);
-  pg->addWidget(list_UtilDessins_Edition_Logique, 1, 1, 1, 2);
-  pg->addWidget(lbl_Texte, 2, 0);
-  pg->addWidget(txt_UtilDessins_Edition_Texte, 2, 1, 1, 2);
+  pg->addWidget(pile_Legende_logique, 1, 0);
+  pg->addWidget(pile_Logique, 1, 1, 1, 2);
   ed->addWidget(props);
   group_Apercu = new QGroupBox(QStringLiteral(" Aperçu "), group_UtilDessins_Edition);
   auto* ap = new QVBoxLayout(group_Apercu);
@@ -172,6 +184,15 @@ TForm_Util_Dessins::TForm_Util_Dessins(QWidget* parent)
   image_UtilDessins_Edition_Apercu->setMinimumSize(130, 130);
   ap->addWidget(image_UtilDessins_Edition_Apercu);
   ed->addWidget(group_Apercu);
+  // Whatever the tool, what the panel hides keeps its room: the controls
+  // below never move.
+  for (QWidget* w :
+       {static_cast<QWidget*>(lbl_Angle), static_cast<QWidget*>(scroll_UtilDessins_Edition_Angle),
+        static_cast<QWidget*>(lbl_Angle_valeur), static_cast<QWidget*>(group_Apercu)}) {
+    QSizePolicy p = w->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(p);
+  }
   ed->addWidget(new QLabel(QStringLiteral("Nom de l'écran :"), group_UtilDessins_Edition));
   txt_UtilDessins_Edition_NomEcran = new QLineEdit(group_UtilDessins_Edition);
   txt_UtilDessins_Edition_NomEcran->setObjectName(
@@ -462,12 +483,10 @@ void TForm_Util_Dessins::list_UtilDessins_Edition_OutilClick() {
   }
   lbl_Angle_valeur->setText(QStringLiteral("0°"));
   for (QWidget* w :
-       {static_cast<QWidget*>(lbl_Logique), static_cast<QWidget*>(list_UtilDessins_Edition_Logique),
-        static_cast<QWidget*>(lbl_Angle), static_cast<QWidget*>(scroll_UtilDessins_Edition_Angle),
+       {static_cast<QWidget*>(lbl_Angle), static_cast<QWidget*>(scroll_UtilDessins_Edition_Angle),
         static_cast<QWidget*>(lbl_Angle_valeur), static_cast<QWidget*>(group_Apercu)})
     w->show();
-  lbl_Texte->hide();
-  txt_UtilDessins_Edition_Texte->hide();
+  Montre_texte(false);
   const bool oriente = type != 0 && Outil_oriente(type);
   for (QWidget* w :
        {static_cast<QWidget*>(lbl_Angle), static_cast<QWidget*>(scroll_UtilDessins_Edition_Angle),
@@ -482,12 +501,9 @@ void TForm_Util_Dessins::list_UtilDessins_Edition_OutilClick() {
       for (QWidget* w :
            {static_cast<QWidget*>(lbl_Angle),
             static_cast<QWidget*>(scroll_UtilDessins_Edition_Angle),
-            static_cast<QWidget*>(lbl_Angle_valeur), static_cast<QWidget*>(lbl_Logique),
-            static_cast<QWidget*>(list_UtilDessins_Edition_Logique),
-            static_cast<QWidget*>(group_Apercu)})
+            static_cast<QWidget*>(lbl_Angle_valeur), static_cast<QWidget*>(group_Apercu)})
         w->hide();
-      lbl_Texte->show();
-      txt_UtilDessins_Edition_Texte->show();
+      Montre_texte(true);
     }
   }
   Remplit_logiques();
@@ -495,6 +511,11 @@ void TForm_Util_Dessins::list_UtilDessins_Edition_OutilClick() {
   Objet_apercu.Positionne(0, 0, 1, Outil_courant, 180, 0, 0);
   Objet_apercu.Logique = 0;
   Redessine_apercu();
+}
+
+void TForm_Util_Dessins::Montre_texte(bool texte) {
+  pile_Legende_logique->setCurrentWidget(texte ? lbl_Texte : lbl_Logique);
+  pile_Logique->setCurrentIndex(texte ? 1 : 0);
 }
 
 void TForm_Util_Dessins::Remplit_logiques() {

@@ -23,6 +23,7 @@ class QProgressBar;
 class QPushButton;
 class QScrollArea;
 class QScrollBar;
+class QStackedWidget;
 class QTabBar;
 class QTimer;
 class QToolButton;
@@ -82,6 +83,9 @@ class TForm_Util_Dessins : public TPage, public Vue_exploitation {
   QListWidget* list_UtilDessins_Edition_Logique = nullptr;
   QLabel* lbl_Texte = nullptr;
   QLineEdit* txt_UtilDessins_Edition_Texte = nullptr;
+  // The logic list or the text edit ("Texte" tool), with their captions.
+  QStackedWidget* pile_Legende_logique = nullptr;
+  QStackedWidget* pile_Logique = nullptr;
   QGroupBox* group_Apercu = nullptr;
   QLabel* image_UtilDessins_Edition_Apercu = nullptr;
   QLineEdit* txt_UtilDessins_Edition_NomEcran = nullptr;
@@ -198,6 +202,8 @@ class TForm_Util_Dessins : public TPage, public Vue_exploitation {
  private:
   void Modification();
   void Redessine_apercu();
+  // The text edit in place of the logic list, or the list back.
+  void Montre_texte(bool texte);
   void Cree_menus_exploitation();
   QAction* Action(QMenu* m, const char* texte, int tag = 0);
   QString Texte_zoom() const;

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTimer>
+#include <vector>
 
 #include "core/Droits.h"
 #include "link/Etat_liaison.h"
@@ -267,6 +268,40 @@ TEST_F(Plans, LePanneauGaucheGardeSaLargeur) {
   ASSERT_FALSE(w->Mode_edition);
   EXPECT_EQ(position_plan(), plan);
   EXPECT_EQ(w->pnl_UtilDessins_Gauche->width(), largeur);
+}
+
+// Whatever the tool, the controls under the properties stay where they are;
+// the text of the "Texte" tool shows where the logic list was.
+TEST_F(Plans, LeBasDuPanneauNeBougePasSelonLOutil) {
+  f->resize(1280, 720);
+  f->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  TForm_Util_Dessins* w = Ouvre();
+  ASSERT_TRUE(w->Mode_edition);
+  QWidget* bas[] = {w->txt_UtilDessins_Edition_NomEcran, w->scroll_UtilDessins_Edition_ZoomEcran,
+                    w->lbl_Zoom_valeur, w->image_UtilDessins_Edition_Apercu};
+  auto positions = [&] {
+    QCoreApplication::processEvents();
+    std::vector<QRect> r;
+    for (QWidget* c : bas) r.emplace_back(c->mapTo(w, QPoint(0, 0)), c->size());
+    return r;
+  };
+  Outil(w, 5);  // volumetric detector: every control shown
+  const auto reference = positions();
+  const QRect liste(w->list_UtilDessins_Edition_Logique->mapTo(w, QPoint(0, 0)),
+                    w->list_UtilDessins_Edition_Logique->size());
+  // Rectangle, Texte, detector as in the complaint, then every item.
+  std::vector<int> outils = {0, 3, 5, 3, 0};
+  for (int i = 0; i < w->list_UtilDessins_Edition_Outil->count(); ++i) outils.push_back(i);
+  for (int outil : outils) {
+    Outil(w, outil);
+    EXPECT_EQ(positions(), reference) << outil;
+    const bool texte = Type_outil(outil) == 4;
+    EXPECT_EQ(w->txt_UtilDessins_Edition_Texte->isVisible(), texte) << outil;
+    EXPECT_EQ(w->list_UtilDessins_Edition_Logique->isVisible(), !texte) << outil;
+    if (texte)
+      EXPECT_TRUE(liste.contains(w->txt_UtilDessins_Edition_Texte->mapTo(w, QPoint(0, 0))));
+  }
 }
 
 }  // namespace

@@ -4,11 +4,19 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTreeView>
+#include <algorithm>
+#include <iterator>
 
 namespace dialogues {
 namespace {
@@ -31,6 +39,67 @@ class Fichiers_a_la_francaise : public QIdentityProxyModel {
     }
     return QLocale().toString(fichiers->lastModified(source), QLocale::ShortFormat);
   }
+};
+
+// Qt's file dialog, opened wide enough for the columns of its detail list:
+// each as wide as its heading and the widest text it shows (a size, a date
+// in French), and the dialog widened by what they need beyond the list.
+class Dialogue_fichier_large : public QFileDialog {
+ public:
+  Dialogue_fichier_large(QWidget* parent, const QString& titre, const QString& depart,
+                         const QString& filtre)
+      : QFileDialog(parent, titre, depart, filtre) {}
+
+  // The columns as wide as their texts; the detail view is the one shown.
+  void Prepare_colonnes() {
+    setViewMode(QFileDialog::Detail);
+    QTreeView* vue = Vue();
+    if (!vue) return;
+    QHeaderView* tete = vue->header();
+    const QFontMetrics fm = vue->fontMetrics();
+    // Around a cell's text, as the item delegate leaves it, and a character.
+    const int marge =
+        2 * (vue->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vue) + 1) +
+        fm.averageCharWidth();
+    const QLocale l;
+    const QString plus_larges[] = {
+        {},
+        l.formattedDataSize(Taille_la_plus_large, 1, QLocale::DataSizeTraditionalFormat),
+        {},
+        l.toString(QDateTime(QDate(2088, 12, 28), QTime(23, 58)), QLocale::ShortFormat),
+    };
+    for (int c = 0; c < tete->count(); ++c) {
+      int w = std::max(tete->sectionSize(c), tete->sectionSizeHint(c));
+      if (c < int(std::size(plus_larges)) && !plus_larges[c].isEmpty())
+        w = std::max(w, fm.horizontalAdvance(plus_larges[c]) + marge);
+      tete->resizeSection(c, w);
+    }
+  }
+
+ protected:
+  void showEvent(QShowEvent* e) override {
+    QFileDialog::showEvent(e);
+    if (elargi_) return;
+    elargi_ = true;
+    QTreeView* vue = Vue();
+    if (!vue) return;
+    // The list gets its vertical scroll bar once a folder fills it.
+    int manque = vue->header()->length() - vue->viewport()->width();
+    if (!vue->verticalScrollBar()->isVisible())
+      manque += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vue);
+    if (manque <= 0) return;
+    int largeur = width() + manque;
+    if (QScreen* ecran = screen()) largeur = std::min(largeur, ecran->availableGeometry().width());
+    const int de_plus = largeur - width();
+    if (de_plus <= 0) return;
+    setGeometry(x() - de_plus / 2, y(), largeur, height());
+  }
+
+ private:
+  // Sizes under 1024 of their unit: the widest reads "1 023,9" and a unit.
+  static constexpr qint64 Taille_la_plus_large = 1023LL * 1024 * 1024 * 1024 + 900LL * 1024 * 1024;
+  QTreeView* Vue() const { return findChild<QTreeView*>(); }
+  bool elargi_ = false;
 };
 
 class Service_ecran : public Service {
@@ -110,10 +179,11 @@ Service* Courant = nullptr;
 std::unique_ptr<QFileDialog> Dialogue_fichier(QWidget* parent, const QString& titre,
                                               const QString& depart, const QString& filtre,
                                               bool enregistrer) {
-  auto d = std::make_unique<QFileDialog>(parent, titre, depart, filtre);
+  auto d = std::make_unique<Dialogue_fichier_large>(parent, titre, depart, filtre);
   // Qt's own dialog: the desktop's speaks the system's language.
   d->setOption(QFileDialog::DontUseNativeDialog);
   d->setProxyModel(new Fichiers_a_la_francaise(d.get()));
+  d->Prepare_colonnes();
   if (enregistrer) {
     // The filter's first pattern gives the extension added to a bare name;
     // the dialog asks before overwriting the name it returns.

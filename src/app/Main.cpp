@@ -17,7 +17,6 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QResizeEvent>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOption>
@@ -34,6 +33,7 @@
 #include "app/Accueil.h"
 #include "app/Bouton_en_cache.h"
 #include "app/Lance_Comm.h"
+#include "app/Panneaux_etat.h"
 #include "core/Config_centrale.h"
 #include "core/Droits.h"
 #include "core/Fichier_config.h"
@@ -43,7 +43,6 @@
 #include "core/Texte_champ.h"
 #include "kit/Fenetre_principale.h"
 #include "kit/Images.h"
-#include "kit/Libelle_en_cache.h"
 #include "kit/Pages.h"
 #include "kit/Saisie_en_cours.h"
 #include "link/Etat_liaison.h"
@@ -241,27 +240,6 @@ void TMainForm::Cree_menus() {
 
 namespace {
 
-// Holds a status panel whose width follows the status bar: the panel itself
-// has a fixed size, set here, so that a new text repaints it without laying
-// the window out again.
-class Porte_panneau : public QWidget {
- public:
-  Porte_panneau(QLabel* panneau, QWidget* parent)
-      : QWidget(parent), panneau_(panneau), indication_(panneau->size()) {
-    panneau->setParent(this);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  }
-  QSize sizeHint() const override { return indication_; }
-  QSize minimumSizeHint() const override { return {0, indication_.height()}; }
-
- protected:
-  void resizeEvent(QResizeEvent*) override { panneau_->setFixedSize(size()); }
-
- private:
-  QLabel* panneau_;
-  QSize indication_;
-};
-
 // Page menu tabs with half the usual space around their captions, so that
 // the 16 installation tabs fit in one row on a screen 1366 pixels wide.
 class Style_onglets : public QProxyStyle {
@@ -452,25 +430,22 @@ void TMainForm::Cree_menus_pages() {
 void TMainForm::Cree_barre_etat() {
   statusBar()->setObjectName("StatusBar");
   statusBar()->setToolTip(QStringLiteral("Messages système"));
-  const int largeurs[3] = {135, 520, 0};
   const QString textes[3] = {QStringLiteral("Messages système :"), QString(),
                              QStringLiteral("Ordinateur non connecté au système")};
   // Panel 2 is written at every request with a few texts: each panel paints
   // from the looks it showed lately.
+  Panneau_etat* p[3];
   for (int i = 0; i < 3; ++i) {
-    Panneaux[i] = new Libelle_en_cache(textes[i], statusBar());
-    Panneaux[i]->setObjectName(QStringLiteral("Panneau_%1").arg(i));
-    Panneaux[i]->setFrameShape(QFrame::Panel);
-    Panneaux[i]->setFrameShadow(QFrame::Sunken);
-    const int hauteur = Panneaux[i]->sizeHint().height();
-    if (largeurs[i]) {
-      Panneaux[i]->setFixedSize(largeurs[i], hauteur);
-      statusBar()->addWidget(Panneaux[i]);
-    } else {
-      Panneaux[i]->setFixedSize(Panneaux[i]->minimumSizeHint().width(), hauteur);
-      statusBar()->addWidget(new Porte_panneau(Panneaux[i], statusBar()), 1);
-    }
+    p[i] = new Panneau_etat(textes[i], statusBar());
+    p[i]->setObjectName(QStringLiteral("Panneau_%1").arg(i));
+    p[i]->setFrameShape(QFrame::Panel);
+    p[i]->setFrameShadow(QFrame::Sunken);
+    Panneaux[i] = p[i];
   }
+  p[0]->setFixedSize(std::max(135, p[0]->Largeur_voulue()), p[0]->sizeHint().height());
+  statusBar()->addWidget(p[0]);
+  Zone_panneaux_ = new Zone_panneaux(p[1], p[2], 520, statusBar());
+  statusBar()->addWidget(Zone_panneaux_, 1);
 }
 
 QString TMainForm::Texte_titre() {
@@ -487,7 +462,10 @@ QString TMainForm::Texte_titre() {
 void TMainForm::Affiche_titre() { setWindowTitle(Texte_titre()); }
 
 void TMainForm::Ecrit_statut(int panneau, const QString& texte) {
-  if (panneau >= 0 && panneau < 3) Panneaux[panneau]->setText(texte);
+  if (panneau >= 1 && panneau < 3)
+    Zone_panneaux_->Ecrit(panneau - 1, texte);
+  else if (panneau == 0)
+    Panneaux[0]->setText(texte);
 }
 
 QString TMainForm::Texte_statut(int panneau) const {

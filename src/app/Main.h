@@ -8,6 +8,7 @@
 #include <memory>
 
 class Dialogue_connexion;
+class Zone_panneaux;
 class QAction;
 class QGroupBox;
 class QLineEdit;
@@ -155,6 +156,7 @@ class TMainForm : public QMainWindow {
   QTabBar* Menu_utilisation_ = nullptr;
   QWidget* Ligne_boutons_ = nullptr;
   QMdiArea* Zone_mdi_ = nullptr;
+  Zone_panneaux* Zone_panneaux_ = nullptr;
   bool Sortie_confirmee_ = false;
   bool Suivi_en_attente_ = false;
   // Created with the first connection.

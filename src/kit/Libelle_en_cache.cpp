@@ -15,11 +15,12 @@ Cle_libelle Libelle_en_cache::Cle_courante() const {
           margin(), isEnabled(), isActiveWindow(), devicePixelRatioF()};
 }
 
+QString Libelle_en_cache::Texte_dessine(int) const { return text(); }
+
 void Libelle_en_cache::Dessine(QPainter& p) {
-  const QString t = text();
   drawFrame(&p);
   QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-  const Qt::LayoutDirection sens = t.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+  const Qt::LayoutDirection sens = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
   const int alignement = int(QStyle::visualAlignment(sens, alignment()));
   int retrait = indent();
   if (retrait < 0 && frameWidth()) retrait = fontMetrics().horizontalAdvance(u'x') / 2 - margin();
@@ -29,6 +30,7 @@ void Libelle_en_cache::Dessine(QPainter& p) {
     if (alignement & Qt::AlignTop) r.setTop(r.top() + retrait);
     if (alignement & Qt::AlignBottom) r.setBottom(r.bottom() - retrait);
   }
+  const QString t = Texte_dessine(r.width());
   QStyleOption o;
   o.initFrom(this);
   style()->drawItemText(

@@ -28,6 +28,8 @@ class Libelle_en_cache : public Controle_en_cache<QLabel, Cle_libelle> {
  protected:
   Cle_libelle Cle_courante() const override;
   void Dessine(QPainter& p) override;
+  // The text drawn in `largeur` pixels: the whole text here.
+  virtual QString Texte_dessine(int largeur) const;
   // A label whose colour alternates keeps both looks.
   bool Dans_la_cle(QEvent::Type t) const override { return t == QEvent::PaletteChange; }
 };

@@ -272,7 +272,10 @@ TEST(Barre_etat, LaScrutationNeRepeintQueLeBoutonEtLePanneau) {
         QStringLiteral("Texte plus long que le panneau ").repeated(20)}) {
     f.Ecrit_statut(2, t);
     QLabel* p = f.Panneaux[2];
-    QLabel temoin(t, p->parentWidget());
+    // A text longer than the panel ends in "…", within the room a framed
+    // label leaves its text.
+    const int place = p->contentsRect().width() - p->fontMetrics().horizontalAdvance(u'x') / 2;
+    QLabel temoin(p->fontMetrics().elidedText(t, Qt::ElideRight, place), p->parentWidget());
     temoin.setFrameShape(p->frameShape());
     temoin.setFrameShadow(p->frameShadow());
     temoin.setGeometry(p->geometry());

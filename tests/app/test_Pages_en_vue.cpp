@@ -1,5 +1,7 @@
 // Every page shown whole on the small screens the program runs on: each
-// control of each window of the two page menus can be scrolled into view.
+// control of each window of the two page menus can be scrolled into view,
+// and its status text reads whole.
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
@@ -37,6 +39,11 @@ TEST_P(Pages_en_vue, ChaqueControleSeLaisseAmenerEnVue) {
                     .toStdString(),
                 "");
       EXPECT_EQ(Controles_superposes(cadre->widget()).join(u' ').toStdString(), "");
+      // Its status text whole, as a plain label needs it.
+      QLabel* statut = f->Panneaux[1];
+      QLabel temoin(statut->text());
+      temoin.setFrameShape(statut->frameShape());
+      EXPECT_GE(statut->width(), temoin.sizeHint().width()) << statut->text().toStdString();
     }
   }
 }

@@ -475,7 +475,9 @@ QString TMainForm::Texte_statut(int panneau) const {
 void TMainForm::Ecrit_info(const QString& texte) { fenetre_info->setText(texte); }
 
 QMdiSubWindow* TMainForm::Ajoute_fenetre(QWidget* page) {
-  auto* cadre = Zone_mdi_->addSubWindow(page);
+  auto* cadre = Nouveau_cadre();
+  cadre->setWidget(page);
+  Zone_mdi_->addSubWindow(cadre);
   cadre->setAttribute(Qt::WA_DeleteOnClose);
   cadre->setWindowTitle(page->windowTitle());
   cadre->showMaximized();

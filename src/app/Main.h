@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <memory>
+#include <vector>
 
 class Dialogue_connexion;
 class Zone_panneaux;
@@ -59,6 +60,12 @@ class TMainForm : public QMainWindow {
   // the page when closed.
   QMdiSubWindow* Ajoute_fenetre(QWidget* page);
   QMdiArea* Zone_mdi() const { return Zone_mdi_; }
+
+  // The widget of the window in front in the MDI area, nullptr when none.
+  QWidget* Fenetre_devant() const;
+  // Tab (`suivant`) or Shift+Tab: the focus goes to the next or previous
+  // control of the main window's own, then of the window in front.
+  bool Passe_focus(bool suivant);
 
   // Information line of the hover texts.
   void Ecrit_info(const QString& texte);
@@ -140,6 +147,7 @@ class TMainForm : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  bool focusNextPrevChild(bool suivant) override;
 
  private:
   void Cree_menus();
@@ -148,6 +156,10 @@ class TMainForm : public QMainWindow {
   void Cree_barre_etat();
   // What pages and views ask of the main window (kit/Fenetre_principale.h).
   void Installe_services();
+  // A frame for a page or view, whose Tab goes on in the main window's order.
+  static QMdiSubWindow* Nouveau_cadre();
+  // The controls Tab reaches, in order.
+  std::vector<QWidget*> Ordre_tabulation() const;
   // The exit prompt; true when the program may end.
   bool Confirme_sortie(bool par_quitter);
 

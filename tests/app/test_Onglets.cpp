@@ -9,7 +9,9 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "app/Accueil.h"
 #include "app/Demarrage.h"
@@ -226,4 +228,78 @@ TEST_F(Onglets, LesMenusDePagesSeFontAuPremierChoix) {
   // From the keyboard: "Changer", then the tabs of the menus.
   EXPECT_EQ(f->Changer_util->nextInFocusChain(), static_cast<QTabBar*>(f->PageControl2));
   EXPECT_EQ(f->PageControl2->nextInFocusChain(), utilisation);
+}
+
+// Tab goes through the main window's own controls, then into the page in
+// front, and round again; Shift+Tab the same way back. No Tab brings another
+// window in front, neither the welcome window nor the supervision window
+// behind the page.
+TEST_F(Onglets, TabParcourtLaFenetrePuisLaPageDevant) {
+  f->RadioButton_Util->click();
+  emit f->PageControl1->tabBarClicked(8);  // the supervision window, behind
+  QTest::keyClick(f, Qt::Key_I, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return f->PageControl2->hasFocus(); }, 5000));
+  QWidget* page = Fenetre_page(4);  // "Noms"
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(Devant(), page);
+
+  // One round from the tabs of the menu back to them.
+  auto tour = [this, page](Qt::Key touche) {
+    std::vector<QWidget*> l;
+    for (int i = 0; i < 300; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), touche);
+      QWidget* w = QApplication::focusWidget();
+      EXPECT_NE(w, nullptr);
+      if (!w) break;
+      EXPECT_EQ(Devant(), page) << i;
+      EXPECT_EQ(f->PageControl2->currentIndex(), 0);
+      // The focus is in sight: on the main window's own controls or on the
+      // page in front.
+      EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+      EXPECT_TRUE(f->isAncestorOf(w));
+      EXPECT_TRUE(!f->Zone_mdi()->isAncestorOf(w) || page->isAncestorOf(w))
+          << w->objectName().toStdString();
+      if (w == f->PageControl2) return l;
+      l.push_back(w);
+    }
+    ADD_FAILURE() << "Tab ne revient pas aux onglets";
+    return l;
+  };
+  const std::vector<QWidget*> avant = tour(Qt::Key_Tab);
+  auto rang = [&avant](QWidget* w) {
+    return int(std::find(avant.begin(), avant.end(), w) - avant.begin());
+  };
+  const int n = int(avant.size());
+  QWidget* edit_nom = page->findChild<QWidget*>(QStringLiteral("Edit_nom"));
+  QWidget* ok = page->findChild<QWidget*>(QStringLiteral("BitBtn1"));
+  ASSERT_NE(edit_nom, nullptr);
+  for (QWidget* w :
+       {static_cast<QWidget*>(f->RadioButton_Inst), static_cast<QWidget*>(f->RadioButton_Util),
+        static_cast<QWidget*>(f->Changer_util), edit_nom, ok})
+    EXPECT_LT(rang(w), n) << w->objectName().toStdString();
+  // The page's controls come in one run, after the main window's own.
+  std::vector<bool> dans_page = {false};  // the tabs of the menu
+  for (QWidget* w : avant) dans_page.push_back(page->isAncestorOf(w));
+  int passages = 0;
+  for (size_t i = 0; i < dans_page.size(); ++i)
+    passages += dans_page[i] != dans_page[(i + 1) % dans_page.size()];
+  EXPECT_EQ(passages, 2);
+  const int premier_page = int(std::count(dans_page.begin(), dans_page.end(), false));
+
+  // Shift+Tab: the same round backwards.
+  std::vector<QWidget*> arriere = tour(Qt::Key_Backtab);
+  std::reverse(arriere.begin(), arriere.end());
+  EXPECT_EQ(arriere, avant);
+
+  // With the welcome window in front, Tab stays on the main window's own
+  // controls and the welcome window stays in front.
+  Ferme_page_active();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(Devant(), Form_Accueil);
+  f->PageControl2->setFocus(Qt::TabFocusReason);
+  for (int i = 0; i < 2 * premier_page + 2; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(Devant(), Form_Accueil) << i;
+    EXPECT_FALSE(f->Zone_mdi()->isAncestorOf(QApplication::focusWidget())) << i;
+  }
 }

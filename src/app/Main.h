@@ -79,6 +79,10 @@ class TMainForm : public QMainWindow {
   // anything. The welcome window and windows without a tab change nothing.
   void Suit_fenetre_devant();
 
+  // Once live supervision is engaged: the live view in front, the one the
+  // blocks go to (photo screens, drawings), else the supervision window.
+  void Montre_vue_direct();
+
   // Writes the configuration file after asking for a name (save dialog with
   // `propose`), which becomes the current file; false when cancelled or when
   // the write failed (reported).

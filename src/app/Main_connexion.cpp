@@ -123,6 +123,7 @@ void TMainForm::ConnexionClick() {
         Charge_image(Connexion, "IMG_COMM_PC_OXLO");
         Connexion->setProperty("Tag", 1);
         moteur->Engage();
+        Montre_vue_direct();
       } else {
         // No live side to hand the link to.
         Arret_communication(QStringLiteral("Pas connecté au système"));

@@ -30,6 +30,7 @@
 #include "install_power/Inst_X10.h"
 #include "kit/Pages.h"
 #include "platform/Dialogues.h"
+#include "screens/Ecran_Perso.h"
 #include "screens/Exploit_Perso.h"
 #include "screens/Util_Dessins.h"
 #include "supervision/Exploitation.h"
@@ -97,6 +98,9 @@ const std::vector<Onglet>& Onglets_installation() {
   };
   return t;
 }
+
+// The supervision window's tab in the "Utilisation" menu.
+constexpr int Onglet_supervision = 8;
 
 void Toutes_cameras(int v) {
   for (int& c : Camera_active) c = v;
@@ -261,6 +265,24 @@ void TMainForm::Changer_utilClick() {
 void TMainForm::FiltrageClick() {
   TForm_Param_Filtrage profils(this);
   dialogues::Execute(profils);
+}
+
+void TMainForm::Montre_vue_direct() {
+  QWidget* vue = nullptr;
+  if (Mode_affichage == Mode_affichage_t::Ecrans_perso && Form_Exploit_Perso) {
+    vue = Form_Exploit_Perso->Fenetre_ecran(Ecran_perso_courant);
+    if (!vue) vue = Form_Exploit_Perso;
+  } else if (Mode_affichage == Mode_affichage_t::Dessins) {
+    vue = Form_Util_Dessins;
+  }
+  if (vue) {
+    Montre_maximise(*this, vue);
+    return;
+  }
+  if (!Form_Exploitation) return;
+  // The supervision window, live as its tab makes it.
+  Montre_maximise(*this, Form_Exploitation);
+  Onglets_utilisation()[Onglet_supervision].suite(Form_Exploitation, true);
 }
 
 void TMainForm::Suit_fenetre_devant() {

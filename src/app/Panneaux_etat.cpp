@@ -58,8 +58,8 @@ void Zone_panneaux::Ecrit(int panneau, const QString& texte) {
 }
 
 void Zone_panneaux::Place() {
-  const Largeurs_panneaux l = Partage_panneaux(width() - Espace, p_[0]->Largeur_voulue(),
-                                               p_[1]->Largeur_voulue(), min1_);
+  const Largeurs_panneaux l =
+      Partage_panneaux(width() - Espace, p_[0]->Largeur_voulue(), p_[1]->Largeur_voulue(), min1_);
   // Placed by hand: a new text asks no new layout of the window, and a
   // panel whose place stays is not repainted.
   const QRect r[2] = {{0, 0, l.p1, height()}, {l.p1 + Espace, 0, l.p2, height()}};

@@ -14,12 +14,24 @@ void Recoit(QtMsgType, const QMessageLogContext& c, const QString& m) {
   if (c.category && QByteArray(c.category) == "brivane.liaison") Lignes.append(m);
 }
 
+// The diagnostics turned on for one test, and off again whatever its end.
+struct Journal_allume {
+  Journal_allume() {
+    Lignes.clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("brivane.liaison.debug=true"));
+    qInstallMessageHandler(Recoit);
+  }
+  ~Journal_allume() {
+    qInstallMessageHandler(nullptr);
+    QLoggingCategory::setFilterRules(QString());
+  }
+};
+
 }  // namespace
 
 TEST_F(Banc_liaison, LeJournalDeLaLiaisonNeMontreJamaisLeCode) {
   EXPECT_FALSE(Journal_liaison().isDebugEnabled());
-  QLoggingCategory::setFilterRules(QStringLiteral("brivane.liaison.debug=true"));
-  qInstallMessageHandler(Recoit);
+  Journal_allume allume;
 
   // An open failure gives the system's reason.
   qputenv("BRIVANE_COM5", "/nonexistent/brivane-tty");
@@ -38,7 +50,6 @@ TEST_F(Banc_liaison, LeJournalDeLaLiaisonNeMontreJamaisLeCode) {
   vue = Vue_test{};
   Lance(Choix::Acquisition);
   ASSERT_TRUE(Attend_fin());
-  qInstallMessageHandler(nullptr);
   EXPECT_EQ(Acquisition_faite, 1);
 
   const QString journal = Lignes.join(u'\n');

@@ -130,14 +130,14 @@ TEST_P(Repetitions, CinqRenvoisPuisLaSixiemeDemandeArreteLaLiaison) {
   ASSERT_TRUE(Attend_requetes(2));
   const size_t avant = centrale.Journal().size();
   centrale.Ajoute_defaut(Requete_etat_cible, Defaut::Octet(0x04), 6);
-  // The text shows until the end timer replaces it; the stop byte may
-  // reach the fake later.
-  ASSERT_TRUE(Attend_statut(QStringLiteral("Erreur de communication avec le système Oxlo")));
   ASSERT_TRUE(Attend_fins(1));
   const auto journal = centrale.Journal();
   const auto n = std::count_if(journal.begin() + long(avant), journal.end(), Est_requete_etat);
   EXPECT_EQ(n, 6);  // the request and five resends
   ASSERT_TRUE(Attend_fermeture());
+  // The status text lasts only until the end timer; its cause stays.
+  EXPECT_TRUE(Cause_affichee(QStringLiteral("Erreur de communication avec le système Oxlo")))
+      << Messages().toStdString();
 }
 
 TEST_P(Repetitions, UneReponseValideRemetLeCompteAZero) {
@@ -159,9 +159,6 @@ TEST_P(Repetitions, ReponsesRefuseesBorneesCommeLesRepetitions) {
   // Every answer has a sub-code the engine does not know: each is refused
   // with 0x04, five in a row, and the sixth ends the link.
   centrale.Regle_rotation({0x33});
-  // The text shows until the end timer replaces it; the stop byte may
-  // reach the fake later.
-  ASSERT_TRUE(Attend_statut(QStringLiteral("Erreur de communication avec le système Oxlo")));
   ASSERT_TRUE(Attend_fins(1));
   const auto journal = centrale.Journal();
   const auto demandes = std::count_if(journal.begin() + long(avant), journal.end(), [](auto& x) {
@@ -169,6 +166,8 @@ TEST_P(Repetitions, ReponsesRefuseesBorneesCommeLesRepetitions) {
   });
   EXPECT_EQ(demandes, 5);
   ASSERT_TRUE(Attend_fermeture());
+  EXPECT_TRUE(Cause_affichee(QStringLiteral("Erreur de communication avec le système Oxlo")))
+      << Messages().toStdString();
 }
 
 TEST_P(Repetitions, ReponseEnDeuxMorceauxAcceptee) {

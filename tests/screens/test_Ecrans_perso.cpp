@@ -23,6 +23,7 @@
 #include <QToolTip>
 #include <QUrl>
 #include <csignal>
+#include <optional>
 
 #include "Ecrans_exemple.h"
 #include "core/Droits.h"
@@ -41,6 +42,7 @@
 #include "support/Dialogues_scriptes.h"
 #include "support/Fichiers_test.h"
 #include "support/Images_jpeg.h"
+#include "support/Module_manquant.h"
 
 using namespace dialogues;
 
@@ -718,15 +720,19 @@ TEST_F(Ecrans, ChangerLImageDeFondDitQuelFichierEtPourquoi) {
     const char* fichier;
     QByteArray octets;
     QString raison;
+    bool sans_module = false;  // libbrivane_es.so missing
   } cas[] = {
       {"coupee.jpg", jpeg.left(jpeg.size() - 200), QStringLiteral("Image endommagée (")},
       {"immense.jpg", Jpeg_annonce(10000, 10000), Trop_grande_10000},
       {"photo.jpg", Png(40, 30), Format_refuse},
+      {"bonne.jpg", jpeg, QStringLiteral("module des périphériques manquant : "), true},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.fichier);
     const QString chemin = QDir::current().filePath(QString::fromLatin1(c.fichier));
     Ecrit(chemin, c.octets);
+    std::optional<Module_manquant> manquant;
+    if (c.sans_module) manquant.emplace();
     Dialogues().oublie();
     Dialogues().ouvrir(chemin).message(QString());
     QTest::mouseClick(w->ImageFont, Qt::RightButton, {}, QPoint(200, 150));

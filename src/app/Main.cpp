@@ -195,6 +195,7 @@ void TMainForm::Installe_services() {
     p->PageControl1->setCurrentIndex(0);
     p->PageControl1Change();
   };
+  s.nouveau_cadre = &TMainForm::Nouveau_cadre;
   Installe_principale(std::move(s));
 }
 

@@ -160,7 +160,8 @@ class TMainForm : public QMainWindow {
   void Cree_barre_etat();
   // What pages and views ask of the main window (kit/Fenetre_principale.h).
   void Installe_services();
-  // A frame for a page or view, whose Tab goes on in the main window's order.
+  // A frame for a page or view, whose Tab goes on in the main window's order
+  // (also the frame the kit hands out, kit/Fenetre_principale.h).
   static QMdiSubWindow* Nouveau_cadre();
   // The controls Tab reaches, in order.
   std::vector<QWidget*> Ordre_tabulation() const;

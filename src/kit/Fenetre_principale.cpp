@@ -1,5 +1,6 @@
 #include "kit/Fenetre_principale.h"
 
+#include <QMdiSubWindow>
 #include <utility>
 
 namespace {
@@ -40,4 +41,8 @@ void Premier_onglet_utilisation() {
 
 QWidget* Bouton_connexion() {
   return Services().bouton_connexion ? Services().bouton_connexion() : nullptr;
+}
+
+QMdiSubWindow* Nouveau_cadre_principale() {
+  return Services().nouveau_cadre ? Services().nouveau_cadre() : new QMdiSubWindow;
 }

@@ -1,12 +1,14 @@
 // What pages and views ask of the main window: the information line, the
-// status bar, the tab jumps, the welcome window and the tool bar's Connexion
-// button. The main window installs these when it is created; without it (a
-// page tested alone) they do nothing.
+// status bar, the tab jumps, the welcome window, the tool bar's Connexion
+// button and the frame of the windows shown in its MDI area. The main window
+// installs these when it is created; without it (a page tested alone) they do
+// nothing.
 #pragma once
 
 #include <QString>
 #include <functional>
 
+class QMdiSubWindow;
 class QWidget;
 
 struct Services_principale {
@@ -19,6 +21,7 @@ struct Services_principale {
   std::function<QWidget*()> bouton_connexion;
   // Back to the first tab of the "Utilisation" menu, with its tab change.
   std::function<void()> premier_onglet_utilisation;
+  std::function<QMdiSubWindow*()> nouveau_cadre;
 };
 
 void Installe_principale(Services_principale s);
@@ -38,3 +41,7 @@ void Maximise_accueil();
 void Premier_onglet_utilisation();
 // The tool bar's Connexion button, nullptr without a main window.
 QWidget* Bouton_connexion();
+// A frame for a window shown in the main window's MDI area: Tab at either end
+// of the window goes on in the main window's order. A plain frame without a
+// main window.
+QMdiSubWindow* Nouveau_cadre_principale();

@@ -10,13 +10,18 @@
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
+#include <cstring>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "app/Accueil.h"
 #include "app/Demarrage.h"
 #include "app/Main.h"
 #include "kit/Pages.h"
+#include "screens/Ecrans_exemple.h"
+#include "screens/Exploit_Perso.h"
+#include "screens/Util_Dessins.h"
 #include "supervision/Exploitation.h"
 #include "support/Dialogues_scriptes.h"
 
@@ -37,6 +42,41 @@ class Onglets : public testing::Test {
   QWidget* Devant() const {
     const auto l = f->Zone_mdi()->subWindowList(QMdiArea::StackingOrder);
     return l.isEmpty() ? nullptr : l.last()->widget();
+  }
+  // Tab (or Shift+Tab) from the focus on until it is on `repere`: the
+  // controls met on the way. Every step leaves `devant` in front and the
+  // chosen tabs as they were, the focus in sight: on the main window's own
+  // controls or in `devant`.
+  std::vector<QWidget*> Tour(Qt::Key touche, QWidget* devant, QWidget* repere) {
+    const int installation = f->PageControl2->currentIndex();
+    const int utilisation = f->PageControl1->currentIndex();
+    std::vector<QWidget*> l;
+    for (int i = 0; i < 300; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), touche);
+      QWidget* w = QApplication::focusWidget();
+      EXPECT_NE(w, nullptr);
+      if (!w) break;
+      EXPECT_EQ(Devant(), devant) << i;
+      EXPECT_EQ(f->PageControl2->currentIndex(), installation);
+      EXPECT_EQ(f->PageControl1->currentIndex(), utilisation);
+      EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+      EXPECT_TRUE(f->isAncestorOf(w));
+      EXPECT_TRUE(!f->Zone_mdi()->isAncestorOf(w) || devant->isAncestorOf(w))
+          << w->objectName().toStdString();
+      if (w == repere) return l;
+      l.push_back(w);
+    }
+    ADD_FAILURE() << "Tab ne revient pas à " << repere->objectName().toStdString();
+    return l;
+  }
+  // How often a round from a control of the main window's own goes between
+  // those and the controls of `devant`: 2 when they come in one run.
+  static int Passages(const std::vector<QWidget*>& tour, QWidget* devant) {
+    std::vector<bool> dedans = {false};  // where the round starts
+    for (QWidget* w : tour) dedans.push_back(devant->isAncestorOf(w));
+    int n = 0;
+    for (size_t i = 0; i < dedans.size(); ++i) n += dedans[i] != dedans[(i + 1) % dedans.size()];
+    return n;
   }
   TMainForm* f = nullptr;
 };
@@ -244,28 +284,7 @@ TEST_F(Onglets, TabParcourtLaFenetrePuisLaPageDevant) {
   ASSERT_EQ(Devant(), page);
 
   // One round from the tabs of the menu back to them.
-  auto tour = [this, page](Qt::Key touche) {
-    std::vector<QWidget*> l;
-    for (int i = 0; i < 300; ++i) {
-      QTest::keyClick(QApplication::focusWidget(), touche);
-      QWidget* w = QApplication::focusWidget();
-      EXPECT_NE(w, nullptr);
-      if (!w) break;
-      EXPECT_EQ(Devant(), page) << i;
-      EXPECT_EQ(f->PageControl2->currentIndex(), 0);
-      // The focus is in sight: on the main window's own controls or on the
-      // page in front.
-      EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
-      EXPECT_TRUE(f->isAncestorOf(w));
-      EXPECT_TRUE(!f->Zone_mdi()->isAncestorOf(w) || page->isAncestorOf(w))
-          << w->objectName().toStdString();
-      if (w == f->PageControl2) return l;
-      l.push_back(w);
-    }
-    ADD_FAILURE() << "Tab ne revient pas aux onglets";
-    return l;
-  };
-  const std::vector<QWidget*> avant = tour(Qt::Key_Tab);
+  const std::vector<QWidget*> avant = Tour(Qt::Key_Tab, page, f->PageControl2);
   auto rang = [&avant](QWidget* w) {
     return int(std::find(avant.begin(), avant.end(), w) - avant.begin());
   };
@@ -278,16 +297,13 @@ TEST_F(Onglets, TabParcourtLaFenetrePuisLaPageDevant) {
         static_cast<QWidget*>(f->Changer_util), edit_nom, ok})
     EXPECT_LT(rang(w), n) << w->objectName().toStdString();
   // The page's controls come in one run, after the main window's own.
-  std::vector<bool> dans_page = {false};  // the tabs of the menu
-  for (QWidget* w : avant) dans_page.push_back(page->isAncestorOf(w));
-  int passages = 0;
-  for (size_t i = 0; i < dans_page.size(); ++i)
-    passages += dans_page[i] != dans_page[(i + 1) % dans_page.size()];
-  EXPECT_EQ(passages, 2);
-  const int premier_page = int(std::count(dans_page.begin(), dans_page.end(), false));
+  EXPECT_EQ(Passages(avant, page), 2);
+  const int premier_page = 1 + int(std::count_if(avant.begin(), avant.end(), [page](QWidget* w) {
+                             return !page->isAncestorOf(w);
+                           }));
 
   // Shift+Tab: the same round backwards.
-  std::vector<QWidget*> arriere = tour(Qt::Key_Backtab);
+  std::vector<QWidget*> arriere = Tour(Qt::Key_Backtab, page, f->PageControl2);
   std::reverse(arriere.begin(), arriere.end());
   EXPECT_EQ(arriere, avant);
 
@@ -303,3 +319,77 @@ TEST_F(Onglets, TabParcourtLaFenetrePuisLaPageDevant) {
     EXPECT_FALSE(f->Zone_mdi()->isAncestorOf(QApplication::focusWidget())) << i;
   }
 }
+
+// The views shown in the MDI area besides the pages: with one in front, Tab
+// goes the same way, through the main window's own controls, then the view's,
+// and round again.
+struct Cas_vue_devant {
+  const char* nom;
+  // Opens the view as the user does; the view in front.
+  std::function<QWidget*(TMainForm&)> ouvre;
+  // Controls of the view the round reaches.
+  std::vector<const char*> controles;
+  friend void PrintTo(const Cas_vue_devant& c, std::ostream* os) { *os << c.nom; }
+};
+
+class Vue_devant : public Onglets, public testing::WithParamInterface<Cas_vue_devant> {};
+
+TEST_P(Vue_devant, TabParcourtLaFenetrePuisLaVue) {
+  const Cas_vue_devant& c = GetParam();
+  QWidget* vue = c.ouvre(*f);
+  ASSERT_NE(vue, nullptr);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(Devant(), vue);
+
+  // From where the opening left the focus to "Changer", then one round.
+  Tour(Qt::Key_Tab, vue, f->Changer_util);
+  const std::vector<QWidget*> avant = Tour(Qt::Key_Tab, vue, f->Changer_util);
+  auto atteint = [&avant](QWidget* c) {
+    return std::any_of(avant.begin(), avant.end(),
+                       [c](QWidget* w) { return w == c || c->isAncestorOf(w); });
+  };
+  EXPECT_TRUE(atteint(f->RadioButton_Inst));
+  EXPECT_TRUE(atteint(f->RadioButton_Util));
+  for (const char* nom : c.controles) {
+    QWidget* w = vue->findChild<QWidget*>(QString::fromLatin1(nom));
+    ASSERT_NE(w, nullptr) << nom;
+    EXPECT_TRUE(atteint(w)) << nom;
+  }
+  EXPECT_EQ(Passages(avant, vue), 2);
+
+  std::vector<QWidget*> arriere = Tour(Qt::Key_Backtab, vue, f->Changer_util);
+  std::reverse(arriere.begin(), arriere.end());
+  EXPECT_EQ(arriere, avant);
+}
+
+INSTANTIATE_TEST_SUITE_P(Onglets, Vue_devant,
+                         testing::Values(
+                             // A photo screen opened from the gallery, which stays behind it.
+                             Cas_vue_devant{"EcranPhoto",
+                                            [](TMainForm& m) -> QWidget* {
+                                              for (Fiche_ecran& e : Ecrans_perso)
+                                                std::memset(&e, 0, sizeof e);
+                                              Pose_ecran(0);
+                                              m.RadioButton_Util->click();
+                                              emit m.PageControl1->tabBarClicked(9);
+                                              if (!Form_Exploit_Perso) return nullptr;
+                                              QTest::mouseClick(Form_Exploit_Perso->Font[0],
+                                                                Qt::LeftButton);
+                                              return Fenetres_ecrans[0];
+                                            },
+                                            {"NomPage", "Ver"}},
+                             Cas_vue_devant{"Dessins",
+                                            [](TMainForm& m) -> QWidget* {
+                                              m.RadioButton_Util->click();
+                                              emit m.PageControl1->tabBarClicked(10);
+                                              return Form_Util_Dessins;
+                                            },
+                                            {"chk_UtilDessins_Verrouiller"}},
+                             Cas_vue_devant{"Supervision",
+                                            [](TMainForm& m) -> QWidget* {
+                                              m.RadioButton_Util->click();
+                                              emit m.PageControl1->tabBarClicked(8);
+                                              return Form_Exploitation;
+                                            },
+                                            {"PageExploitation"}}),
+                         [](const auto& i) { return std::string(i.param.nom); });

@@ -41,18 +41,6 @@ QByteArray Entete_bmp(int32_t w, int32_t h) {
 
 }  // namespace
 
-// A small JPEG picture whose frame header announces `largeur` x `hauteur`.
-QByteArray Jpeg_annonce(int largeur, int hauteur) {
-  QByteArray o = Image_jpeg(64, 48);
-  const qsizetype i = o.indexOf(QByteArray("\xFF\xC0", 2));
-  if (i < 0) return {};
-  o[i + 5] = char(hauteur >> 8);
-  o[i + 6] = char(hauteur);
-  o[i + 7] = char(largeur >> 8);
-  o[i + 8] = char(largeur);
-  return o;
-}
-
 // Refusals say why: the format, a damaged picture (with the decoder's own
 // words), or a picture too large with its size and the limits, told from the
 // JPEG header before anything is decoded.

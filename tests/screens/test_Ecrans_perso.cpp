@@ -60,18 +60,6 @@ QByteArray Png(int largeur, int hauteur) {
   return o;
 }
 
-// A small JPEG picture whose frame header announces `largeur` x `hauteur`.
-QByteArray Jpeg_annonce(int largeur, int hauteur) {
-  QByteArray o = Image_jpeg(64, 48);
-  const qsizetype i = o.indexOf(QByteArray("\xFF\xC0", 2));
-  if (i < 0) return {};
-  o[i + 5] = char(hauteur >> 8);
-  o[i + 6] = char(hauteur);
-  o[i + 7] = char(largeur >> 8);
-  o[i + 8] = char(largeur);
-  return o;
-}
-
 // Pixels of `w` as drawn that are clearly red.
 int Pixels_rouges(QWidget* w) {
   const QImage i = w->grab().toImage();

@@ -63,3 +63,14 @@ QByteArray Image_jpeg(int largeur, int hauteur, const Options_jpeg& o) {
   std::free(sortie);
   return jpeg;
 }
+
+QByteArray Jpeg_annonce(int largeur, int hauteur) {
+  QByteArray o = Image_jpeg(64, 48);
+  const qsizetype i = o.indexOf(QByteArray("\xFF\xC0", 2));
+  if (i < 0) return {};
+  o[i + 5] = char(hauteur >> 8);
+  o[i + 6] = char(hauteur);
+  o[i + 7] = char(largeur >> 8);
+  o[i + 8] = char(largeur);
+  return o;
+}

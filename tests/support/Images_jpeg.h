@@ -17,3 +17,7 @@ struct Options_jpeg {
 };
 
 QByteArray Image_jpeg(int largeur, int hauteur, const Options_jpeg& o = {});
+
+// A small still whose frame header announces `largeur` x `hauteur` (a
+// picture too large, told before anything is decoded).
+QByteArray Jpeg_annonce(int largeur, int hauteur);

@@ -19,11 +19,6 @@
 #include "core/Relations_ecrans.h"
 #include "screens/Exploit_Perso.h"
 
-// Allocations keep no stack (Qt's libraries have no frame pointers, and
-// storing each stack took a good part of the time); replaying a failing
-// input without this option gives them back.
-extern "C" const char* __asan_default_options() { return "malloc_context_size=0"; }
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   // The whole file and a few bytes past it (ignored by the reader).
   fuzz::Options_par_defaut(argc, argv, {"-max_len=46244"});

@@ -16,13 +16,6 @@
 #include "core/Journal_evt.h"
 #include "core/Textes_evenements.h"
 
-// Allocations keep no stack: Qt's libraries have no frame pointers, and
-// storing each allocation's stack took most of the time and kept growing.
-// A smaller quarantine keeps the memory this target churns through warm.
-extern "C" const char* __asan_default_options() {
-  return "malloc_context_size=0:quarantine_size_mb=32";
-}
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   // The reader's byte and a whole snapshot, the longest input read.
   fuzz::Options_par_defaut(argc, argv, {"-max_len=1801"});

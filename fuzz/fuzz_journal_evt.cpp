@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
       std::vector<uint8_t> memoire = Memoire_gardee();
       const std::vector<uint8_t> avant(memoire);
       const bool lu = Lit_sauvegarde_evt(contenu, memoire.data());
-      if (lu != (n == size_t(Taille_sauvegarde_evt))) std::abort();
+      if (lu != (n >= size_t(Taille_sauvegarde_evt))) std::abort();
       if (!lu && memoire != avant) std::abort();
       if (memoire.back() != 0xA5) std::abort();
       Verifie_listes(memoire.data());

@@ -103,7 +103,7 @@ bool Ecrit_sauvegarde_evt(const QString& chemin, const uint8_t* m, QString* erre
 }
 
 bool Lit_sauvegarde_evt(const QByteArray& contenu, uint8_t* m) {
-  if (contenu.size() != Taille_sauvegarde_evt) return false;
+  if (contenu.size() < Taille_sauvegarde_evt) return false;
   std::memcpy(m, contenu.constData(), Taille_sauvegarde_evt);
   return true;
 }

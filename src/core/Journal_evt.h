@@ -66,7 +66,7 @@ bool Note_alarme_fil(uint8_t* memoire, const uint8_t* fiche_fil);
 // Records are appended by Ajoute_fichier (core/Fichier_sur.h): a failed
 // append leaves whole records only.
 // Snapshot: a checked whole-file write through a temporary file (a failure
-// keeps the old file; its reason in `erreur`); reading takes a content of
-// exactly Taille_sauvegarde_evt bytes, else changes nothing.
+// keeps the old file; its reason in `erreur`); reading takes the first
+// Taille_sauvegarde_evt bytes of a content, and a shorter one changes nothing.
 bool Ecrit_sauvegarde_evt(const QString& chemin, const uint8_t* memoire, QString* erreur = nullptr);
 bool Lit_sauvegarde_evt(const QByteArray& contenu, uint8_t* memoire);

@@ -253,11 +253,17 @@ TEST(Journal_evt, SauvegardeEtFichiers) {
   std::vector<uint8_t> lu(Taille_sauvegarde_evt, 0);
   ASSERT_TRUE(Lit_sauvegarde_evt(contenu, lu.data()));
   EXPECT_EQ(lu, m);
-  // Any other size leaves the image alone.
-  for (int taille : {0, 100, 1799, 1801}) {
+  // A shorter content leaves the image alone; a longer one gives its first
+  // bytes.
+  for (int taille : {0, 100, 1799}) {
     EXPECT_FALSE(Lit_sauvegarde_evt(QByteArray(taille, '\x55'), lu.data())) << taille;
     EXPECT_EQ(lu, m) << taille;
   }
+  QByteArray plus(Taille_sauvegarde_evt + 1, '\x55');
+  plus[0] = '\x11';
+  ASSERT_TRUE(Lit_sauvegarde_evt(plus, lu.data()));
+  EXPECT_EQ(lu.front(), 0x11);
+  EXPECT_EQ(lu.back(), 0x55);
   EXPECT_FALSE(Ecrit_sauvegarde_evt(dir.filePath(u"absent/s.evt"_qs), m.data()));
 
   const QString journal = dir.filePath(u"j.evt"_qs);

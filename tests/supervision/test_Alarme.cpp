@@ -375,14 +375,25 @@ TEST_F(Alarme, InstantaneSauveEtRestaure) {
             QString::number(utilises) + u" Alarme(s)"_qs);
   EXPECT_EQ(Fichier_evt, chemin);
 
-  // Any other size: the failure text, the image unchanged.
-  for (int taille : {100, 1801}) {
+  // A shorter file: the failure text, the image unchanged.
+  for (int taille : {100, 1799}) {
     const QString autre = Chemin("autre.evt");
     ASSERT_TRUE(Ecrit_fichier(autre, QByteArray(taille, '\x55')));
     Dialogues().ouvrir(autre);
     f->Restaure_evt->click();
     EXPECT_EQ(principale->Texte_statut(1), u"Impossible de lire le fichier ["_qs + autre + u']');
     EXPECT_EQ(Image(), sauve) << taille;
+  }
+  // A longer one is read for its first 1800 bytes.
+  {
+    const QString longue = Chemin("longue.evt");
+    ASSERT_TRUE(Ecrit_fichier(longue, sauve + QByteArray(1000, '\x55')));
+    std::memset(m, 0, sizeof m);
+    Dialogues().ouvrir(longue);
+    f->Restaure_evt->click();
+    EXPECT_EQ(principale->Texte_statut(1), u"Succès de la lecture du fichier ["_qs + longue + u']');
+    EXPECT_EQ(Image(), sauve);
+    EXPECT_EQ(f->Nbr_evt->text(), QString::number(utilises));
   }
   // A save that fails says so, in the status bar and in a box, and keeps
   // the old snapshot whole, a full disk included.

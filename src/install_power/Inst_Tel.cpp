@@ -272,6 +272,12 @@ QFrame* TForm_Inst_Tel::Cree_general() {
   auto* aut = cadre_appel("Autorise", " Si la centrale est autorisée à décrocher ", D_appel_aut,
                           "D_appel_aut", Sonneries_aut, "Sonneries_aut", param_tel::Appel_aut,
                           Sonneries_aut_max);
+  // Choosing a panel repaints the other one white, unless it is disabled:
+  // that one keeps the button-face colour.
+  Sonneries_->apres_selection = [this](int) {
+    for (QLabel* p : {Sonneries_aut, Sonneries_non_aut})
+      if (!p->isEnabled()) Colore_fond(p, palette().color(QPalette::Button));
+  };
   e->addWidget(aut, 0, 0);
   e->addWidget(non_aut, 1, 0);
   connect(D_appel_aut, &QCheckBox::clicked, this, &TForm_Inst_Tel::D_appel_autClick);

@@ -112,6 +112,36 @@ TEST_F(Tel, AutorisationDecrochage) {
   EXPECT_FALSE(p->Sonneries_non_aut->isEnabled());
 }
 
+// Choosing a ring panel paints it lime and the other one white, except a
+// disabled one, which keeps the button-face colour; a double call unticked
+// paints its panel white again.
+TEST_F(Tel, PanneauDeSonneriesChoisi) {
+  // Always allowed: the not-allowed panel disabled; a double call when
+  // allowed: the allowed panel disabled too.
+  Octet(1504) = 0x80 | 0x10 | 4;
+  Ouvre();
+  const auto fond = [](QLabel* l) { return l->palette().color(QPalette::Window); };
+  const QColor face = p->palette().color(QPalette::Button);
+  const QColor lime(0, 255, 0);
+  EXPECT_EQ(fond(p->Sonneries_non_aut), face);
+  EXPECT_EQ(fond(p->Sonneries_aut), face);
+  p->D_appel_aut->click();  // untick: the allowed panel enabled, white
+  EXPECT_EQ(fond(p->Sonneries_aut), QColor(Qt::white));
+  Clique(p->Sonneries_aut);
+  EXPECT_EQ(fond(p->Sonneries_aut), lime);
+  EXPECT_EQ(fond(p->Sonneries_non_aut), face);
+  EXPECT_FALSE(p->Sonneries_non_aut->isEnabled());
+
+  // With both enabled, the one not chosen goes back to white.
+  p->valide_gr->click();
+  EXPECT_EQ(fond(p->Sonneries_non_aut), QColor(Qt::white));
+  Clique(p->Sonneries_non_aut);
+  EXPECT_EQ(fond(p->Sonneries_non_aut), lime);
+  EXPECT_EQ(fond(p->Sonneries_aut), QColor(Qt::white));
+  Clique(p->Sonneries_aut);
+  EXPECT_EQ(fond(p->Sonneries_non_aut), QColor(Qt::white));
+}
+
 // The ring bar's top is the highest count, its bottom "Jamais"; only the
 // count's bits change.
 TEST_F(Tel, BarreDesSonneries) {

@@ -302,8 +302,9 @@ QGroupBox* TForm_Inst_Aut_Tech::Cree_scenarios() {
       Scenar1, Valeur_champ(A_fiche(Fiche, aut_tech::Scenario_1), 0, 6, 0, 48, Texte_scenario));
   Scenarios->Ajoute(
       Scenar2, Valeur_champ(A_fiche(Fiche, aut_tech::Scenario_2), 0, 6, 0, 48, Texte_scenario));
+  // A click stores the scenario the bar shows (a number above 48 becomes 48).
+  Scenarios->Ecrit_a_la_selection = true;
   Scenarios->apres_ecriture = [this](int, int v) { Info_scenario(v); };
-  Scenarios->apres_selection = [this](int panneau) { Info_scenario(Scenarios->Valeur(panneau)); };
   g->addWidget(Label_scenar1, 0, 0);
   g->addWidget(Scenar1, 0, 1);
   g->addWidget(Label_scenar2, 1, 0);

@@ -178,10 +178,9 @@ QFrame* TForm_Inst_Cell::Cree_seuil(int s) {
             .arg(s + 1),
         scenario));
   };
+  // A click stores the scenario the bar shows (a number above 48 becomes 48).
+  t.scenarios->Ecrit_a_la_selection = true;
   t.scenarios->apres_ecriture = info;
-  t.scenarios->apres_selection = [&t, info](int panneau) {
-    info(panneau, t.scenarios->Valeur(panneau));
-  };
   auto* scen = Cadre(QStringLiteral("Scenarios_%1").arg(n), " Traitement Scénario ");
   scen->setToolTip(
       QStringLiteral("Scénario à exécuter en dépassement du seuil %1 de luminosité").arg(n));

@@ -70,6 +70,11 @@ bool Panneaux_valeur::Est_selectionne(int i) const {
 
 void Panneaux_valeur::Selectionne(int i, bool ajoute) {
   if (i < 0 || i >= int(panneaux_.size())) return;
+  Positionne(i, ajoute);
+  if (Ecrit_a_la_selection) Barre_bouge(barre_->value());
+}
+
+void Panneaux_valeur::Positionne(int i, bool ajoute) {
   Garde_chargement g(positionnement_);
   if (!ajoute)
     for (Entree& e : panneaux_) {

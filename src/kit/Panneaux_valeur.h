@@ -3,9 +3,9 @@
 // colour), gives the bar the panel's range and current value and enables it;
 // moving the bar stores the new value at once and shows its text. With
 // Selection_multiple, Shift-click adds a panel to the selection and the bar
-// sets them all. Giving the
-// bar its range and position stores nothing, nor does the bar before a panel
-// was selected.
+// sets them all. Giving the bar its range and position stores nothing
+// (unless Ecrit_a_la_selection), nor does the bar before a panel was
+// selected.
 //
 //   Panneaux_valeur p(Reglage_action_bc, Chargement, this);
 //   p.Ajoute(Delai_1_bc, Valeur_delai_sec(A_champ(&Image_centrale::Ouverture_prolongee)));
@@ -78,6 +78,10 @@ class Panneaux_valeur : public QObject {
   // Shift-click adds a panel to the selection; the bar then gives its value
   // to every panel selected (panels of one range).
   bool Selection_multiple = false;
+  // Selecting a panel also runs the bar's store once, at the position the
+  // bar took: the panel and apres_ecriture show the choice, and a stored
+  // value beyond the bar's range becomes the nearest end.
+  bool Ecrit_a_la_selection = false;
 
  signals:
   // A panel was selected and its bar positioned (nothing stored).
@@ -88,6 +92,8 @@ class Panneaux_valeur : public QObject {
 
  private:
   void Barre_bouge(int valeur);
+  // Selects panel `i` and positions the bar, storing nothing.
+  void Positionne(int i, bool ajoute);
   struct Entree {
     QLabel* panneau;
     Valeur_panneau v;

@@ -203,14 +203,19 @@ TEST_F(Cellule, ScenariosEtLigneDInformation) {
   EXPECT_EQ(C<QLabel>("Scenar2_S1")->text(), "5");
   EXPECT_EQ(C<QLabel>("Scenar1_S2")->text(), "60");
   const auto avant = Image();
-  // A click shows the choice and stores nothing, even beyond the bar.
+  // A click runs the bar's step once: it shows the choice and stores it
+  // again, bits 6-7 kept.
   QTest::mouseClick(C("Scenar2_S1"), Qt::LeftButton);
   EXPECT_EQ(Info(), "Scénario au retour du seuil 1 -> Scénario N°5 [Volets]");
+  EXPECT_TRUE(Differences(avant).empty());
+  // Beyond the bar: the bar at 48, and 48 stored.
   QTest::mouseClick(C("Scenar1_S2"), Qt::LeftButton);
   EXPECT_EQ(p->Seuils[1].reglage_scenario->value(), 48);
-  EXPECT_EQ(Info(), "Scénario au passage du seuil 2 -> Scénario N°60 []");
-  EXPECT_TRUE(Differences(avant).empty());
-  // Only a move stores, bits 6-7 kept.
+  EXPECT_EQ(Octet(Fiche(2) + 30), 0x70);
+  EXPECT_EQ(C<QLabel>("Scenar1_S2")->text(), "48");
+  EXPECT_EQ(Info(), "Scénario au passage du seuil 2 -> Scénario N°48 []");
+  EXPECT_EQ(Differences(avant), std::vector<int>{Fiche(2) + 30});
+  // A move stores, bits 6-7 kept.
   p->Seuils[1].reglage_scenario->setValue(0);
   EXPECT_EQ(Octet(Fiche(2) + 30), 0x40);
   EXPECT_EQ(C<QLabel>("Scenar1_S2")->text(), "Non");
@@ -242,13 +247,20 @@ TEST_F(Cellule, TextesDeSurvol) {
 
 // --- Browsing and saving ---
 
+// (A click on a scenario panel stores its scenario again: the random image
+// keeps its scenarios within the bar, a number beyond it is stored as 48.)
 TEST_F(Cellule, OuvrirEtParcourirNeChangeAucunOctet) {
-  Verifie_parcours([this] {
-    Ouvre();
-    for (const char* n : {"Val_seuil_1", "Val_hyst_1", "Scenar1_S1", "Scenar2_S1", "Val_seuil_2",
-                          "Val_hyst_2", "Scenar1_S2", "Scenar2_S2"})
-      QTest::mouseClick(C(n), Qt::LeftButton);
-  });
+  Verifie_parcours(
+      [this] {
+        Ouvre();
+        for (const char* n : {"Val_seuil_1", "Val_hyst_1", "Scenar1_S1", "Scenar2_S1",
+                              "Val_seuil_2", "Val_hyst_2", "Scenar1_S2", "Scenar2_S2"})
+          QTest::mouseClick(C(n), Qt::LeftButton);
+      },
+      [] {
+        for (int o : {2789, 2790, 2823, 2824})
+          Octet(o) = uint8_t((Octet(o) & 0xC0) | ((Octet(o) & 0x3F) % 49));
+      });
 }
 
 TEST_F(Cellule, UnReglageResteApresEnregistrementEtReouverture) {

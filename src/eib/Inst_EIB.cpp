@@ -388,7 +388,8 @@ void TForm_Inst_EIB::Charge_general() {
 void TForm_Inst_EIB::Affiche_partage(const Partage& p) {
   Garde_chargement g(Chargement);
   p.reception->setChecked(p.fiche[0] & 0x01);
-  p.emission->setChecked(p.fiche[0] & 0x02);
+  // Any flag byte above 1 shows the emission ticked.
+  p.emission->setChecked(p.fiche[0] > 1);
   p.adresse->Charge();
 }
 

@@ -35,6 +35,7 @@ TEST_F(EIB, OuvertureMontreLImageSansRienEcrire) {
   Octet(11710) = 20 << 3 | 6;  // main 20, written elsewhere
   Octet(11711) = 9;
   Octet(11712) = 1;         // radio: reception only
+  Octet(11715) = 4;         // mode: a flag byte above 1 shows the emission
   Octet(11731) = 7;         // readable variables: allowed
   Octet(11732) = 0x7A;      // 15/2
   Octet(11737 + 4) = 0x09;  // range 2 from 1/1/3
@@ -58,6 +59,8 @@ TEST_F(EIB, OuvertureMontreLImageSansRienEcrire) {
   EXPECT_EQ(Texte("CA_addr_gr_3"), "9");
   EXPECT_TRUE(p->Chk_Rec_CR->isChecked());
   EXPECT_FALSE(p->Chk_Em_CR->isChecked());
+  EXPECT_FALSE(p->Chk_Rec_Mode->isChecked());
+  EXPECT_TRUE(p->Chk_Em_Mode->isChecked());
   EXPECT_TRUE(p->Autorisation->isChecked());
   EXPECT_FALSE(p->Auto_EmE->isChecked());
   EXPECT_EQ(Texte("IV_addr_gr_1") + "/" + Texte("IV_addr_gr_2"), "15/2");

@@ -390,6 +390,7 @@ void TForm_Inst_EIB::Active_commandes_sortie() {
     Colore_texte(GroupChaine, gris_texte);
     for (QRadioButton* r : {Chk_Implicite, Chk_personalise_ON, Chk_personalise_OFF})
       r->setEnabled(true);
+    const bool valeur_off = Cmd_OFF.valeur->isEnabled();
     Active_front(Cmd_ON, false);
     Active_front(Cmd_OFF, false);
     if (mode == Mode_EIB::Implicite) {
@@ -403,6 +404,9 @@ void TForm_Inst_EIB::Active_commandes_sortie() {
            {actif.on, actif.off, actif.bits_8, actif.bits_16, actif.on_force, actif.off_force})
         r->setEnabled(true);
       actif.on->setChecked(true);
+      // The edge's slider is enabled; the OFF value edit keeps its state.
+      actif.barre->setEnabled(true);
+      if (mode == Mode_EIB::Sur_OFF) Cmd_OFF.valeur->setEnabled(valeur_off);
     }
     Colore_texte(Cmd_ON.groupe, Couleur_titre(mode != Mode_EIB::Sur_OFF));
     Colore_texte(Cmd_OFF.groupe, Couleur_titre(mode != Mode_EIB::Sur_ON));
@@ -413,6 +417,7 @@ void TForm_Inst_EIB::Active_commandes_sortie() {
     if (scenario) {
       Chk_personalise_OFF->setEnabled(false);
       Chk_Implicite->setEnabled(false);
+      Cmd_ON.barre->setEnabled(false);
       Colore_texte(Cmd_ON.groupe, QApplication::palette().color(QPalette::WindowText));
     } else if (regulation) {
       Chk_personalise_ON->setEnabled(false);

@@ -196,6 +196,8 @@ TEST_F(Variables, FonctionsQuiImposentUnMode) {
   EXPECT_TRUE(p->Chk_personalise_ON->isChecked());
   EXPECT_FALSE(p->Chk_Implicite->isEnabled());
   EXPECT_FALSE(p->Chk_personalise_OFF->isEnabled());
+  EXPECT_TRUE(p->Cmd_ON.bits_16->isEnabled());
+  EXPECT_FALSE(p->Cmd_ON.barre->isEnabled());  // a scenario: no slider
   EXPECT_EQ(Fiche_sortie(2), (std::vector<uint8_t>{0x00, 1, 0}));
 
   Choisit(p->liste_fonctions_sorties, 191);  // regulation state 2
@@ -215,6 +217,18 @@ TEST_F(Variables, ModesFrontsEtValeurs) {
   Choisit(p->liste_nom_sorties, 0);
   p->Chk_personalise_OFF->click();
   EXPECT_TRUE(p->Cmd_OFF.on->isChecked());
+  // The OFF slider enabled, the OFF value edit as it was (disabled).
+  EXPECT_TRUE(p->Cmd_OFF.barre->isEnabled());
+  EXPECT_FALSE(p->Cmd_OFF.valeur->isEnabled());
+  EXPECT_FALSE(p->Cmd_ON.barre->isEnabled());
+  EXPECT_EQ(Fiche_sortie(0), (std::vector<uint8_t>{0x01, 1, 0}));
+  // Enabled by "8 bits", it stays enabled when the mode is chosen again.
+  p->Cmd_OFF.bits_8->click();
+  EXPECT_TRUE(p->Cmd_OFF.valeur->isEnabled());
+  p->Chk_personalise_OFF->click();
+  EXPECT_TRUE(p->Cmd_OFF.on->isChecked());
+  EXPECT_TRUE(p->Cmd_OFF.valeur->isEnabled());
+  EXPECT_TRUE(p->Cmd_OFF.barre->isEnabled());
   EXPECT_EQ(Fiche_sortie(0), (std::vector<uint8_t>{0x01, 1, 0}));
   p->Cmd_OFF.off_force->click();
   EXPECT_FALSE(p->Cmd_OFF.barre->isEnabled());
@@ -222,6 +236,11 @@ TEST_F(Variables, ModesFrontsEtValeurs) {
   EXPECT_EQ(Fiche_sortie(0), (std::vector<uint8_t>{0x01, 2, 0}));
 
   p->Chk_personalise_ON->click();
+  // The ON slider enabled, its value edit not.
+  EXPECT_TRUE(p->Cmd_ON.barre->isEnabled());
+  EXPECT_FALSE(p->Cmd_ON.valeur->isEnabled());
+  EXPECT_FALSE(p->Cmd_OFF.barre->isEnabled());
+  EXPECT_FALSE(p->Cmd_OFF.valeur->isEnabled());
   p->Cmd_ON.bits_16->click();
   EXPECT_EQ(p->Cmd_ON.valeur->text(), "32767");
   EXPECT_EQ(Fiche_sortie(0), (std::vector<uint8_t>{0x08, 127, 255}));

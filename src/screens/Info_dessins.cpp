@@ -151,7 +151,7 @@ Texte_info Info_texte(const TObjet* o) {
         etat = S("\n\nEtat : \n - Température : ") + V(o->Valeur / 10) + S("°C\n - Seuil : ") +
                Seuil_haut_bas(e) + S("\n - Régulation : ") + Regulation(e) + S("\n - Consigne : ") +
                Consigne_zone(n);
-      } else if (p.genre == Genre_point::Exterieur) {
+      } else if (o->Logique >= 9 && !(o->Logique & 0x80)) {  // 9 and up: the outdoor probe
         texte = S("Sonde Extérieure");
         etat = S("\n\nEtat : \n - Température : ") + V(o->Valeur / 10) + S("°C\n - Seuil : ") +
                Seuil_haut_bas(e);

@@ -238,6 +238,15 @@ TEST_F(Info_dessins, TextesDesObjets) {
        nullptr},
       {Objet(13, 0, 3), "Sonde UV\n\n\n\nEtat : \n - Seuil : Atteint\n - Valeur : 0.00",
        "Cliquez sur un objet pour afficher ses informations"},
+      // Probe codes from 9 up, past the zones, are the outdoor probe.
+      {Objet(10, 9, 1),
+       "Sonde Extérieure\n\nEtat : \n - Température : 0.00°C\n - Seuil : Haut atteint",
+       "Sonde Extérieure"},
+      {Objet(10, 10, 2),
+       "Sonde Extérieure\n\nEtat : \n - Température : 0.00°C\n - Seuil : Bas atteint",
+       "Sonde Extérieure"},
+      {Objet(10, 127, 0), "Sonde Extérieure\n\nEtat : \n - Température : 0.00°C\n - Seuil : Aucun",
+       "Sonde Extérieure"},
   };
   for (const Cas& c : cas) {
     const Texte_info t = Info_texte(&c.o);
@@ -248,7 +257,7 @@ TEST_F(Info_dessins, TextesDesObjets) {
   }
   const QString depart = QString::fromUtf8("Cliquez sur un objet pour afficher\nses informations");
   EXPECT_EQ(Info_texte(nullptr).texte, depart);
-  for (const TObjet& o : {Objet(1, 0), Objet(22, 0), Objet(10, 10), Objet(31, 7), Objet(5, 33)})
+  for (const TObjet& o : {Objet(1, 0), Objet(22, 0), Objet(10, 0), Objet(31, 7), Objet(5, 33)})
     EXPECT_EQ(Info_texte(&o).texte, depart) << int(o.Type_objet) << " " << int(o.Logique);
 }
 

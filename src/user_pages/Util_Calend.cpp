@@ -69,7 +69,7 @@ TForm_Util_Calend::TForm_Util_Calend(QWidget* parent)
   choix->addWidget(Select_commande);
   choix->addWidget(Valid_commande);
   choix->addStretch();
-  Rac_Ctrl_Acces = new Lien("Rac_Ctrl_Acces", QStringLiteral("Contrôle d'accès"), Panel1);
+  Rac_Ctrl_Acces = new Lien("Rac_Ctrl_Acces", QStringLiteral("\"Contrôle d'accès\""), Panel1);
   connect(Rac_Ctrl_Acces, &Lien::clicked, this, &TForm_Util_Calend::Rac_Ctrl_AccesClick);
   choix->addWidget(Rac_Ctrl_Acces);
   survol.Decrit(Panel1, QString(), Panel1);

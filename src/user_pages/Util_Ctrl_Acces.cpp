@@ -382,7 +382,7 @@ void TForm_Util_Ctrl_Acces::Cree_programmes() {
   connect(Aff_Util, &QComboBox::activated, this, &TForm_Util_Ctrl_Acces::Aff_UtilClick);
   aff->addWidget(Legende(QStringLiteral("Visualisation :"), ProgInv));
   aff->addWidget(Aff_Util);
-  Rac_Calend = new Lien("Rac_Calend", QStringLiteral("Calendrier"), ProgInv);
+  Rac_Calend = new Lien("Rac_Calend", QStringLiteral("\"Calendrier\""), ProgInv);
   connect(Rac_Calend, &Lien::clicked, this, &TForm_Util_Ctrl_Acces::Rac_CalendClick);
   aff->addStretch();
   aff->addWidget(Rac_Calend);

@@ -9,6 +9,7 @@
 #include "kit/Cases_utilisateurs.h"
 #include "kit/Triples_programmes.h"
 #include "user_pages/Util_Calend.h"
+#include "user_pages/Util_Ctrl_Acces.h"
 
 namespace {
 
@@ -140,4 +141,23 @@ TEST_F(Calendrier, ChangerDeBanqueGardeLeMasqueSaufLeSuperUtilisateur) {
   EXPECT_TRUE(u->Util[1]->isEnabled());
   EXPECT_EQ(Octet(c + 12), 0xFD);
   EXPECT_EQ(u->Label_Util[1]->text(), QStringLiteral("13 à 24 :"));
+}
+
+// The two pages lead to each other through their quoted shortcut texts.
+TEST_F(Calendrier, RaccourcisVersLeControleDAccesEtRetour) {
+  auto* acces = Controle<QLabel>(p, "Rac_Ctrl_Acces");
+  EXPECT_EQ(acces->text(), "\"Contrôle d'accès\"");
+  Clic(acces);
+  EXPECT_EQ(f->PageControl1->currentIndex(), 4);
+  EXPECT_EQ(Page_active, 14);
+  EXPECT_EQ(Form_Util_Calend, nullptr);
+  ASSERT_NE(Form_Util_Ctrl_Acces, nullptr);
+  auto* calendrier = Controle<QLabel>(Form_Util_Ctrl_Acces, "Rac_Calend");
+  EXPECT_EQ(calendrier->text(), "\"Calendrier\"");
+  Clic(calendrier);
+  EXPECT_EQ(f->PageControl1->currentIndex(), 5);
+  EXPECT_EQ(Page_active, 12);
+  EXPECT_EQ(Form_Util_Ctrl_Acces, nullptr);
+  ASSERT_NE(Form_Util_Calend, nullptr);
+  p = Form_Util_Calend;
 }

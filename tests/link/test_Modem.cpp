@@ -363,6 +363,38 @@ TEST_F(Banc_modem, UnAppelPerduEnCoursDAcquisitionDitOuIlSArrete) {
   }
 }
 
+// When the far end hangs up, the data port hands on exactly the central's
+// bytes: the modem's CR LF before "NO CARRIER" is not data, whether the
+// central's last bytes came in an earlier read or with the result; a CR LF
+// of the central's own stays.
+TEST_F(Banc_modem, ApresUnRaccrochageDistantLesDonneesSontCellesDeLaCentrale) {
+  const QByteArray donnees("\xC1\x06\x01\x0D\x0A", 5);
+  for (bool lues_avant : {true, false}) {
+    SCOPED_TRACE(lues_avant ? "données lues avant la fin" : "données avec la fin");
+    Telephonie tel;
+    ASSERT_TRUE(tel.Initialise());
+    bool prete = false, fin = false;
+    QObject::connect(&tel, &Telephonie::Ligne_prete, [&](bool ok) { prete = ok; });
+    QObject::connect(
+        &tel, &Telephonie::Etat_appel_change, [&](Telephonie::Etat_appel e, Telephonie::Cause c) {
+          if (e == Telephonie::Etat_appel::Deconnecte && c == Telephonie::Cause::Pas_de_porteuse)
+            fin = true;
+        });
+    ASSERT_TRUE(tel.Ouvre_ligne(0));
+    ASSERT_TRUE(Attend([&] { return prete; }));
+    ASSERT_TRUE(tel.Appelle(QStringLiteral("0477889900")));
+    ASSERT_TRUE(Attend([&] { return tel.Connecte() && centrale.Client_connecte(); }));
+    centrale.Envoie(donnees);
+    if (lues_avant) ASSERT_TRUE(Attend([&] { return tel.Donnees_en_attente() >= donnees.size(); }));
+    centrale.Coupe();
+    ASSERT_TRUE(Attend([&] { return fin; }));
+    QByteArray lu(64, 0);
+    lu.resize(tel.Lit_donnees(reinterpret_cast<uint8_t*>(lu.data()), int(lu.size())));
+    EXPECT_EQ(lu.toHex(' ').toStdString(), donnees.toHex(' ').toStdString());
+    tel.Coupe();
+  }
+}
+
 // First call dropped 14 s after it proceeds, second placed 20 s later (at the
 // bench's scale). The program notes when the call proceeds before it arms its
 // timer, the fake modem when it read what the program wrote.

@@ -152,6 +152,35 @@ TEST_P(Repetitions, UneReponseValideRemetLeCompteAZero) {
   EXPECT_EQ(Etat_liaison.Action_liaison, Action_liaison_t::Exploitation);
 }
 
+// A live answer with a wrong sum is refused with one repeat request; the
+// fake sends its last good answer again and the poll goes on.
+TEST_P(Repetitions, SommeFausseRefuseeParUneSeuleDemandeDeRepetition) {
+  ASSERT_TRUE(Connecte(GetParam()));
+  ASSERT_TRUE(Attend_requetes(1));
+  const size_t avant = centrale.Journal().size();
+  centrale.Ajoute_defaut(Requete_etat_cible, Defaut::Mauvaise_somme(), 1);
+  ASSERT_TRUE(Attend_requetes(4));
+  const auto journal = centrale.Journal();
+  const auto somme_fausse = [](const Fausse_centrale::Echange& x) {
+    if (x.recu || x.octets.size() < 4) return false;
+    uint8_t s = 0;
+    for (qsizetype i = 0; i + 1 < x.octets.size(); ++i) s = uint8_t(s + uint8_t(x.octets[i]));
+    return s != uint8_t(x.octets.back());
+  };
+  const auto mauvaise = std::find_if(journal.begin() + long(avant), journal.end(), somme_fausse);
+  ASSERT_NE(mauvaise, journal.end());
+  const auto suivante = std::find_if(mauvaise + 1, journal.end(), [](auto& x) { return x.recu; });
+  ASSERT_NE(suivante, journal.end());
+  EXPECT_EQ(suivante->octets, QByteArray(1, '\x04'));
+  const auto demandes = std::count_if(journal.begin() + long(avant), journal.end(), [](auto& x) {
+    return x.recu && x.octets == QByteArray(1, '\x04');
+  });
+  EXPECT_EQ(demandes, 1);
+  EXPECT_TRUE(std::any_of(suivante + 1, journal.end(), Est_requete_etat));
+  EXPECT_EQ(centrale.Nb_fins(), 0);
+  EXPECT_EQ(Etat_liaison.Action_liaison, Action_liaison_t::Exploitation);
+}
+
 TEST_P(Repetitions, ReponsesRefuseesBorneesCommeLesRepetitions) {
   ASSERT_TRUE(Connecte(GetParam()));
   ASSERT_TRUE(Attend_requetes(1));

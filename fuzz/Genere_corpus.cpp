@@ -23,6 +23,7 @@
 #include "core/Relations_ecrans.h"
 #include "core/Texte_champ.h"
 #include "link/Commandes.h"
+#include "link/Session_comm.h"
 #include "link/Trame.h"
 #include "support/Images_jpeg.h"
 
@@ -131,6 +132,21 @@ bool Liaison(const QString& dossier) {
                   .recoit(Trame(0xA1, 191, Motif(32, 10)))
                   .timeout()
                   .octets());
+  // A whole transmission: the login accepted, the 448 frames acknowledged,
+  // the end; and a whole acquisition: the login accepted, the 448 frames
+  // answered, the end.
+  {
+    Script x(Transmission | Connexion, 0);
+    for (int n = 0; n <= Session_comm::Nb_trames; ++n) x.recoit({0x00});
+    s.push_back(x.fin().octets());
+  }
+  {
+    Script x(Acquisition | Connexion, 0);
+    x.recoit({0x00});
+    for (int n = 0; n < Session_comm::Nb_trames; ++n)
+      x.recoit(Trame(n < 256 ? 0x81 : 0xA1, uint8_t(n % 256), Motif(32, uint8_t(n))));
+    s.push_back(x.fin().octets());
+  }
   // Engagement answers: each kind of live answer, a repeat and a stop.
   const std::pair<uint8_t, int> blocs[] = {{1, 32},   {2, 32},    {3, 32},    {4, 27},   {5, 29},
                                            {0x40, 5}, {0x80, 10}, {0xC3, 32}, {0x61, 1}, {0x66, 3}};

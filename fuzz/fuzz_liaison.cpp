@@ -12,9 +12,10 @@ Image_centrale Image_depart;
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  // A whole half of an acquisition: the header, then 256 frames of 36
-  // bytes, each arriving in two pieces (one operation byte each).
-  fuzz::Options_par_defaut(argc, argv, {"-max_len=9732"});
+  // A whole acquisition: the header, the login answer, then 448 frames of 36
+  // bytes, each arriving in two pieces (one operation byte each), and the
+  // end timer.
+  fuzz::Options_par_defaut(argc, argv, {"-max_len=17031"});
   fuzz::Initialise_programme();
   Reinitialise_config_centrale();
   Image_depart = Config_centrale;

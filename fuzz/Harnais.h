@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstring>
@@ -126,10 +127,13 @@ inline void Initialise_programme() {
   dialogues::installe(&service);
 }
 
-// Posted events are delivered and objects closed with deleteLater go now,
-// so a long run does not grow.
+// Posted events and the window system's events (showing or hiding a window
+// queues some, which only the event loop takes) are delivered, and objects
+// closed with deleteLater go now, so a long run does not grow. Timers and
+// sockets wait.
 inline void Libere_differes() {
-  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers |
+                                  QEventLoop::X11ExcludeTimers);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -39,10 +39,17 @@ QPixmap Sans_magenta(const QPixmap& p) {
   return cle ? QPixmap::fromImage(i) : p;
 }
 
+// The caches keep the pictures that exist only: names read from a file
+// may be any, and a name with no picture must not grow them.
 const QPixmap& Image_affichee(const QString& nom) {
   static QHash<QString, QPixmap> cache;
+  static const QPixmap vide;
   auto it = cache.find(nom);
-  if (it == cache.end()) it = cache.insert(nom, Sans_magenta(Image_ressource(nom)));
+  if (it == cache.end()) {
+    const QPixmap& p = Image_ressource(nom);
+    if (p.isNull()) return vide;
+    it = cache.insert(nom, Sans_magenta(p));
+  }
   return *it;
 }
 
@@ -51,8 +58,13 @@ const QPixmap& Image_affichee(const QString& nom) {
 // neither.
 const QIcon& Icone_affichee(const QString& nom) {
   static QHash<QString, QIcon> cache;
+  static const QIcon vide;
   auto it = cache.find(nom);
-  if (it == cache.end()) it = cache.insert(nom, QIcon(Image_affichee(nom)));
+  if (it == cache.end()) {
+    const QPixmap& p = Image_affichee(nom);
+    if (p.isNull()) return vide;
+    it = cache.insert(nom, QIcon(p));
+  }
   return *it;
 }
 
@@ -95,8 +107,13 @@ QImage Image_ressource_lue(const QString& nom) { return Image_png(nom, Chemin_im
 
 const QPixmap& Image_ressource(const QString& nom) {
   static QHash<QString, QPixmap> cache;
+  static const QPixmap vide;
   auto it = cache.find(nom);
-  if (it == cache.end()) it = cache.insert(nom, QPixmap::fromImage(Image_ressource_lue(nom)));
+  if (it == cache.end()) {
+    const QImage i = Image_ressource_lue(nom);
+    if (i.isNull()) return vide;
+    it = cache.insert(nom, QPixmap::fromImage(i));
+  }
   return *it;
 }
 

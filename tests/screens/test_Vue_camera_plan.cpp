@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QThreadPool>
 #include <QToolButton>
 #include <algorithm>
 #include <memory>
@@ -246,7 +247,15 @@ TEST_F(Vue_camera_plan, SilenceDitDansLImageEtRedemande) {
   EXPECT_GE(pilote.horloge.Maintenant_ms() - demande, Client_camera::Delai_ms);
   EXPECT_EQ(Camera_active[0], 1);
   EXPECT_FALSE(A_une_image());
+  // The camera comes back: a request it still holds fails at once, the next
+  // ones get stills. The clock now waits for each still under way and for
+  // its decoding (a still decoded after the next one came is not shown).
   camera.Regle_defaut(R::Image(Image_jpeg(64, 48)));
+  camera.Ferme_muettes();
+  pilote.Regle_calme([&] {
+    return !w ||
+           (!w->Nmhttp_1->Occupe() && QThreadPool::globalInstance()->activeThreadCount() == 0);
+  });
   ASSERT_TRUE(Attend([&] { return A_une_image(); }));
   EXPECT_GE(Stills(), 2);
   EXPECT_TRUE(w->img_camera->text().isEmpty());

@@ -239,6 +239,11 @@ void Fausse_camera::Oublie_requetes() {
   requetes_.clear();
 }
 
+void Fausse_camera::Ferme_muettes() {
+  ferme_muettes_ = true;
+  Reveille();
+}
+
 void Fausse_camera::Reveille() {
   const uint64_t un = 1;
   [[maybe_unused]] ssize_t n = ::write(fd_reveil_, &un, sizeof un);
@@ -279,6 +284,9 @@ void Fausse_camera::Boucle() {
       if ((fds[k].revents & (POLLIN | POLLHUP | POLLERR)) && !Lit(it->second))
         fermees.push_back(fds[k].fd);
     }
+    if (ferme_muettes_.exchange(false))
+      for (auto& [fd, c] : connexions_)
+        if (c.silence) fermees.push_back(fd);
     for (int fd : fermees) {
       ::close(fd);
       connexions_.erase(fd);
@@ -374,6 +382,7 @@ void Fausse_camera::Repond(Connexion& c, const Reponse& r, Horloge::time_point m
   const auto debut = maintenant + std::chrono::milliseconds(r.delai_ms);
   if (r.genre == Genre::Silence) {
     c.muette = true;
+    c.silence = true;
     return;
   }
   if (r.genre == Genre::Fermeture || r.genre == Genre::Brute) {

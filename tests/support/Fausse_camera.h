@@ -79,6 +79,9 @@ class Fausse_camera {
 
   // Answer given when no scripted answer waits (a 320 x 240 still at first).
   void Regle_defaut(const Reponse& r);
+  // Closes the connections held by a Muette answer (the client sees the
+  // camera go away); later requests get their answers as usual.
+  void Ferme_muettes();
   // The next `fois` requests get `r`; scripted answers go in order.
   void Ajoute(const Reponse& r, int fois = 1);
   // Requests without the right credentials get a 401 with this scheme's
@@ -108,6 +111,7 @@ class Fausse_camera {
     QByteArray entree;
     std::deque<Sortie> sorties;
     bool muette = false;
+    bool silence = false;  // held by a Muette answer
   };
 
   void Boucle();
@@ -134,5 +138,6 @@ class Fausse_camera {
   int fd_reveil_ = -1;
   std::atomic<int> nb_envois_{0};
   std::atomic<bool> arret_{false};
+  std::atomic<bool> ferme_muettes_{false};
   std::thread fil_;
 };

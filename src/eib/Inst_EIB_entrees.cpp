@@ -49,9 +49,9 @@ QWidget* TForm_Inst_EIB::Cree_entrees() {
   QGroupBox* g = Cadre_sarcelle("Groupe_entrees",
                                 " Configuration des 96 variables universelles d'entrée EIB : ");
   liste_num_entree = Liste_deroulante("liste_num_entree", {});
-  liste_num_entree->setMaxVisibleItems(20);
+  Lignes_deroulees(liste_num_entree, 20);
   Liste_Fonctions_Entrees = Liste_deroulante("Liste_Fonctions_Entrees", {});
-  Liste_Fonctions_Entrees->setMaxVisibleItems(20);
+  Lignes_deroulees(Liste_Fonctions_Entrees, 20);
   type_data_entree = Liste_deroulante("type_data_entree", {});
   E_addr_gr = Spins<3>("E_addr_gr_", {31, 7, 255});
   btn_del_entree = Bouton_supprimer("btn_del_entree", "Supprimer la variable d'entrée EIB");

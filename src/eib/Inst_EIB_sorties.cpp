@@ -169,9 +169,9 @@ QWidget* TForm_Inst_EIB::Cree_sorties() {
       Cadre("Groupe_sorties", " Configuration des 120 variables universelles de sortie EIB : ");
   Colore_texte(g, Couleur_windows(Sarcelle));
   liste_nom_sorties = Liste_deroulante("liste_nom_sorties", {});
-  liste_nom_sorties->setMaxVisibleItems(20);
+  Lignes_deroulees(liste_nom_sorties, 20);
   liste_fonctions_sorties = Liste_deroulante("liste_fonctions_sorties", {});
-  liste_fonctions_sorties->setMaxVisibleItems(20);
+  Lignes_deroulees(liste_fonctions_sorties, 20);
   liste_fonctions_sorties_analog = Liste_deroulante("liste_fonctions_sorties_analog", {});
   liste_fonctions_sorties_analog->hide();
   S_addr_gr = Spins<3>("S_addr_gr_", {31, 7, 255});

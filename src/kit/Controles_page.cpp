@@ -27,6 +27,11 @@ QComboBox* Liste_deroulante(const QString& nom, const QStringList& items, QWidge
   return c;
 }
 
+void Lignes_deroulees(QComboBox* c, int lignes) {
+  c->setMaxVisibleItems(lignes);
+  c->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+}
+
 QGroupBox* Cadre(const QString& nom, const QString& titre, QWidget* parent) {
   return Nomme(new QGroupBox(titre, parent), nom);
 }

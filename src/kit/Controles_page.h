@@ -30,6 +30,9 @@ QRadioButton* Radio(const QString& nom, const QString& texte, QWidget* parent = 
 // A combo box safe from the wheel (kit/Molette.h).
 QComboBox* Liste_deroulante(const QString& nom, const QStringList& items,
                             QWidget* parent = nullptr);
+// The list drops `lignes` rows, whatever the style (some open it over the
+// current row and ignore the count).
+void Lignes_deroulees(QComboBox* c, int lignes);
 QGroupBox* Cadre(const QString& nom, const QString& titre, QWidget* parent = nullptr);
 // A bordered panel of a page (hover bevels).
 QFrame* Panneau_page(const QString& nom, QWidget* parent = nullptr);

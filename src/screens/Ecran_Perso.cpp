@@ -259,9 +259,7 @@ void TForm_Ecran_Perso::Cree_valeurs() {
   Label_X10->setGeometry(9, 650, 70, 22);
   Commande_X10 = Nomme(new QComboBox(Fond_), QStringLiteral("Commande_X10"));
   Commande_X10->setGeometry(80, 647, 300, 24);
-  Commande_X10->setMaxVisibleItems(20);
-  // Styles that open the list over the current row ignore that count.
-  Commande_X10->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+  Lignes_deroulees(Commande_X10, 20);
   Protege_molette(Commande_X10);
   connect(Commande_X10, &QComboBox::activated, this, &TForm_Ecran_Perso::Commande_X10Change);
 

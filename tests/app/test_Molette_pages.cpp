@@ -1,8 +1,12 @@
 // The wheel rule on every installation and user page, opened on a random
-// image: a wheel turn over a control without focus edits nothing.
+// image: a wheel turn over a control without focus edits nothing. And the
+// long lists drop the number of rows they are given.
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QRadioButton>
 
 #include "kit/Pages.h"
+#include "support/Attente.h"
 #include "support/Banc_pages.h"
 
 namespace {
@@ -41,4 +45,45 @@ INSTANTIATE_TEST_SUITE_P(Pages, Molette_page, testing::ValuesIn(Pages()),
                            return std::string(i.param.installation ? "Installation_"
                                                                    : "Utilisation_") +
                                   std::to_string(i.param.onglet);
+                         });
+
+namespace {
+
+struct Cas_liste {
+  bool installation;
+  int onglet;
+  const char* liste;
+  int lignes;
+};
+
+class Lignes_liste : public Banc_pages, public testing::WithParamInterface<Cas_liste> {};
+
+}  // namespace
+
+TEST_P(Lignes_liste, LaListeDeroulantSesLignes) {
+  const Cas_liste c = GetParam();
+  QWidget* page = Ouvre_page(c.installation, c.onglet);
+  ASSERT_NE(page, nullptr);
+  auto* liste = Controle<QComboBox>(page, c.liste);
+  ASSERT_NE(liste, nullptr);
+  ASSERT_GT(liste->count(), c.lignes);
+  f->resize(1280, 1000);
+  f->show();
+  Montre(liste);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  liste->showPopup();
+  QAbstractItemView* vue = liste->view();
+  ASSERT_TRUE(Attend([vue] { return vue->isVisible(); }));
+  EXPECT_EQ(vue->viewport()->height() / vue->sizeHintForRow(0), c.lignes);
+  liste->hidePopup();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, Lignes_liste,
+                         testing::Values(Cas_liste{true, 15, "liste_num_entree", 20},
+                                         Cas_liste{true, 15, "Liste_Fonctions_Entrees", 20},
+                                         Cas_liste{true, 15, "liste_nom_sorties", 20},
+                                         Cas_liste{true, 15, "liste_fonctions_sorties", 20},
+                                         Cas_liste{false, 6, "indice_scenario", 40}),
+                         [](const testing::TestParamInfo<Cas_liste>& i) {
+                           return std::string(i.param.liste);
                          });

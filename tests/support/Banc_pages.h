@@ -508,6 +508,15 @@ class Banc_pages : public testing::Test {
 
   TMainForm* f = nullptr;
 
+  // Brings `w` into view: each tab widget above it shows the tab holding it.
+  static void Montre(QWidget* w) {
+    for (QWidget* enfant = w; enfant && enfant->parentWidget(); enfant = enfant->parentWidget()) {
+      QWidget* pile = enfant->parentWidget();
+      if (auto* t = qobject_cast<QTabWidget*>(pile->parentWidget());
+          t && qobject_cast<QStackedWidget*>(pile))
+        t->setCurrentWidget(enfant);
+    }
+  }
  private:
   // What a kind of masked field takes and stores: values to type (shorter
   // than the field where its kind allows), the value a text reads as, and
@@ -566,15 +575,6 @@ class Banc_pages : public testing::Test {
     return nullptr;
   }
 
-  // Brings `w` into view: each tab widget above it shows the tab holding it.
-  static void Montre(QWidget* w) {
-    for (QWidget* enfant = w; enfant && enfant->parentWidget(); enfant = enfant->parentWidget()) {
-      QWidget* pile = enfant->parentWidget();
-      if (auto* t = qobject_cast<QTabWidget*>(pile->parentWidget());
-          t && qobject_cast<QStackedWidget*>(pile))
-        t->setCurrentWidget(enfant);
-    }
-  }
   // The control's name and those of its named parents, for the failures.
   static std::string Chemin_controle(const QWidget* w) {
     QString n = QString::fromLatin1(w->metaObject()->className());

@@ -296,6 +296,9 @@ void TMainForm::Suit_fenetre_devant() {
       QTabBar* menu = installation ? PageControl2 : PageControl1;
       QTabBar* autre = installation ? PageControl1 : PageControl2;
       if (!menu->isTabVisible(i)) return;
+      // Brought in front by Ctrl+Tab, not by its tab: what the tab does
+      // follows (the status text, the live data's view).
+      const bool par_son_onglet = !menu->isHidden() && menu->currentIndex() == i;
       // A menu must be shown for its tab to show as chosen.
       if (menu->isHidden()) {
         if (autre->isHidden()) return;
@@ -310,6 +313,10 @@ void TMainForm::Suit_fenetre_devant() {
         menu->setCurrentIndex(i);
       }
       (installation ? Onglet_installation : Onglet_utilisation) = i;
+      if (!par_son_onglet) {
+        Ecrit_statut(1, t[i].statut);
+        if (t[i].suite) t[i].suite(w, true);
+      }
       return;
     }
   }

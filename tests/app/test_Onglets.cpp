@@ -235,6 +235,40 @@ TEST_F(Onglets, LOngletChoisiSuitLaFenetreDevant) {
   EXPECT_TRUE(page_vue);
 }
 
+// Brought in front by Ctrl+Tab, a view does what its tab does: the live
+// data go to the window in front, its status text shows.
+TEST_F(Onglets, CtrlTabFaitCeQueFaitLOnglet) {
+  f->RadioButton_Util->click();
+  emit f->PageControl1->tabBarClicked(8);  // the supervision window
+  emit f->PageControl1->tabBarClicked(9);  // the photo screens' gallery
+  ASSERT_EQ(Devant(), Form_Exploit_Perso);
+  ASSERT_EQ(Mode_affichage, Mode_affichage_t::Ecrans_perso);
+  QCoreApplication::processEvents();
+  bool exploitation_vue = false, galerie_vue = false;
+  for (int tour = 0; tour < 6; ++tour) {
+    if (tour == 0) {
+      QTest::keyClick(f->Zone_mdi()->currentSubWindow(), Qt::Key_Tab, Qt::ControlModifier);
+      QTest::keyRelease(f->Zone_mdi()->currentSubWindow(), Qt::Key_Control);
+    } else {
+      f->Zone_mdi()->activateNextSubWindow();
+    }
+    QCoreApplication::processEvents();
+    if (Devant() == Form_Exploitation) {
+      exploitation_vue = true;
+      EXPECT_EQ(Mode_affichage, Mode_affichage_t::Exploitation);
+      EXPECT_EQ(f->Texte_statut(1), QStringLiteral("Visualisation et exploitation générale de "
+                                                   "toute l'installation domotique"));
+    } else if (Devant() == Form_Exploit_Perso) {
+      galerie_vue = true;
+      EXPECT_EQ(Mode_affichage, Mode_affichage_t::Ecrans_perso);
+      EXPECT_EQ(f->Texte_statut(1), QStringLiteral("Visualisation et exploitation du système "
+                                                   "via les écrans personnalisables"));
+    }
+  }
+  EXPECT_TRUE(exploitation_vue);
+  EXPECT_TRUE(galerie_vue);
+}
+
 // Without the mouse: Alt+I chooses the "Installation" menu, whose tabs then
 // take the arrows; each tab reached opens its page.
 TEST_F(Onglets, AuClavierUnePageDInstallationSOuvre) {

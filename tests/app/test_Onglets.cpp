@@ -38,6 +38,17 @@ class Onglets : public testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(f));
   }
   void TearDown() override { Detruit_fenetres_depart(); }
+  // Another window in front: Ctrl+Tab at the first `tour` (it goes to the
+  // window active before), the area's next window after.
+  void Fenetre_suivante(int tour) {
+    if (tour == 0) {
+      QTest::keyClick(f->Zone_mdi()->currentSubWindow(), Qt::Key_Tab, Qt::ControlModifier);
+      QTest::keyRelease(f->Zone_mdi()->currentSubWindow(), Qt::Key_Control);
+    } else {
+      f->Zone_mdi()->activateNextSubWindow();
+    }
+    QCoreApplication::processEvents();
+  }
   // The sub-window in front of the others.
   QWidget* Devant() const {
     const auto l = f->Zone_mdi()->subWindowList(QMdiArea::StackingOrder);
@@ -207,13 +218,7 @@ TEST_F(Onglets, LOngletChoisiSuitLaFenetreDevant) {
   bool exploitation_vue = false, page_vue = false;
   for (int tour = 0; tour < 6; ++tour) {
     QWidget* avant = Devant();
-    if (tour == 0) {
-      QTest::keyClick(f->Zone_mdi()->currentSubWindow(), Qt::Key_Tab, Qt::ControlModifier);
-      QTest::keyRelease(f->Zone_mdi()->currentSubWindow(), Qt::Key_Control);
-    } else {
-      f->Zone_mdi()->activateNextSubWindow();
-    }
-    QCoreApplication::processEvents();
+    Fenetre_suivante(tour);
     QWidget* w = Devant();
     ASSERT_NE(w, avant) << tour;
     if (w == Form_Exploitation) {
@@ -246,13 +251,7 @@ TEST_F(Onglets, CtrlTabFaitCeQueFaitLOnglet) {
   QCoreApplication::processEvents();
   bool exploitation_vue = false, galerie_vue = false;
   for (int tour = 0; tour < 6; ++tour) {
-    if (tour == 0) {
-      QTest::keyClick(f->Zone_mdi()->currentSubWindow(), Qt::Key_Tab, Qt::ControlModifier);
-      QTest::keyRelease(f->Zone_mdi()->currentSubWindow(), Qt::Key_Control);
-    } else {
-      f->Zone_mdi()->activateNextSubWindow();
-    }
-    QCoreApplication::processEvents();
+    Fenetre_suivante(tour);
     if (Devant() == Form_Exploitation) {
       exploitation_vue = true;
       EXPECT_EQ(Mode_affichage, Mode_affichage_t::Exploitation);

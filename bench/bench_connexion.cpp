@@ -21,6 +21,7 @@
 #include "core/Param_logiciel.h"
 #include "link/Etat_liaison.h"
 #include "support/Fausse_centrale.h"
+#include "support/Liaison_tcp_locale.h"
 #include "support/Repondeur_decouverte.h"
 
 int main(int argc, char** argv) {
@@ -37,9 +38,7 @@ int main(int argc, char** argv) {
   qputenv("BRIVANE_DECOUVERTE_ADRESSE", "127.0.0.1");
   qputenv("BRIVANE_DECOUVERTE_PORT", QByteArray::number(repondeur.Port()));
   qputenv("BRIVANE_DECOUVERTE_PORT_LOCAL", "0");
-  Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
-  Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
-  Ecrit_port_tcp(centrale.Port());
+  Regle_tcp_locale(centrale.Port());
   Texte_vers_code(QStringLiteral("31415"), Etat_liaison.Code_liaison);
 
   QElapsedTimer horloge;

@@ -30,6 +30,7 @@
 #include "link/Session_comm.h"
 #include "platform/Minuterie.h"
 #include "support/Fausse_centrale.h"
+#include "support/Liaison_tcp_locale.h"
 
 namespace {
 
@@ -134,9 +135,7 @@ int main(int argc, char** argv) {
       std::printf("(a) no loopback TCP port\n");
       return 1;
     }
-    Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
-    Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
-    Ecrit_port_tcp(centrale.Port());
+    Regle_tcp_locale(centrale.Port());
     for (int action : {1, 2}) {
       std::vector<double> t, c;
       for (int k = 0; k < 5; ++k) {

@@ -12,6 +12,7 @@
 #include "core/Droits.h"
 #include "link/Banc_liaison.h"
 #include "support/Dialogues_scriptes.h"
+#include "support/Liaison_tcp_locale.h"
 #include "support/Pilote_temps.h"
 
 TEST(Code_usine, AnnonceALaSaisiePuisAucuneBoitePendantUneAcquisition) {
@@ -20,9 +21,7 @@ TEST(Code_usine, AnnonceALaSaisiePuisAucuneBoitePendantUneAcquisition) {
   Fausse_centrale centrale;
   centrale.Remplit_image(31);
   ASSERT_TRUE(centrale.Ecoute_tcp());
-  Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
-  Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
-  Ecrit_port_tcp(centrale.Port());
+  Regle_tcp_locale(centrale.Port());
 
   Dialogues()
       .dialogue([](QDialog& d) {

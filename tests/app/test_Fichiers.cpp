@@ -23,6 +23,7 @@
 #include "support/Dialogues_scriptes.h"
 #include "support/Disque_plein.h"
 #include "support/Fichiers_test.h"
+#include "support/Liaison_tcp_locale.h"
 #include "support/Pilote_temps.h"
 
 using dialogues::Annuler;
@@ -287,9 +288,7 @@ TEST(Fichier_config, ConfigurationAcquiseProposeeALaSauvegarde) {
     centrale.Regle_code(QStringLiteral("27182"));
     centrale.Remplit_image(77);
     ASSERT_TRUE(centrale.Ecoute_tcp());
-    Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
-    Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
-    Ecrit_port_tcp(centrale.Port());
+    Regle_tcp_locale(centrale.Port());
     Pilote_temps pilote(Sans_reponse_attendue);  // nobody answers the discovery
     Dialogues().dialogue([](QDialog& d) {
       auto& l = static_cast<TForm_Lance_Comm&>(d);

@@ -17,20 +17,9 @@
 #include "link/Banc_liaison.h"
 #include "platform/Module_es.h"
 #include "support/Dialogues_scriptes.h"
+#include "support/Liaison_tcp_locale.h"
 #include "support/Module_manquant.h"
 #include "support/Pilote_temps.h"
-
-namespace {
-
-// Settings pointing at a fake on TCP; discovery goes to a loopback port where
-// nobody answers.
-void Regle_tcp(const Fausse_centrale& c) {
-  Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
-  Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
-  Ecrit_port_tcp(c.Port());
-}
-
-}  // namespace
 
 TEST(Lance_Comm, EtatALaCreationSelonLeTypeDeLiaison) {
   Pilote_temps pilote;  // nobody answers the discovery
@@ -136,7 +125,7 @@ TEST(Lance_Comm, AnnulerPendantLOuverture) {
   Pilote_temps pilote([] { return !Session_comm::Instance().Ouverture_en_cours(); });
   Fausse_centrale f;
   ASSERT_TRUE(f.Ecoute_tcp());
-  Regle_tcp(f);
+  Regle_tcp_locale(f.Port());
   Param_logiciel.Type_connexion = Type_connexion_t::Serie_locale;  // no search in the way
   TForm_Lance_Comm d;
   d.Connex_ip->click();
@@ -288,7 +277,7 @@ TEST(Lance_Comm, AcquisitionParLeDialogueEtSoftLogALaFermeture) {
   centrale.Regle_code(QStringLiteral("27182"));
   centrale.Remplit_image(99);
   ASSERT_TRUE(centrale.Ecoute_tcp());
-  Regle_tcp(centrale);
+  Regle_tcp_locale(centrale.Port());
   TForm_Lance_Comm d;
   d.open();
   EXPECT_EQ(Etat_liaison.Dialogue_actif, 1);
@@ -364,7 +353,7 @@ TEST(Lance_Comm, AnnulerPendantUneAcquisitionLaisseLImage) {
   // Frame 200 never comes: the exchange waits there.
   centrale.Ajoute_defaut(Fausse_centrale::Cible::Trame(Fausse_centrale::Phase::Acquisition, 200),
                          Fausse_centrale::Defaut::Silence(), 100);
-  Regle_tcp(centrale);
+  Regle_tcp_locale(centrale.Port());
   Image_motif(5);
   const QByteArray avant = Config_octets();
   TForm_Lance_Comm d;
@@ -402,7 +391,7 @@ TEST(Lance_Comm, LaCauseResteDansLaBarreDEtatJusquALaConnexionSuivante) {
   Fausse_centrale centrale;
   centrale.Regle_code(QStringLiteral("27182"));
   ASSERT_TRUE(centrale.Ecoute_tcp());
-  Regle_tcp(centrale);
+  Regle_tcp_locale(centrale.Port());
   Param_logiciel.Type_connexion = Type_connexion_t::Serie_locale;  // no search in the way
   Dialogues().dialogue([](QDialog& dlg) {
     auto& d = static_cast<TForm_Lance_Comm&>(dlg);

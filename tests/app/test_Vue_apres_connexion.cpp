@@ -26,6 +26,7 @@
 #include "support/Attente.h"
 #include "support/Dialogues_scriptes.h"
 #include "support/Fausse_centrale_exploitation.h"
+#include "support/Liaison_tcp_locale.h"
 #include "support/Pilote_temps.h"
 
 namespace {
@@ -48,9 +49,7 @@ class Vue_apres_connexion : public testing::TestWithParam<Cas_vue> {
     f->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
     ASSERT_TRUE(centrale.Ecoute_tcp());
-    Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
-    Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
-    Ecrit_port_tcp(centrale.Port());
+    Regle_tcp_locale(centrale.Port());
   }
   void TearDown() override {
     Detruit_fenetres_depart();

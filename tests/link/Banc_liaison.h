@@ -25,6 +25,7 @@
 #include "platform/Minuterie.h"
 #include "support/Attente.h"
 #include "support/Fausse_centrale.h"
+#include "support/Liaison_tcp_locale.h"
 #include "support/Pilote_temps.h"
 
 struct Vue_test : Vue_liaison {
@@ -112,9 +113,7 @@ class Banc_liaison : public ::testing::Test {
   static void Branche(Fausse_centrale& f, Voie v, int com = 3) {
     if (v == Voie::Tcp) {
       ASSERT_TRUE(f.Ecoute_tcp());
-      Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
-      Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
-      Ecrit_port_tcp(f.Port());
+      Regle_tcp_locale(f.Port());
     } else {
       ASSERT_TRUE(f.Ouvre_pty());
       qputenv(QByteArray("BRIVANE_COM" + QByteArray::number(com)).constData(),
@@ -130,9 +129,7 @@ class Banc_liaison : public ::testing::Test {
     f.Regle_code(QStringLiteral("31415"));
     ASSERT_TRUE(f.Ecoute_tcp());
     vue = Vue_test{};
-    Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
-    Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
-    Ecrit_port_tcp(f.Port());
+    Regle_tcp_locale(f.Port());
   }
 
   void Lance(Choix c) {

@@ -21,6 +21,7 @@
 #include "link/Vues_exploitation.h"
 #include "support/Connexion_engagee.h"
 #include "support/Fausse_centrale_exploitation.h"
+#include "support/Liaison_tcp_locale.h"
 #include "support/Pilote_temps.h"
 
 // Records what the engine hands to the live views.
@@ -98,9 +99,7 @@ class Banc_scrutation : public ::testing::Test {
   bool Ouvre_liaison(Voie v, uint8_t mode_distant = 0) {
     if (v == Voie::Tcp) {
       if (!centrale.Ecoute_tcp()) return false;
-      Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
-      Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
-      Ecrit_port_tcp(centrale.Port());
+      Regle_tcp_locale(centrale.Port());
     } else {
       if (!centrale.Ouvre_pty()) return false;
       qputenv("BRIVANE_COM3", centrale.Chemin_pty().toLocal8Bit());

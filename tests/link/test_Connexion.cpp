@@ -9,6 +9,7 @@
 #include "app/Main.h"
 #include "supervision/Exploitation.h"
 #include "support/Dialogues_scriptes.h"
+#include "support/Liaison_tcp_locale.h"
 #include "support/Pilote_temps.h"
 
 namespace {
@@ -37,9 +38,7 @@ class Connexion_principale : public ::testing::Test {
     f->Ajoute_fenetre(new TForm_Exploitation);
     ASSERT_TRUE(centrale.Ecoute_tcp());
     centrale.Remplit_image(31);
-    Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
-    Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
-    Ecrit_port_tcp(centrale.Port());
+    Regle_tcp_locale(centrale.Port());
   }
   void TearDown() override {
     Enregistre_moteur_exploitation(nullptr);

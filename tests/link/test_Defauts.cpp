@@ -2,6 +2,7 @@
 // program's text with the link released, never in a partial image.
 #include "Banc_liaison.h"
 #include "link/Trame.h"
+#include "support/Liaison_tcp_locale.h"
 
 using Cible = Fausse_centrale::Cible;
 using Defaut = Fausse_centrale::Defaut;
@@ -235,9 +236,7 @@ TEST_F(Banc_liaison, ReponsesALaConnexion) {
     ASSERT_TRUE(f.Ecoute_tcp());
     if (c.octet >= 0) f.Ajoute_defaut({Phase::Connexion}, Defaut::Octet(uint8_t(c.octet)));
     vue = Vue_test{};
-    Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
-    Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
-    Ecrit_port_tcp(f.Port());
+    Regle_tcp_locale(f.Port());
     Lance(c.choix);
     ASSERT_TRUE(Attend_fin());
     EXPECT_TRUE(vue.info.startsWith(c.texte)) << vue.info.toStdString();
@@ -258,9 +257,7 @@ TEST_F(Banc_liaison, RepetitionALaConnexionSelonLAction) {
     f.Ajoute_defaut({Phase::Connexion}, Defaut::Octet(0x04));
     vue = Vue_test{};
     Temps_manuel();
-    Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
-    Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
-    Ecrit_port_tcp(f.Port());
+    Regle_tcp_locale(f.Port());
     Lance(choix);
     // The repeat byte is read; the fake then waits for the login again,
     // and the clock moves until it goes; the rest runs on the answers.
@@ -313,9 +310,7 @@ TEST_F(Banc_liaison, ReponsesALEngagement) {
     f.Ajoute_defaut({Phase::Exploitation}, c.defaut);
     vue = Vue_test{};
     Enregistrement_radio = 1;
-    Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
-    Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
-    Ecrit_port_tcp(f.Port());
+    Regle_tcp_locale(f.Port());
     Lance(Choix::Exploitation);
     ASSERT_TRUE(Attend_fin());
     EXPECT_EQ(*vue.resultat, c.resultat);

@@ -22,6 +22,7 @@
 #include "support/Attente.h"
 #include "support/Dialogues_scriptes.h"
 #include "support/Fausse_centrale_exploitation.h"
+#include "support/Liaison_tcp_locale.h"
 #include "support/Pilote_temps.h"
 
 namespace {
@@ -39,9 +40,7 @@ class Fermeture_en_direct : public testing::TestWithParam<Fermeture> {
   void SetUp() override {
     f = Cree_fenetres_depart();
     ASSERT_TRUE(centrale.Ecoute_tcp());
-    Param_logiciel.Type_connexion = Type_connexion_t::Tcp_ip;
-    Ecrit_nom_hote(QStringLiteral("127.0.0.1"));
-    Ecrit_port_tcp(centrale.Port());
+    Regle_tcp_locale(centrale.Port());
   }
   void TearDown() override {
     Detruit_fenetres_depart();

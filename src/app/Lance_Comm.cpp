@@ -480,6 +480,19 @@ void TForm_Lance_Comm::Fin_recherche() {
 void TForm_Lance_Comm::Button1Click() { Session_comm::Instance().Annule(); }
 
 void TForm_Lance_Comm::LMDButton1Click() {
+  if (!trans->isChecked() && !Remplacement_accepte_ && Avant_acquisition) {
+    if (!Avant_acquisition(this)) {
+      Info_comm->setText(
+          QStringLiteral("Acquisition non lancée : la configuration en mémoire est gardée, rien "
+                         "n'a été envoyé à la centrale"));
+      return;
+    }
+    Remplacement_accepte_ = true;
+  }
+  Demarre_action();
+}
+
+void TForm_Lance_Comm::Demarre_action() {
   auto& e = Etat_liaison;
   if (acqu->isChecked()) {
     e.Action_liaison = Action_liaison_t::Acquisition;
@@ -527,7 +540,7 @@ void TForm_Lance_Comm::Termine(int resultat) { done(resultat); }
 
 void TForm_Lance_Comm::Ecrit_titre_mode(const QString& texte) { Mode->setTitle(texte); }
 
-void TForm_Lance_Comm::Relance_connexion(Session_comm&) { LMDButton1Click(); }
+void TForm_Lance_Comm::Relance_connexion(Session_comm&) { Demarre_action(); }
 
 // --- Hover ---
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 #include "link/Session_comm.h"
@@ -57,6 +58,11 @@ class TForm_Lance_Comm : public QDialog, public Vue_liaison {
 
   Minuterie* Timer_connect = nullptr;  // never started
 
+  // Asked when "Connexion" starts an action that brings the unit's image
+  // into memory (acquisition, live supervision): false stops it with nothing
+  // sent. The main window offers there to save a changed configuration.
+  std::function<bool(QWidget* devant)> Avant_acquisition;
+
   // Handlers.
   void Connex_localeClick();
   void Connex_distanteClick();
@@ -105,10 +111,14 @@ class TForm_Lance_Comm : public QDialog, public Vue_liaison {
 
  private:
   void FormCreate();
+  // The chosen action, started: the link opens and the login goes.
+  void Demarre_action();
   void Survol(QGroupBox* panneau);
   bool Chargement_ = true;
   int Nb_changements_code = 0;
   bool Avertissement_trans_montre_ = false;
+  // The replacement of the image in memory was accepted (asked once).
+  bool Remplacement_accepte_ = false;
   bool Ferme_ = false;
 };
 

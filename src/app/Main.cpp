@@ -487,9 +487,8 @@ QMdiSubWindow* TMainForm::Ajoute_fenetre(QWidget* page) {
 
 bool TMainForm::Confirme_sortie(bool par_quitter) {
   using namespace dialogues;
-  Confirme_saisie(this);
   const QString titre = QString::fromUtf8(Titre_message);
-  if (Config_modifiee()) {
+  if (Config_a_sauver()) {
     const QString q = par_quitter ? QStringLiteral("Voulez-vous sauvegarder avant la fermeture ?")
                                   : QStringLiteral("Voulez vous sauvegarder avant la fermeture ?");
     switch (Question(this, titre, q, Oui | Non | Annuler)) {

@@ -85,11 +85,20 @@ class TMainForm : public QMainWindow {
 
   // Writes the configuration file after asking for a name (save dialog with
   // `propose`), which becomes the current file; false when cancelled or when
-  // the write failed (reported).
-  bool Sauve_sous(const QString& propose);
+  // the write failed (reported). The dialogs stand over `devant` (this
+  // window when null).
+  bool Sauve_sous(const QString& propose, QWidget* devant = nullptr);
   // "Voulez-vous sauvegarder la configuration actuelle?": true when the
   // caller may go on (Non, or Oui and saved).
-  bool Sauvegarde_proposee();
+  bool Sauvegarde_proposee(QWidget* devant = nullptr);
+  // Whether the configuration in memory differs from the one last created,
+  // opened or saved, once the value being typed and the drawings being
+  // edited are written to it.
+  bool Config_a_sauver();
+  // Before the image in memory is replaced by another (an acquisition): a
+  // changed configuration is offered for saving; true when the caller may
+  // go on.
+  bool Remplacement_accepte(QWidget* devant);
 
   // 1 once a configuration was created or opened in this run.
   int Config_chargee = 0;

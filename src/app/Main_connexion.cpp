@@ -90,7 +90,10 @@ void TMainForm::ConnexionClick() {
     Oublie_issue(*this);
     // A modem dialog kept from an earlier connection has nothing left to do.
     if (!Dialogue_connexion_) Dialogue_connexion_ = std::make_unique<Dialogue_connexion>(this);
-    if (!Dialogue_connexion_->Cree()) return;
+    TForm_Lance_Comm* dialogue = Dialogue_connexion_->Cree();
+    if (!dialogue) return;
+    // An acquisition never replaces unsaved work without asking.
+    dialogue->Avant_acquisition = [this](QWidget* devant) { return Remplacement_accepte(devant); };
     Ecrit_statut(2, QStringLiteral("Connexion au système"));
     e.Requete_en_attente = 0;
     auto& c = e.Commandes_en_attente;

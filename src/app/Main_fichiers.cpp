@@ -36,10 +36,11 @@ bool Ecrit_config(QWidget* parent, const QString& chemin) {
 
 }  // namespace
 
-bool TMainForm::Sauve_sous(const QString& propose) {
+bool TMainForm::Sauve_sous(const QString& propose, QWidget* devant) {
+  if (!devant) devant = this;
   const QString chemin = dialogues::service().enregistrer_fichier(
-      this, QStringLiteral("Enregistrer le fichier sous"), propose, Filtre_fcv);
-  if (chemin.isEmpty() || !Ecrit_config(this, chemin)) return false;
+      devant, QStringLiteral("Enregistrer le fichier sous"), propose, Filtre_fcv);
+  if (chemin.isEmpty() || !Ecrit_config(devant, chemin)) return false;
   // The file just written is the configuration's own from now on: the next
   // "Enregistrer" goes there, never to the file it came from.
   Nom_fichier_courant = chemin;
@@ -48,20 +49,30 @@ bool TMainForm::Sauve_sous(const QString& propose) {
   return true;
 }
 
-bool TMainForm::Sauvegarde_proposee() {
+bool TMainForm::Config_a_sauver() {
+  Confirme_saisie(this);
+  if (Form_Util_Dessins) Form_Util_Dessins->Ecrit_modifications();
+  return Config_modifiee();
+}
+
+bool TMainForm::Remplacement_accepte(QWidget* devant) {
+  return !Config_a_sauver() || Sauvegarde_proposee(devant);
+}
+
+bool TMainForm::Sauvegarde_proposee(QWidget* devant) {
   using namespace dialogues;
-  const Bouton r = Question(this, QString::fromUtf8(Titre_message),
+  if (!devant) devant = this;
+  const Bouton r = Question(devant, QString::fromUtf8(Titre_message),
                             QStringLiteral("Voulez-vous sauvegarder la configuration actuelle?"),
                             Oui | Non | Annuler);
-  return r == Non || (r == Oui && Sauve_sous(Nom_fichier_courant));
+  return r == Non || (r == Oui && Sauve_sous(Nom_fichier_courant, devant));
 }
 
 void TMainForm::Nouveau1Click() {
   using namespace dialogues;
-  Confirme_saisie(this);
   // A changed image (an acquired one included) is offered for saving first;
   // a save that did not happen keeps it.
-  if (Config_modifiee()) {
+  if (Config_a_sauver()) {
     if (!Sauvegarde_proposee()) return;
   } else if (Question(this, QString::fromUtf8(Titre_message),
                       QStringLiteral("La configuration actuelle sera perdue confirmez-vous ?"),
@@ -90,6 +101,7 @@ void TMainForm::Nouveau1Click() {
 void TMainForm::Ouvrir1Click() {
   using namespace dialogues;
   const QString titre = QString::fromUtf8(Titre_message);
+  // The value being typed is taken before the file dialog moves the focus.
   Confirme_saisie(this);
   if (!Form_Exploitation) {
     Ajoute_fenetre(new TForm_Exploitation);
@@ -102,7 +114,7 @@ void TMainForm::Ouvrir1Click() {
 
   // Asked whenever the image or the record changed, as on leaving. A save
   // that did not happen stops the opening, so no edit is lost.
-  if (Config_modifiee() && !Sauvegarde_proposee()) {
+  if (Config_a_sauver() && !Sauvegarde_proposee()) {
     Ecrit_statut(1, QStringLiteral("Annulation de l'opération d'ouverture d'un nouveau fichier"));
     return;
   }

@@ -9,11 +9,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSerialPort>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "app/Lance_Comm.h"
 #include "app/Main.h"
 #include "core/Droits.h"
+#include "core/Noms_points.h"
+#include "core/Texte_champ.h"
 #include "link/Banc_liaison.h"
 #include "platform/Module_es.h"
 #include "support/Dialogues_scriptes.h"
@@ -414,6 +417,115 @@ TEST(Lance_Comm, LaCauseResteDansLaBarreDEtatJusquALaConnexionSuivante) {
   f.ConnexionClick();
   EXPECT_TRUE(f.Texte_statut(1).isEmpty()) << f.Texte_statut(1).toStdString();
   EXPECT_TRUE(Issue_liaison().isEmpty());
+}
+
+// An acquisition over a changed configuration asks first, over the
+// connection dialog: Annuler, or Oui with the save dialog cancelled, stop
+// with nothing sent and the image kept; Non goes on; Oui saves, then goes
+// on. Live supervision starts with an acquisition and asks the same.
+TEST(Lance_Comm, UneAcquisitionNeRemplacePasLesModificationsSansDemander) {
+  using namespace dialogues;
+  const struct {
+    const char* nom;
+    Bouton reponse;
+    bool enregistre;  // the save dialog gets a name
+    bool exploitation;
+    bool acquiert;
+  } cas[] = {
+      {"Annuler", Annuler, false, false, false},
+      {"Annuler, exploitation", Annuler, false, true, false},
+      {"Oui, enregistrement annulé", Oui, false, false, false},
+      {"Non", Non, false, false, true},
+      {"Oui", Oui, true, false, true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Reinitialise_config_centrale();
+    Pilote_temps pilote(Sans_reponse_attendue);
+    TMainForm f;
+    Fausse_centrale centrale;
+    centrale.Regle_code(QStringLiteral("27182"));
+    centrale.Remplit_image(99);
+    ASSERT_TRUE(centrale.Ecoute_tcp());
+    Regle_tcp_locale(centrale.Port());
+    Param_logiciel.Type_connexion = Type_connexion_t::Serie_locale;  // no search in the way
+    // A loop named since the configuration was last saved.
+    Ecrit_texte(Config_centrale.Noms_boucles, Taille_libelle, QStringLiteral("Cuisine"));
+    const QByteArray modifiee = Config_octets();
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath(QStringLiteral("client.fcv"));
+
+    QString info;
+    Dialogues().dialogue([&](QDialog& dlg) {
+      auto& d = static_cast<TForm_Lance_Comm&>(dlg);
+      d.open();
+      d.Connex_ip->click();
+      QTest::keyClicks(d.Connex_code, QStringLiteral("27182"));
+      (c.exploitation ? d.exploit : d.acqu)->click();
+      d.Connexion->click();
+      info = d.Info_comm->text();
+      if (!c.acquiert) {
+        // The dialog stays for another choice; the link never opened.
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(d.Connexion->isEnabled());
+        EXPECT_EQ(Transport_courant(), nullptr);
+        d.reject();
+      }
+      Attend([&d] { return !d.isVisible(); });
+      return d.result();
+    });
+    Dialogues().message(QStringLiteral("Voulez-vous sauvegarder la configuration actuelle?"),
+                        c.reponse);
+    if (c.reponse == Oui) Dialogues().enregistrer(c.enregistre ? fichier : QString());
+    f.ConnexionClick();
+    EXPECT_TRUE(Dialogues().tout_consomme());
+
+    if (!c.acquiert) {
+      EXPECT_EQ(info, QStringLiteral("Acquisition non lancée : la configuration en mémoire est "
+                                     "gardée, rien n'a été envoyé à la centrale"));
+      EXPECT_EQ(Config_octets(), modifiee);
+      EXPECT_EQ(centrale.Nb_connexions(), 0);
+      EXPECT_TRUE(centrale.Journal().empty());
+      EXPECT_TRUE(Config_modifiee());
+      continue;
+    }
+    QByteArray attendu = centrale.Image().left(Taille_config);
+    attendu[64] = 0;
+    EXPECT_EQ(Config_octets(), attendu);
+    EXPECT_TRUE(Attend([&centrale] { return centrale.Nb_fins() == 1; }, 5000));
+    QFile sauve(fichier);
+    EXPECT_EQ(sauve.exists(), c.enregistre);
+    if (c.enregistre) {
+      ASSERT_TRUE(sauve.open(QIODevice::ReadOnly));
+      EXPECT_EQ(sauve.read(Taille_config), modifiee);
+    }
+  }
+}
+
+// A transmission sends what is in memory: nothing to ask.
+TEST(Lance_Comm, UneTransmissionNeDemandeRien) {
+  Pilote_temps pilote(Sans_reponse_attendue);
+  TMainForm f;
+  Code_usine_saisi = 1;  // "Transmission" offered
+  Fausse_centrale centrale;
+  centrale.Regle_code(QStringLiteral("27182"));
+  ASSERT_TRUE(centrale.Ecoute_tcp());
+  Regle_tcp_locale(centrale.Port());
+  Param_logiciel.Type_connexion = Type_connexion_t::Serie_locale;
+  Ecrit_texte(Config_centrale.Noms_boucles, Taille_libelle, QStringLiteral("Cuisine"));
+  Dialogues().dialogue([&](QDialog& dlg) {
+    auto& d = static_cast<TForm_Lance_Comm&>(dlg);
+    d.open();
+    d.Connex_ip->click();
+    QTest::keyClicks(d.Connex_code, QStringLiteral("27182"));
+    d.trans->click();
+    d.Connexion->click();
+    Attend([&d] { return !d.isVisible(); });
+    return d.result();
+  });
+  f.ConnexionClick();
+  EXPECT_TRUE(Dialogues().tout_consomme());
+  EXPECT_EQ(centrale.Image().left(Taille_config), Config_octets());
 }
 
 // The main window's dialog has one owner: a modem dialog stays after it

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <vector>
 
+#include "core/Config_centrale.h"
 #include "core/Droits.h"
 #include "link/Etat_liaison.h"
 #include "screens/Util_Dessins.h"
@@ -65,6 +66,24 @@ TEST_F(Plans, SansDessinsUnEcranParDefautEtLeDeverrouillageEcritLaZone) {
   EXPECT_EQ(Zone()[0], 0);
   EXPECT_EQ(Zone()[1], 1);
   EXPECT_EQ(Zone()[2], 10);
+}
+
+// A drawing not yet written to the image is a change of the configuration:
+// opening another file asks first, and Annuler keeps the drawing.
+TEST_F(Plans, UnDessinEnCoursEstUneModification) {
+  TForm_Util_Dessins* w = Ouvre();
+  Memorise_somme_config();
+  Outil(w, 5);
+  Logique(w, 2);
+  Glisse(w, {130, 77}, {130, 77});
+  ASSERT_TRUE(w->btn_UtilDessins_Sauver->isEnabled());
+  ASSERT_EQ(Zone()[16], 0);
+  Dialogues().ouvrir(QStringLiteral("autre.fcv"));
+  Dialogues().message(QStringLiteral("Voulez-vous sauvegarder la configuration actuelle?"),
+                      dialogues::Annuler);
+  f->Ouvrir1Click();
+  EXPECT_EQ(Dessins.Nb_objets(1, 5), 1);
+  EXPECT_EQ(Zone()[16], (5 << 3) + 1);
 }
 
 TEST_F(Plans, VerrouilleSansLeDroitOuPendantUneLiaison) {

@@ -95,9 +95,9 @@ class TMainForm : public QMainWindow {
   // opened or saved, once the value being typed and the drawings being
   // edited are written to it.
   bool Config_a_sauver();
-  // Before the image in memory is replaced by another (an acquisition): a
-  // changed configuration is offered for saving; true when the caller may
-  // go on.
+  // Before the image in memory is replaced by an acquisition: an image
+  // changed since it was last saved or acquired is offered for saving; true
+  // when the caller may go on.
   bool Remplacement_accepte(QWidget* devant);
 
   // 1 once a configuration was created or opened in this run.

@@ -56,7 +56,8 @@ bool TMainForm::Config_a_sauver() {
 }
 
 bool TMainForm::Remplacement_accepte(QWidget* devant) {
-  return !Config_a_sauver() || Sauvegarde_proposee(devant);
+  Config_a_sauver();
+  return !Image_modifiee_depuis_acquisition() || Sauvegarde_proposee(devant);
 }
 
 bool TMainForm::Sauvegarde_proposee(QWidget* devant) {

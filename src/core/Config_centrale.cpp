@@ -18,6 +18,9 @@ namespace {
 Image_centrale Reference_config;
 Fiche_client_t Reference_client;
 bool Reference_prise = false;
+// The image as the last acquisition brought it.
+Image_centrale Image_acquise;
+bool Image_acquise_prise = false;
 
 std::mt19937& Generateur() {
   static std::mt19937 g{std::random_device{}()};
@@ -196,10 +199,37 @@ bool Config_modifiee() {
          std::memcmp(&Reference_client, &Fiche_client, sizeof Fiche_client) != 0;
 }
 
+void Memorise_image_acquise() {
+  std::memcpy(&Image_acquise, &Config_centrale, sizeof Config_centrale);
+  Image_acquise_prise = true;
+}
+
+bool Image_modifiee_depuis_acquisition() {
+  const bool hors_reference = Reference_prise ? std::memcmp(&Reference_config, &Config_centrale,
+                                                            sizeof Config_centrale) != 0
+                                              : Calcule_somme_config() != Somme_config;
+  return hors_reference && (!Image_acquise_prise || std::memcmp(&Image_acquise, &Config_centrale,
+                                                                sizeof Config_centrale) != 0);
+}
+
+void Change_sans_travail(const std::function<void()>& change) {
+  const bool comme_reference = Reference_prise && std::memcmp(&Reference_config, &Config_centrale,
+                                                              sizeof Config_centrale) == 0;
+  const bool comme_acquise = Image_acquise_prise && std::memcmp(&Image_acquise, &Config_centrale,
+                                                                sizeof Config_centrale) == 0;
+  change();
+  if (comme_reference) {
+    std::memcpy(&Reference_config, &Config_centrale, sizeof Config_centrale);
+    Somme_config = Calcule_somme_config();
+  }
+  if (comme_acquise) Memorise_image_acquise();
+}
+
 void Reinitialise_config_centrale() {
   std::memset(&Config_centrale, 0, sizeof Config_centrale);
   std::memset(&Fiche_client, 0, sizeof Fiche_client);
   Valeurs_usine();
   Somme_config = 0;
   Reference_prise = false;
+  Image_acquise_prise = false;
 }

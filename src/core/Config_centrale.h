@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "core/Fiche_client.h"
 #include "core/Image_centrale.h"
@@ -39,6 +40,15 @@ extern uint32_t Somme_config;
 void Memorise_somme_config();
 uint32_t Calcule_somme_config();
 bool Config_modifiee();
+// The image as an acquisition has just brought it; and whether the image in
+// memory holds work an acquisition would lose: it differs from the one last
+// created, opened or saved, and from the one last acquired (which the unit
+// still holds). The customer record takes no part: an acquisition keeps it.
+void Memorise_image_acquise();
+bool Image_modifiee_depuis_acquisition();
+// Runs `change`, a change the program makes to the image on its own (a
+// default filled in): an image that held no work before holds none after.
+void Change_sans_travail(const std::function<void()>& change);
 
 // Back to the start state: image zeroed then factory values, record zeroed,
 // no reference taken.

@@ -847,6 +847,7 @@ void Session_comm::Recoit_acquisition(bool seconde) {
   // Every frame came: the acquired image replaces the one in memory.
   std::memcpy(Octets_config(), acquis_.data(), size_t(Taille_config));
   Config_centrale.Index_modifies[0] = 0;
+  Memorise_image_acquise();
   // The acquired image is on no disk: it stays a change to save until a
   // save takes it as the reference.
   Config_sans_nom = 1;

@@ -368,7 +368,11 @@ void TForm_Util_Dessins::Cree_onglets_ecrans() {
   while (t->count() > 0) t->removeTab(0);
   if (Dessins.Nb_ecrans_plans() == 0) {
     lbl_UtilDessins_Conseil->show();
-    Ajouteruncran1Click();
+    // A screen made for an empty area is nobody's work: nothing to save.
+    Change_sans_travail([this] {
+      Ajouteruncran1Click();
+      Sauve_dessins();
+    });
     return;
   }
   for (int n = 1; n <= Nb_max_ecrans_plans; ++n) {

@@ -502,6 +502,53 @@ TEST(Lance_Comm, UneAcquisitionNeRemplacePasLesModificationsSansDemander) {
   }
 }
 
+// What the unit gave is in the unit still, and an acquisition keeps the
+// customer record: a new acquisition asks nothing until the image is edited.
+TEST(Lance_Comm, UneImageAcquiseNonModifieeNeDemandeRien) {
+  Pilote_temps pilote(Sans_reponse_attendue);
+  TMainForm f;
+  Fausse_centrale centrale;
+  centrale.Regle_code(QStringLiteral("27182"));
+  centrale.Remplit_image(99);
+  ASSERT_TRUE(centrale.Ecoute_tcp());
+  Regle_tcp_locale(centrale.Port());
+  Param_logiciel.Type_connexion = Type_connexion_t::Serie_locale;
+  auto acquiert = [&](bool lance) {
+    Dialogues().dialogue([&](QDialog& dlg) {
+      auto& d = static_cast<TForm_Lance_Comm&>(dlg);
+      d.open();
+      d.Connex_ip->click();
+      QTest::keyClicks(d.Connex_code, QStringLiteral("27182"));
+      d.acqu->click();
+      d.Connexion->click();
+      if (!lance) d.reject();
+      Attend([&d] { return !d.isVisible(); });
+      return d.result();
+    });
+  };
+  acquiert(true);
+  f.ConnexionClick();
+  ASSERT_TRUE(Attend([&centrale] { return centrale.Nb_fins() == 1; }, 5000));
+  ASSERT_TRUE(Config_modifiee());  // on no disk yet
+
+  Ecrit_texte(Fiche_client.Nom, sizeof Fiche_client.Nom, QStringLiteral("Martin"));
+  acquiert(true);
+  f.ConnexionClick();
+  ASSERT_TRUE(Attend([&centrale] { return centrale.Nb_fins() == 2; }, 5000));
+  EXPECT_TRUE(Dialogues().tout_consomme());
+  EXPECT_EQ(Lit_texte(Fiche_client.Nom, sizeof Fiche_client.Nom), QStringLiteral("Martin"));
+
+  Ecrit_texte(Config_centrale.Noms_boucles, Taille_libelle, QStringLiteral("Cuisine"));
+  const QByteArray modifiee = Config_octets();
+  acquiert(false);
+  Dialogues().message(QStringLiteral("Voulez-vous sauvegarder la configuration actuelle?"),
+                      dialogues::Annuler);
+  f.ConnexionClick();
+  EXPECT_TRUE(Dialogues().tout_consomme());
+  EXPECT_EQ(Config_octets(), modifiee);
+  EXPECT_EQ(centrale.Nb_connexions(), 2);
+}
+
 // A transmission sends what is in memory: nothing to ask.
 TEST(Lance_Comm, UneTransmissionNeDemandeRien) {
   Pilote_temps pilote(Sans_reponse_attendue);

@@ -68,11 +68,14 @@ TEST_F(Plans, SansDessinsUnEcranParDefautEtLeDeverrouillageEcritLaZone) {
   EXPECT_EQ(Zone()[2], 10);
 }
 
-// A drawing not yet written to the image is a change of the configuration:
-// opening another file asks first, and Annuler keeps the drawing.
+// The screen made for an empty area is nobody's work; a drawing not yet
+// written to the image is a change of the configuration: opening another
+// file asks first, and Annuler keeps the drawing.
 TEST_F(Plans, UnDessinEnCoursEstUneModification) {
-  TForm_Util_Dessins* w = Ouvre();
   Memorise_somme_config();
+  TForm_Util_Dessins* w = Ouvre();
+  ASSERT_EQ(Zone()[2], 10);
+  EXPECT_FALSE(Config_modifiee());
   Outil(w, 5);
   Logique(w, 2);
   Glisse(w, {130, 77}, {130, 77});

@@ -96,6 +96,13 @@ QString Tel_vers_texte(const uint8_t* tel) {
   return s;
 }
 
+QString Tel_vers_numero(const uint8_t* tel) {
+  const QString t = Tel_vers_texte(tel);
+  qsizetype debut = 0;
+  while (debut < t.size() && t[debut] == u'.') ++debut;
+  return t.mid(debut);
+}
+
 QString Texte_kmh(uint16_t vent) {
   uint32_t k = uint32_t(vent) * 3600 / 1000;
   return QStringLiteral("%1,%2 km/h").arg(k / 10).arg(k % 10);
@@ -155,6 +162,32 @@ void Texte_vers_tel(const QString& texte, uint8_t* tel) {
     q[0] = 0xF;
   }
   for (int i = 0; i < 8; ++i) tel[i] = uint8_t(q[2 * i] << 4 | q[2 * i + 1]);
+}
+
+bool Numero_vers_tel(const QString& texte, uint8_t* tel) {
+  uint8_t q[16];
+  int n = 0;
+  for (QChar c : texte) {
+    if (c.isSpace() || c == u'.') continue;
+    uint8_t v;
+    if (c >= u'0' && c <= u'9')
+      v = uint8_t(c.unicode() - u'0');
+    else if (c == u'+')
+      v = 0xE;
+    else if (c == u'-')
+      v = 0xD;
+    else
+      return false;
+    if (n == 16) return false;
+    q[n++] = v;
+  }
+  std::fill_n(tel, 8, uint8_t(0xFF));
+  for (int i = 0; i < n; ++i) {
+    const int place = 16 - n + i;
+    uint8_t& o = tel[place / 2];
+    o = place % 2 == 0 ? uint8_t((o & 0x0F) | (q[i] << 4)) : uint8_t((o & 0xF0) | q[i]);
+  }
+  return true;
 }
 
 int Texte3_vers_nombre(const QString& texte) {

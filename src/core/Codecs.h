@@ -19,6 +19,10 @@ QString Texte_hexa(uint8_t octet);
 QString Code_vers_texte(const uint8_t* code);
 // Numero_tel (8 bytes) to 16 characters; an empty position shows ".".
 QString Tel_vers_texte(const uint8_t* tel);
+// Numero_tel as its field shows it: Tel_vers_texte without the empty
+// positions before the number ("" when it has none); one within it, as a
+// number from a file may hold, still shows ".".
+QString Tel_vers_numero(const uint8_t* tel);
 // Wind in tenths of m/s to km/h with one decimal: 100 -> "36,0 km/h".
 QString Texte_kmh(uint16_t vent);
 // Analog value 0-1023 as percent with one decimal: 512 -> "50,0 %".
@@ -42,6 +46,12 @@ void Texte_vers_code(const QString& texte, uint8_t* code);
 // Sixteen characters (digit, "+", "-", blank) into an 8-byte Numero_tel,
 // right-aligned; any other character counts as a blank.
 void Texte_vers_tel(const QString& texte, uint8_t* tel);
+// A number as people write it into an 8-byte Numero_tel: its digits, "+"
+// and "-" in order, right-aligned, with no empty position between them;
+// blanks and "." are separators ("06 12 34 56 78", "+33 6.12"). False, and
+// `tel` unchanged, when the text holds another character or more than 16
+// once the separators are dropped.
+bool Numero_vers_tel(const QString& texte, uint8_t* tel);
 // Three digits (blank = 0) to 0-999; any other character counts as 0.
 int Texte3_vers_nombre(const QString& texte);
 // Decimal text zero-padded to 3 or 5 digits: "7" -> "007", "80" -> "00080".

@@ -157,6 +157,51 @@ TEST(Codecs, NumeroTelephoneAligneADroite) {
   EXPECT_EQ(Tel_vers_texte(jamais_ecrit), "................");
 }
 
+// A number as people write it: blanks and dots between groups are
+// separators, never empty positions; what does not fit 16 positions, or
+// holds another character, is refused and leaves the bytes as they were.
+// Its field shows it from its first position, an empty one within it as ".".
+TEST(Codecs, NumeroCommeOnLEcrit) {
+  using Octets = std::vector<uint8_t>;
+  struct {
+    const char* texte;
+    Octets octets;  // empty: refused
+    const char* affiche = "";
+  } cas[] = {
+      {"06 12 34 56 78", {0xFF, 0xFF, 0xFF, 0x06, 0x12, 0x34, 0x56, 0x78}, "0612345678"},
+      {"01.45.67.89.10", {0xFF, 0xFF, 0xFF, 0x01, 0x45, 0x67, 0x89, 0x10}, "0145678910"},
+      {"+33 6 12 34 56 78", {0xFF, 0xFF, 0xE3, 0x36, 0x12, 0x34, 0x56, 0x78}, "+33612345678"},
+      // A no-break space, as a copied number may hold.
+      {"3617\u00a0-12", {0xFF, 0xFF, 0xFF, 0xFF, 0xF3, 0x61, 0x7D, 0x12}, "3617-12"},
+      {"1", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xF1}, "1"},
+      {"", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, ""},
+      {" . ", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, ""},
+      {"0123 4567 8901 2345", {0x01, 0x23, 0x45, 0x67, 0x89, 0x01, 0x23, 0x45}, "0123456789012345"},
+      {"0123 4567 8901 2345 6", {}},
+      {"06 12 ab", {}},
+      {"06/12", {}},
+      {"*31#", {}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.texte);
+    uint8_t tel[8];
+    std::memset(tel, 0x5A, sizeof tel);
+    const bool lu = Numero_vers_tel(QString::fromUtf8(c.texte), tel);
+    EXPECT_EQ(lu, !c.octets.empty());
+    if (!lu) {
+      EXPECT_EQ(Octets(tel, tel + 8), Octets(8, 0x5A));
+      continue;
+    }
+    EXPECT_EQ(Octets(tel, tel + 8), c.octets);
+    EXPECT_EQ(Tel_vers_numero(tel), c.affiche);
+  }
+  // A number read from a file keeps its empty positions within it.
+  const uint8_t fichier[8] = {0xFF, 0x06, 0xF1, 0x2F, 0x34, 0xF5, 0x6F, 0x78};
+  EXPECT_EQ(Tel_vers_numero(fichier), "06.12.34.56.78");
+  const uint8_t a_gauche[8] = {0x06, 0x12, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+  EXPECT_EQ(Tel_vers_numero(a_gauche), "0612............");
+}
+
 TEST(Codecs, HexaEtNombresTextes) {
   struct {
     const char* texte;

@@ -12,11 +12,13 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <cstring>
 
 #include "core/Codecs.h"
 #include "core/Droits.h"
 #include "core/Param_logiciel.h"
 #include "kit/Champ_secret.h"
+#include "kit/Numero_telephone.h"
 #include "kit/Pages.h"
 #include "link/Decouverte.h"
 #include "link/Etat_liaison.h"
@@ -95,7 +97,7 @@ TForm_Lance_Comm::TForm_Lance_Comm(QWidget* parent) : QDialog(parent) {
 
   lm->addWidget(new QLabel(QStringLiteral("N° Téléphone RTC / GSM :"), Mode), 1, 1);
   Num_tel = Nomme(new QLineEdit(Mode), "Num_tel");
-  Num_tel->setMaxLength(16);
+  Saisie_numero_tel(Num_tel);
   Num_tel->setToolTip(QStringLiteral("Tapez le numéro de téléphone pour une connexion distante"));
   lm->addWidget(Num_tel, 1, 2);
 
@@ -179,6 +181,9 @@ TForm_Lance_Comm::TForm_Lance_Comm(QWidget* parent) : QDialog(parent) {
   connect(exploit, &QRadioButton::clicked, this, &TForm_Lance_Comm::exploitClick);
   connect(trans, &QRadioButton::clicked, this, &TForm_Lance_Comm::transClick);
   connect(Num_tel, &QLineEdit::textEdited, this, &TForm_Lance_Comm::Num_telChange);
+  // The end of the edit shows the number kept.
+  connect(Num_tel, &QLineEdit::editingFinished, this,
+          [this] { Num_tel->setText(Tel_vers_numero(Param_logiciel.Tel_distant)); });
   connect(Connex_code, &QLineEdit::textEdited, this, &TForm_Lance_Comm::Connex_codeChange);
   connect(Port_routeur, &QLineEdit::textEdited, this, &TForm_Lance_Comm::Port_routeurChange);
   connect(choix, &QComboBox::editTextChanged, this, &TForm_Lance_Comm::choixChange);
@@ -282,7 +287,7 @@ void TForm_Lance_Comm::FormCreate() {
       Port_routeur->setEnabled(false);
       break;
   }
-  Num_tel->setText(Tel_vers_texte(Param_logiciel.Tel_distant));
+  Num_tel->setText(Tel_vers_numero(Param_logiciel.Tel_distant));
   choix->setEditText(Nom_hote());
   Port_routeur->setText(QStringLiteral("%1").arg(Port_tcp(), 5, 10, QLatin1Char('0')));
   Etat_liaison.Code_accepte = 0;
@@ -400,8 +405,10 @@ void TForm_Lance_Comm::transClick() {
 void TForm_Lance_Comm::Num_telChange() {
   if (Chargement_) return;
   Etat_liaison.Code_accepte = 0;
-  Texte_vers_tel(Num_tel->text(), Etat_liaison.Tel_appel);
-  Texte_vers_tel(Num_tel->text(), Param_logiciel.Tel_distant);
+  uint8_t tel[sizeof Param_logiciel.Tel_distant];
+  if (!Numero_vers_tel(Num_tel->text(), tel)) return;
+  std::memcpy(Etat_liaison.Tel_appel, tel, sizeof tel);
+  std::memcpy(Param_logiciel.Tel_distant, tel, sizeof tel);
 }
 
 void TForm_Lance_Comm::Connex_codeChange() {

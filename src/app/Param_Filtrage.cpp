@@ -14,7 +14,6 @@
 #include "core/Texte_champ.h"
 #include "kit/Champ_secret.h"
 #include "kit/Coche_masque.h"
-#include "kit/Saisie_masquee.h"
 #include "platform/Dialogues.h"
 
 namespace {
@@ -93,6 +92,7 @@ TForm_Param_Filtrage::TForm_Param_Filtrage(QWidget* parent) : QDialog(parent) {
 }
 
 void TForm_Param_Filtrage::Cree_controles() {
+  Codes_ = new Liaisons(Chargement, this);
   auto* g = new QGridLayout(this);
   g->setHorizontalSpacing(2);
   g->setSizeConstraint(QLayout::SetFixedSize);
@@ -154,8 +154,6 @@ void TForm_Param_Filtrage::Cree_controles() {
       g->addWidget(L.Nom, r, Col_nom);
       L.Code = new QLineEdit(this);
       L.Code->setObjectName(QStringLiteral("Code_%1").arg(n));
-      Masque_saisie(L.Code, QStringLiteral("99999;."), QStringLiteral("Cinq chiffres"));
-      Masque_diese(L.Code);
       L.Code->setFixedWidth(L.Code->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
       L.Code->setToolTip(
           U("Un code d'accès à 00000 n'est pas demandé à être tapé. Il donne "
@@ -164,9 +162,9 @@ void TForm_Param_Filtrage::Cree_controles() {
       g->addWidget(L.Code, r, Col_code);
       L.Clair = boite(QStringLiteral("CheckBox%1").arg(n));
       g->addWidget(L.Clair, r, Col_clair);
+      // Stored only when its five digits are typed, as on the pages.
+      Lie_code_secret(*Codes_, L.Code, L.Clair, [i] { return Code_utilisateur(i); });
       connect(L.Nom, &QLineEdit::textEdited, this, [this, i] { Nom_1Change(i); });
-      connect(L.Code, &QLineEdit::textEdited, this, [this, i] { Code_1Change(i); });
-      connect(L.Clair, &QCheckBox::clicked, this, [this, i] { CheckBox1Click(i); });
     }
     L.PF = boite(inconnu ? QStringLiteral("PF_dem") : QStringLiteral("PF_%1").arg(n));
     g->addWidget(L.PF, r, Col_pf);
@@ -207,10 +205,7 @@ void TForm_Param_Filtrage::FormCreate() {
   for (int i = 0; i <= Ligne_inconnu; ++i) {
     Ligne& L = Lignes[i];
     const uint8_t* f = Fiche_droits(i);
-    if (i < Ligne_inconnu) {
-      L.Nom->setText(Lit_texte(Nom_utilisateur(i), 13));
-      L.Code->setText(Code_vers_texte(Code_utilisateur(i)));
-    }
+    if (i < Ligne_inconnu) L.Nom->setText(Lit_texte(Nom_utilisateur(i), 13));
     Coche_masque16(L.Ins.data(), f + 1);
     for (int k = 0; k < 11; ++k) L.Uti[k]->setChecked(Test_bit16(k, f + 3));
     for (int k = 0; k < 10; ++k) L.Web[k]->setChecked(Test_bit16(k, f + 5));
@@ -223,22 +218,12 @@ void TForm_Param_Filtrage::FormCreate() {
     L.Trans->setChecked(f[0] & 0x40);
     Maj_case_tout_cocher(i);
   }
+  Codes_->Charge();
 }
 
 void TForm_Param_Filtrage::Nom_1Change(int ligne) {
   if (Chargement) return;
   Ecrit_texte(Nom_utilisateur(ligne), 13, Lignes[ligne].Nom->text());
-}
-
-void TForm_Param_Filtrage::Code_1Change(int ligne) {
-  if (Chargement) return;
-  Texte_vers_code(Texte_masque(Lignes[ligne].Code), Code_utilisateur(ligne));
-}
-
-void TForm_Param_Filtrage::CheckBox1Click(int ligne) {
-  Ligne& L = Lignes[ligne];
-  L.Code->setEchoMode(L.Clair->isChecked() ? QLineEdit::Normal : QLineEdit::Password);
-  L.Code->setText(Code_vers_texte(Code_utilisateur(ligne)));
 }
 
 void TForm_Param_Filtrage::U1_Ins1Click(int ligne, int tag) {

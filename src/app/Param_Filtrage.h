@@ -8,6 +8,7 @@
 
 #include "kit/Page.h"
 
+class Liaisons;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -36,8 +37,6 @@ class TForm_Param_Filtrage : public QDialog {
 
   // Handlers; `tag` is the box number from 1.
   void Nom_1Change(int ligne);
-  void Code_1Change(int ligne);
-  void CheckBox1Click(int ligne);
   void U1_Ins1Click(int ligne, int tag);
   void U1_Uti1Click(int ligne, int tag);
   void U1_web1Click(int ligne, int tag);
@@ -57,4 +56,6 @@ class TForm_Param_Filtrage : public QDialog {
   // shows the error.
   bool Verifie_filtrage();
   Drapeau_chargement Chargement;
+  // The codes of the ten rows, and their "Code en clair" boxes.
+  Liaisons* Codes_ = nullptr;
 };

@@ -55,7 +55,8 @@ std::function<void()> Lie_code(Liaisons& l, QLineEdit* e, Adresse a, Liaisons::A
                       uint8_t code[3];
                       octets::ecrit_be24(code, uint32_t(v));
                       return Code_vers_texte(code);
-                    }},
+                    },
+                    QStringLiteral("Cinq chiffres : le code n'a pas changé")},
                    std::move(apres));
 }
 

@@ -10,7 +10,9 @@
 // it kept); a text too long for the slot or with a character Windows-1252
 // lacks cannot be typed. A code stores at every edit that leaves five digits
 // in its five places (a half-typed code is never written: the code held when
-// the typing began stays); the end of an edit shows the stored code again.
+// the typing began stays); the end of an edit shows the stored code again,
+// and says beside the field, when it ends half-typed, that the code did not
+// change.
 #pragma once
 
 #include "kit/Liaisons_controles.h"

@@ -1,14 +1,10 @@
 #include "kit/Champs_adresse.h"
 
-#include <QAction>
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QRegularExpression>
 #include <QValidator>
 #include <memory>
@@ -74,9 +70,12 @@ std::function<void()> Lie_champ(Liaisons& l, QLineEdit* e, Adresse a, Format_cha
     if (apres) apres();
     l.Applique_regles();
   });
-  QObject::connect(e, &QLineEdit::editingFinished, &l, [&l, a, montre] {
+  QObject::connect(e, &QLineEdit::editingFinished, &l, [&l, e, a, f, debut, montre] {
     if (l.En_chargement() || !a()) return;
+    int64_t v = 0;
+    const bool refusee = *debut && !f.analyse(Texte_masque(e), &v);
     montre();
+    if (refusee && !f.fin_refusee.isEmpty()) Signale_refus(e, f.fin_refusee);
   });
   return montre;
 }
@@ -97,24 +96,22 @@ class Validateur_octet : public QValidator {
 
 // Keys that carry on along the row of octets: "." or "," goes to the next
 // octet, a digit typed after a full octet goes into the next one, and an
-// address pasted fills the octets from this one. Alone, or in the last
-// octet, a digit that does not fit is refused aloud.
+// address pasted fills the octets from this one, each replaced whole
+// wherever the cursor stood. Alone, or in the last octet, a digit that does
+// not fit is refused aloud.
 class Frappe_octet : public QObject {
  public:
-  explicit Frappe_octet(QLineEdit* e) : QObject(e), e_(e) { e->installEventFilter(this); }
+  explicit Frappe_octet(QLineEdit* e) : QObject(e), e_(e) {
+    e->installEventFilter(this);
+    Detourne_collage(e, [this](const QString& t) { Colle(t); });
+  }
   std::vector<QLineEdit*> rangee;
   std::size_t index = 0;
 
  protected:
   bool eventFilter(QObject* o, QEvent* ev) override {
-    if (o != e_) return false;
-    if (ev->type() == QEvent::ContextMenu) {
-      Menu(static_cast<QContextMenuEvent*>(ev)->globalPos());
-      return true;
-    }
-    if (ev->type() != QEvent::KeyPress || e_->isReadOnly()) return false;
+    if (o != e_ || ev->type() != QEvent::KeyPress || e_->isReadOnly()) return false;
     auto* k = static_cast<QKeyEvent*>(ev);
-    if (k->matches(QKeySequence::Paste)) return Colle(QGuiApplication::clipboard()->text());
     const QString t = k->text();
     if (t == u"." || t == u",") {
       if (QLineEdit* s = Suivant()) s->setFocus(Qt::TabFocusReason);
@@ -141,8 +138,7 @@ class Frappe_octet : public QObject {
     return s && s->isEnabled() && !s->isReadOnly() ? s : nullptr;
   }
 
-  // False: not an address, pasted as the edit pastes.
-  bool Colle(const QString& colle) {
+  void Colle(const QString& colle) {
     static const QRegularExpression separateur(QStringLiteral("[.,]"));
     static const QRegularExpression octet(QStringLiteral("\\d{1,3}"));
     const QString texte = colle.trimmed();
@@ -158,31 +154,14 @@ class Frappe_octet : public QObject {
     }
     if (!ok) {
       Signale_refus(e_, QStringLiteral("« %1 » : %2").arg(texte, Refus_octet));
-      return true;
+      return;
     }
-    if (parts.size() == 1) return false;
     for (qsizetype k = 0; k < parts.size(); ++k) {
-      QLineEdit* c = rangee[index + std::size_t(k)];
+      QLineEdit* c = k == 0 ? e_ : rangee[index + std::size_t(k)];
       if (k > 0) c->setFocus(Qt::TabFocusReason);
       c->selectAll();
       c->insert(parts[k]);
     }
-    return true;
-  }
-
-  // The edit's own menu, its paste taken as a key paste is.
-  void Menu(const QPoint& position) {
-    QMenu* menu = e_->createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    const QString coller = QLineEdit::tr("&Paste");
-    for (QAction* a : menu->actions())
-      if (a->text().section(u'\t', 0, 0) == coller) {
-        QObject::disconnect(a, &QAction::triggered, e_, nullptr);
-        QObject::connect(a, &QAction::triggered, e_, [this] {
-          if (!Colle(QGuiApplication::clipboard()->text())) e_->paste();
-        });
-      }
-    menu->popup(position);
   }
 
   QLineEdit* e_;

@@ -10,8 +10,10 @@
 // so the field always shows what is stored. Entering the field selects its
 // text (kit/Saisie_masquee.h). In a row, "." or "," goes to the next octet,
 // a digit typed after a full octet goes on in the next one, and an address
-// pasted ("192.168.1.20") fills the octets from the one it is pasted in.
-// Port field: a whole
+// pasted ("192.168.1.20") fills the octets from the one it is pasted in,
+// each replaced whole wherever the cursor stood (one octet pasted replaces
+// its octet); a paste that is no such address, or does not fit the octets
+// left, is refused whole and told. Port field: a whole
 // number with an optional sign, clamped to 0-65535 and stored big-endian
 // (high byte first); text that is no number is refused the same way. When
 // editing ends the field shows the stored value again: an octet on three
@@ -39,13 +41,16 @@ bool Lit_port_champ(const QString& texte, uint16_t* port);
 // A field of a value stored at every edit: `analyse` reads the text (false:
 // refused), `ecrit` stores the value, `lit` reads the stored value, `texte`
 // shows it. The value held when the typing began is stored again while the
-// text is refused; the end of an edit shows the stored value. The octet, port
-// and code fields are made this way. Returns what shows the stored value.
+// text is refused; the end of an edit shows the stored value, and when the
+// text typed was refused then, says `fin_refusee` beside the field (when
+// given). The octet, port, code and number fields are made this way.
+// Returns what shows the stored value.
 struct Format_champ {
   std::function<int64_t(const uint8_t*)> lit;
   std::function<void(uint8_t*, int64_t)> ecrit;
   std::function<bool(const QString&, int64_t*)> analyse;
   std::function<QString(int64_t)> texte;
+  QString fin_refusee = {};
 };
 std::function<void()> Lie_champ(Liaisons& l, QLineEdit* e, Adresse a, Format_champ f,
                                 Liaisons::Apres apres = {});

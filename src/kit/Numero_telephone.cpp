@@ -1,8 +1,7 @@
 #include "kit/Numero_telephone.h"
 
 #include <QLineEdit>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 
 #include "core/Codecs.h"
 #include "core/Regles_telephonie.h"
@@ -10,9 +9,34 @@
 #include "kit/Saisie_masquee.h"
 
 namespace {
-const QRegularExpression& Forme_numero() {
-  static const QRegularExpression r(QStringLiteral("[0-9+\\-. ]{0,16}"));
-  return r;
+
+const QString Refus_numero =
+    QStringLiteral("Seize chiffres au plus, « + » (pause) et « - » (tonalité)");
+const char* const Marque = "numero_tel";
+
+class Validateur_numero : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& texte, int&) const override {
+    uint8_t tel[Taille_numero_tel];
+    return Numero_vers_tel(texte, tel) ? Acceptable : Invalid;
+  }
+};
+
+// A paste replaces the selection, or goes in at the cursor, whole or not at
+// all.
+void Colle_numero(QLineEdit* e, const QString& colle) {
+  const QString t = colle.simplified();
+  QString texte = e->text();
+  const bool selection = e->hasSelectedText();
+  texte.replace(selection ? e->selectionStart() : e->cursorPosition(),
+                selection ? e->selectedText().size() : 0, t);
+  uint8_t tel[Taille_numero_tel];
+  if (!Numero_vers_tel(texte, tel)) {
+    Signale_refus(e, QStringLiteral("« %1 » : %2").arg(t, Refus_numero));
+    return;
+  }
+  e->insert(t);
 }
 
 // The eight bytes as one value (the bound field's value).
@@ -29,34 +53,32 @@ void Ecrit_numero(uint8_t* p, int64_t valeur) {
     v >>= 8;
   }
 }
+
 }  // namespace
 
-bool Texte_numero_valide(const QString& texte) {
-  return Forme_numero()
-             .match(texte, 0, QRegularExpression::NormalMatch,
-                    QRegularExpression::AnchorAtOffsetMatchOption)
-             .capturedLength() == texte.size();
+void Saisie_numero_tel(QLineEdit* e) {
+  e->setProperty(Marque, true);
+  e->setValidator(new Validateur_numero(e));
+  Saisie_par_dessus(e, Refus_numero);
+  Detourne_collage(e, [e](const QString& t) { Colle_numero(e, t); });
 }
 
+bool Champ_numero_tel(const QLineEdit* e) { return e->property(Marque).toBool(); }
+
 std::function<void()> Lie_numero_tel(Liaisons& l, QLineEdit* e, Adresse a, Liaisons::Apres apres) {
-  // Sixteen positions, "." in each empty one; entering selects them all, so
-  // a number typed replaces the one shown whole.
-  Masque_saisie(e, QStringLiteral("xxxxxxxxxxxxxxxx;."),
-                QStringLiteral("Seize chiffres au plus, « + » (pause) et « - » (tonalité)"));
-  e->setValidator(new QRegularExpressionValidator(Forme_numero(), e));
+  Saisie_numero_tel(e);
   return Lie_champ(l, e, a,
                    {Lit_numero, Ecrit_numero,
                     [](const QString& t, int64_t* v) {
-                      if (!Texte_numero_valide(t)) return false;
                       uint8_t tel[Taille_numero_tel];
-                      Texte_vers_tel(t, tel);
+                      if (!Numero_vers_tel(t, tel)) return false;
                       *v = Lit_numero(tel);
                       return true;
                     },
                     [](int64_t v) {
                       uint8_t tel[Taille_numero_tel];
                       Ecrit_numero(tel, v);
-                      return Tel_vers_texte(tel);
+                      return Tel_vers_numero(tel);
                     }},
                    std::move(apres));
 }

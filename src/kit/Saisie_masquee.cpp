@@ -1,11 +1,18 @@
 #include "kit/Saisie_masquee.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QToolTip>
 
 bool Masque_accepte(const QString& masque, int position, QChar c) {
@@ -50,9 +57,9 @@ bool Masque_accepte(const QString& masque, int position, QChar c) {
 
 namespace {
 
-class Saisie_par_dessus : public QObject {
+class Regles_entree : public QObject {
  public:
-  Saisie_par_dessus(QLineEdit* e, const QString& refus) : QObject(e), e_(e), refus_(refus) {}
+  Regles_entree(QLineEdit* e, const QString& refus) : QObject(e), e_(e), refus_(refus) {}
 
  protected:
   bool eventFilter(QObject* o, QEvent* ev) override {
@@ -92,9 +99,14 @@ class Saisie_par_dessus : public QObject {
         }
         break;
       case QEvent::KeyPress: {
-        // A refused key would still clear the selection.
-        const QString t = static_cast<QKeyEvent*>(ev)->text();
-        if (t.size() == 1 && t[0].isPrint() && e_->hasSelectedText() && !e_->isReadOnly() &&
+        // A refused key would still clear the selection of a masked edit (a
+        // validator's refusal restores it).
+        auto* k = static_cast<QKeyEvent*>(ev);
+        const QString t = k->text();
+        const bool raccourci =
+            k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if (t.size() == 1 && t[0].isPrint() && !raccourci && e_->hasSelectedText() &&
+            !e_->isReadOnly() && !e_->inputMask().isEmpty() &&
             !Masque_accepte(e_->inputMask(), e_->selectionStart(), t[0])) {
           Signale_refus(e_, refus_);
           return true;
@@ -116,18 +128,88 @@ class Saisie_par_dessus : public QObject {
   Clic clic_ = Clic::Aucun;
 };
 
+class Collage : public QObject {
+ public:
+  Collage(QLineEdit* e, std::function<void(const QString&)> colle)
+      : QObject(e), e_(e), colle_(std::move(colle)) {}
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* ev) override {
+    if (o != e_ || e_->isReadOnly()) return false;
+    if (ev->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(ev)->matches(QKeySequence::Paste)) {
+      colle_(QGuiApplication::clipboard()->text());
+      return true;
+    }
+    if (ev->type() == QEvent::ContextMenu) {
+      Menu(static_cast<QContextMenuEvent*>(ev)->globalPos());
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  // The edit's own menu, its paste taken as the paste key is.
+  void Menu(const QPoint& position) {
+    QMenu* menu = e_->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QString coller = QLineEdit::tr("&Paste");
+    for (QAction* a : menu->actions())
+      if (a->text().section(u'\t', 0, 0) == coller) {
+        QObject::disconnect(a, &QAction::triggered, e_, nullptr);
+        QObject::connect(a, &QAction::triggered, e_,
+                         [this] { colle_(QGuiApplication::clipboard()->text()); });
+      }
+    menu->popup(position);
+  }
+
+  QLineEdit* e_;
+  std::function<void(const QString&)> colle_;
+};
+
+constexpr int Duree_refus_ms = 4000;
+
 }  // namespace
 
-void Masque_saisie(QLineEdit* e, const QString& masque, const QString& refus) {
-  e->setInputMask(masque);
+void Saisie_par_dessus(QLineEdit* e, const QString& refus) {
   static const char* const Marque = "saisie_par_dessus";
   if (e->property(Marque).toBool()) return;
   e->setProperty(Marque, true);
-  e->installEventFilter(new Saisie_par_dessus(e, refus));
+  e->installEventFilter(new Regles_entree(e, refus));
   QObject::connect(e, &QLineEdit::inputRejected, e, [e, refus] { Signale_refus(e, refus); });
+}
+
+void Masque_saisie(QLineEdit* e, const QString& masque, const QString& refus) {
+  e->setInputMask(masque);
+  Saisie_par_dessus(e, refus);
+}
+
+void Detourne_collage(QLineEdit* e, std::function<void(const QString&)> colle) {
+  e->installEventFilter(new Collage(e, std::move(colle)));
 }
 
 void Signale_refus(QWidget* w, const QString& texte) {
   QApplication::beep();
-  QToolTip::showText(w->mapToGlobal(QPoint(0, w->height())), texte, w);
+  // Not a tool tip: the focus going on to the next control, or a click,
+  // would hide it at once.
+  static QPointer<QLabel> bulle;
+  if (bulle && bulle->parentWidget() != w) delete bulle;
+  if (!bulle) {
+    bulle = new QLabel(w, Qt::ToolTip | Qt::FramelessWindowHint);
+    bulle->setObjectName(QStringLiteral("Bulle_refus"));
+    bulle->setAttribute(Qt::WA_ShowWithoutActivating);
+    bulle->setPalette(QToolTip::palette());
+    bulle->setFont(QToolTip::font());
+    bulle->setFrameShape(QFrame::Box);
+    bulle->setMargin(3);
+    auto* minuterie = new QTimer(bulle);
+    minuterie->setObjectName(QStringLiteral("Fin_bulle"));
+    minuterie->setSingleShot(true);
+    QObject::connect(minuterie, &QTimer::timeout, bulle, &QWidget::hide);
+  }
+  bulle->setText(texte);
+  bulle->adjustSize();
+  bulle->move(w->mapToGlobal(QPoint(0, w->height())));
+  bulle->show();
+  bulle->findChild<QTimer*>(QStringLiteral("Fin_bulle"))->start(Duree_refus_ms);
 }

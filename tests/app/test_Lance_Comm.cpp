@@ -1,5 +1,6 @@
 // The connection dialog: its controls, its handlers and a whole exchange
 // driven through it.
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "core/Texte_champ.h"
 #include "link/Banc_liaison.h"
 #include "platform/Module_es.h"
+#include "support/Banc_pages.h"
 #include "support/Dialogues_scriptes.h"
 #include "support/Liaison_tcp_locale.h"
 #include "support/Module_manquant.h"
@@ -101,6 +103,68 @@ TEST(Lance_Comm, SaisiesDuCodeDuTelephoneEtDuPort) {
   QTest::keyClicks(d.Port_routeur, QStringLiteral("x"));
   EXPECT_TRUE(d.Port_routeur->text().isEmpty());
   EXPECT_EQ(Port_tcp(), 65535);
+}
+
+// "N° Téléphone RTC / GSM" takes a number as people write it, typed or
+// pasted, and keeps it right-aligned for the modem and in "soft.log"; a
+// letter, or a paste that does not fit, is refused aloud and changes
+// nothing.
+TEST(Lance_Comm, NumeroDeTelephoneCommeOnLEcrit) {
+  using Octets = std::vector<uint8_t>;
+  ASSERT_TRUE(Ouvre_param_logiciel());
+  Param_logiciel.Type_connexion = Type_connexion_t::Telephone;
+  ASSERT_TRUE(Numero_vers_tel(QStringLiteral("0477889900"), Param_logiciel.Tel_distant));
+  TForm_Lance_Comm d;
+  d.open();
+  QApplication::setActiveWindow(&d);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  QLineEdit* n = d.Num_tel;
+  EXPECT_EQ(n->text(), QStringLiteral("0477889900"));
+  auto stocke = [] {
+    const Octets appel(Etat_liaison.Tel_appel, Etat_liaison.Tel_appel + 8);
+    const Octets distant(Param_logiciel.Tel_distant, Param_logiciel.Tel_distant + 8);
+    EXPECT_EQ(appel, distant);
+    return distant;
+  };
+  const QString Refus = QStringLiteral("Seize chiffres au plus, « + » (pause) et « - » (tonalité)");
+  auto entre = [&] {
+    d.Connex_code->setFocus();
+    QTest::mouseClick(n, Qt::LeftButton);
+    EXPECT_EQ(n->selectedText(), n->text());
+    Cache_refus();
+  };
+
+  entre();
+  QTest::keyClicks(n, QStringLiteral("06 12 34 56 78"));
+  const Octets tape = {0xFF, 0xFF, 0xFF, 0x06, 0x12, 0x34, 0x56, 0x78};
+  EXPECT_EQ(stocke(), tape);
+  QTest::keyClick(n, Qt::Key_Tab);
+  EXPECT_EQ(n->text(), QStringLiteral("0612345678"));
+
+  entre();
+  QTest::keyClick(n, Qt::Key_A);
+  EXPECT_EQ(n->selectedText(), QStringLiteral("0612345678"));
+  EXPECT_EQ(Refus_montre(), Refus);
+  EXPECT_EQ(stocke(), tape);
+
+  entre();
+  const QString trop_long = QStringLiteral("+33 6 12 34 56 78 90 12 34");
+  QGuiApplication::clipboard()->setText(trop_long);
+  QTest::keyClick(n, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(n->text(), QStringLiteral("0612345678"));
+  EXPECT_EQ(Refus_montre(), QStringLiteral("« %1 » : %2").arg(trop_long, Refus));
+  EXPECT_EQ(stocke(), tape);
+
+  QGuiApplication::clipboard()->setText(QStringLiteral("+33 6 12 34 56 78"));
+  QTest::keyClick(n, Qt::Key_V, Qt::ControlModifier);
+  const Octets colle = {0xFF, 0xFF, 0xE3, 0x36, 0x12, 0x34, 0x56, 0x78};
+  EXPECT_EQ(stocke(), colle);
+  d.reject();
+  QFile f(QStringLiteral("soft.log"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray s = f.readAll();
+  ASSERT_EQ(s.size(), 274);
+  EXPECT_EQ(Octets(s.begin() + 9, s.begin() + 17), colle);  // Tel_distant
 }
 
 TEST(Lance_Comm, TransmissionRefuseeApresUnEnregistrementRadio) {

@@ -12,6 +12,7 @@
 #include "core/Config_centrale.h"
 #include "core/Droits.h"
 #include "core/Texte_champ.h"
+#include "support/Banc_pages.h"
 #include "support/Dialogues_scriptes.h"
 
 namespace {
@@ -154,10 +155,26 @@ TEST_F(Profils, NomsEtCodes) {
   code->selectAll();
   QTest::keyClicks(code, "90817");
   EXPECT_EQ(Code_vers_texte(Code_utilisateur(0)), QStringLiteral("90817"));
-  // A digit removed in the middle counts as 0 at its place.
-  code->setCursorPosition(2);
-  QTest::keyClick(code, Qt::Key_Delete);
-  EXPECT_EQ(Code_vers_texte(Code_utilisateur(0)), QStringLiteral("90017"));
+  QTest::keyClick(code, Qt::Key_Return);
+  // Three digits typed, or one removed, make no code: the stored one stays
+  // (never 12300 nor 90017), comes back when the edit ends, and the hint
+  // says so.
+  for (const bool supprime : {false, true}) {
+    SCOPED_TRACE(supprime ? "chiffre supprimé" : "trois chiffres");
+    Cache_refus();
+    if (supprime) {
+      code->setCursorPosition(2);
+      QTest::keyClick(code, Qt::Key_Delete);
+    } else {
+      code->selectAll();
+      QTest::keyClicks(code, "123");
+    }
+    EXPECT_TRUE(Code_vers_texte(Code_utilisateur(0)) == QStringLiteral("90817"));
+    QTest::keyClick(code, Qt::Key_Return);
+    EXPECT_TRUE(Code_vers_texte(Code_utilisateur(0)) == QStringLiteral("90817"));
+    EXPECT_TRUE(code->text() == QStringLiteral("90817"));
+    EXPECT_EQ(Refus_montre(), QStringLiteral("Cinq chiffres : le code n'a pas changé"));
+  }
 }
 
 TEST_F(Profils, AuMoinsUnUtilisateurGardeLeDroitAuxProfils) {

@@ -1,6 +1,7 @@
-// Every masked field of the pages, windows and dialogs, entered the ways
-// people do (Tab, Shift+Tab, a click at its start, middle or end), stores
-// what is typed over it.
+// Every masked field and telephone number field of the pages, windows and
+// dialogs, entered every way people do, stores what is typed or pasted over
+// it (numbers written with blanks or dots between groups); a code left
+// half-typed keeps the stored one and says so.
 #include <QCheckBox>
 
 #include "app/Param_Filtrage.h"
@@ -113,7 +114,7 @@ TEST_F(Saisie_fenetre, DessinsEtEcranPhoto) {
 }
 
 // The code dialog keeps the code typed; the profiles dialog stores each
-// user's code in the image.
+// user's code in the image, as the pages do.
 TEST_F(Saisie_fenetre, DialoguesDeCode) {
   {
     TForm_Saisie_Code d;

@@ -51,7 +51,7 @@ TEST_F(Tel, Ouverture) {
   EXPECT_EQ(p->Num_syst->text(), "01");
   EXPECT_EQ(p->Code_envoi->text(), "1");
   EXPECT_EQ(p->Service_SMS->text(), "MINIMESSAG");
-  EXPECT_EQ(p->Appel_serveur_SMS->displayText(), "............3617");
+  EXPECT_EQ(p->Appel_serveur_SMS->displayText(), "3617");
   EXPECT_EQ(p->Code_tel->echoMode(), QLineEdit::Password);
   EXPECT_TRUE(p->Reseau->Manuel->isChecked());
 }
@@ -314,7 +314,7 @@ TEST_F(Tel, SurvitALEnregistrement) {
         EXPECT_TRUE(p->Reseau->DHCP->isChecked());
         EXPECT_EQ(p->Reseau->ip_octet[0]->text(), "000");
         Choisit(p->Combo_Cycle_Tel, 0);
-        EXPECT_EQ(p->Cycles_tel->Num_tel[0]->displayText(), "............0612");
+        EXPECT_EQ(p->Cycles_tel->Num_tel[0]->displayText(), "0612");
       });
 }
 

@@ -6,7 +6,6 @@
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QToolTip>
 
 #include <cstring>
 
@@ -37,14 +36,8 @@ class Champs_essai : public Banc_pages {
   }
   static void Termine(QLineEdit* e) { QTest::keyClick(e, Qt::Key_Return); }
   // A key was refused aloud: the hint shows beside the field.
-  static bool Refus_signale() {
-    return QToolTip::isVisible() && QToolTip::text().contains(QStringLiteral("255"));
-  }
-  // Hides the hint at once (QToolTip::hideText waits).
-  static void Cache_bulle() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->inherits("QTipLabel")) w->hide();
-  }
+  static bool Refus_signale() { return Refus_montre().contains(QStringLiteral("255")); }
+  static void Cache_bulle() { Cache_refus(); }
   // Types `texte` key by key into the control that has the focus.
   static void Frappe(const QString& texte) {
     for (QChar c : texte) QTest::keyClicks(QApplication::focusWidget(), QString(c));
@@ -223,6 +216,32 @@ TEST_F(Ligne_essai, AdresseTapeeDeToutesLesManieres) {
   }
 }
 
+// An address pasted into the first octet, however it was entered (the
+// cursor placed by a correction click, a part dragged over), replaces the
+// four octets whole; a single octet pasted replaces its octet whole.
+TEST_F(Ligne_essai, AdresseCollee) {
+  for (Entree entree : Entrees) {
+    SCOPED_TRACE(Nom_entree(entree));
+    const uint8_t ip[4] = {123, 234, 145, 156};
+    std::memcpy(Octets_config() + Zone, ip, 4);
+    l.Charge();
+    Cache_bulle();
+    QGuiApplication::clipboard()->setText(QStringLiteral(" 192.168.1.20\n"));
+    ASSERT_TRUE(Entre(r.octets[0], entree, &hote));
+    QTest::keyClick(r.octets[0], Qt::Key_V, Qt::ControlModifier);
+    apres_ligne->setFocus();
+    EXPECT_EQ(Adresse(), (std::vector<int>{192, 168, 1, 20}));
+    EXPECT_FALSE(Refus_signale());
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+    ASSERT_TRUE(Entre(r.octets[1], entree, &hote));
+    QTest::keyClick(r.octets[1], Qt::Key_V, Qt::ControlModifier);
+    apres_ligne->setFocus();
+    EXPECT_EQ(Adresse(), (std::vector<int>{192, 7, 1, 20}));
+    EXPECT_EQ(r.octets[1]->text(), "007");
+  }
+}
+
 // One octet typed after a click at its end; what cannot be an octet, or a
 // digit past the last octet's three, is refused aloud and never stored.
 TEST_F(Ligne_essai, UnOctetAuBordEtAuDela) {
@@ -250,7 +269,7 @@ TEST_F(Ligne_essai, UnOctetAuBordEtAuDela) {
   QGuiApplication::clipboard()->setText(QStringLiteral("10.0.0.1"));
   QTest::mouseClick(r.octets[2], Qt::LeftButton);
   QTest::keyClick(r.octets[2], Qt::Key_V, Qt::ControlModifier);
-  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(Refus_montre(), "« 10.0.0.1 » : Un octet va de 000 à 255");
   EXPECT_EQ(Adresse(), (std::vector<int>{123, 234, 145, 255}));
 }
 
@@ -399,33 +418,12 @@ TEST_F(Champs_essai, CodeSecretCinqChiffresSeulement) {
   EXPECT_EQ(std::memcmp(Octets_config() + Zone, zero, 3), 0);
 }
 
-// An alarm call number typed shorter than the one shown replaces it whole,
-// the field entered by Tab or by a click at its start, middle or end.
-TEST_F(Champs_essai, NumeroPlusCourtRemplaceLeNumero) {
-  auto* avant = new QLineEdit(&hote);
-  auto* e = new QLineEdit(&hote);
-  auto* layout = new QHBoxLayout(&hote);
-  layout->addWidget(avant);
-  layout->addWidget(e);
-  Lie_numero_tel(l, e, A_config(Zone));
-  Active();
-  for (Entree entree : Entrees) {
-    SCOPED_TRACE(Nom_entree(entree));
-    uint8_t long_numero[8];
-    Texte_vers_tel(QStringLiteral("0612345678"), long_numero);
-    std::memcpy(Octets_config() + Zone, long_numero, 8);
-    l.Charge();
-    ASSERT_TRUE(Entre(e, entree));
-    QTest::keyClicks(e, "0145");
-    QTest::keyClick(e, Qt::Key_Tab);
-    EXPECT_EQ(Tel_vers_texte(Octets_config() + Zone), QStringLiteral("............0145"));
-    EXPECT_EQ(e->text(), QStringLiteral("0145"));
-  }
-}
-
-// A code changes only when its five places hold digits: four typed keep the
-// stored code, whichever way the field was entered; five replace it whole.
-TEST_F(Champs_essai, CodeQuatreChiffresGardeLeCode) {
+// A code changes only when its five places hold digits. Left with four
+// typed, whichever way the field was entered and however it is left, it
+// keeps the stored code, shows it, and says so beside the field; five
+// typed replace it whole. After a correction click a digit overwrites its
+// place (five digits: stored); over a dragged part it leaves a half code.
+TEST_F(Champs_essai, CodeQuatreChiffresGardeLeCodeEtLeDit) {
   auto* avant = new QLineEdit(&hote);
   auto* e = new QLineEdit(&hote);
   auto* clair = new QCheckBox(&hote);
@@ -436,18 +434,43 @@ TEST_F(Champs_essai, CodeQuatreChiffresGardeLeCode) {
   Lie_code_secret(l, e, clair, A_config(Zone));
   Active();
   const uint8_t initial[3] = {0x02, 0x46, 0x80};  // 24680
+  const QString Pas_change = QStringLiteral("Cinq chiffres : le code n'a pas changé");
+  auto code = [] { return Code_vers_texte(Octets_config() + Zone); };
   for (Entree entree : Entrees) {
     SCOPED_TRACE(Nom_entree(entree));
-    std::memcpy(Octets_config() + Zone, initial, 3);
-    l.Charge();
-    ASSERT_TRUE(Entre(e, entree));
-    QTest::keyClicks(e, "1357");
-    QTest::keyClick(e, Qt::Key_Tab);
-    EXPECT_EQ(std::memcmp(Octets_config() + Zone, initial, 3), 0);
-    EXPECT_TRUE(Texte_masque(e) == "24680");
-    ASSERT_TRUE(Entre(e, entree));
-    QTest::keyClicks(e, "13579");
-    QTest::keyClick(e, Qt::Key_Tab);
-    EXPECT_TRUE(Code_vers_texte(Octets_config() + Zone) == "13579");
+    for (bool par_clic : {false, true}) {
+      SCOPED_TRACE(par_clic ? "quitté par un clic" : "quitté par Tab");
+      auto quitte = [&] {
+        if (par_clic)
+          QTest::mouseClick(avant, Qt::LeftButton);
+        else
+          QTest::keyClick(e, Qt::Key_Tab);
+        EXPECT_FALSE(e->hasFocus());
+      };
+      std::memcpy(Octets_config() + Zone, initial, 3);
+      l.Charge();
+      Cache_bulle();
+      ASSERT_TRUE(Entre(e, entree));
+      if (Selectionne_tout(entree)) {
+        QTest::keyClicks(e, "1357");
+        quitte();
+        EXPECT_EQ(std::memcmp(Octets_config() + Zone, initial, 3), 0);
+        EXPECT_TRUE(Texte_masque(e) == "24680");
+        EXPECT_EQ(Refus_montre(), Pas_change);
+        Cache_bulle();
+        ASSERT_TRUE(Entre(e, entree));
+        QTest::keyClicks(e, "13579");
+        quitte();
+        EXPECT_TRUE(code() == "13579");
+        EXPECT_EQ(Refus_montre(), "");
+      } else {
+        QTest::keyClick(e, Qt::Key_1);
+        quitte();
+        const bool correction = entree == Entree::Clic_correction;
+        EXPECT_TRUE(code() == (correction ? "24180" : "24680"));
+        EXPECT_TRUE(Texte_masque(e) == code());
+        EXPECT_EQ(Refus_montre(), correction ? QString() : Pas_change);
+      }
+    }
   }
 }

@@ -1,7 +1,10 @@
 // The call-cycle editor and the telephone number field.
+#include <QClipboard>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 
+#include "core/Codecs.h"
 #include "core/Regles_telephonie.h"
 #include "core/Texte_champ.h"
 #include "kit/Cycles_appel.h"
@@ -32,42 +35,176 @@ class Cycles_essai : public Banc_pages {
 
 }  // namespace
 
-TEST(Numero_telephone, TexteValide) {
-  for (const char* t : {"", "0612345678", "+33-1.23 45", "................", "0123456789012345"})
-    EXPECT_TRUE(Texte_numero_valide(t)) << t;
-  for (const char* t : {"06a1", "01234567890123456", "#", "*1"})
-    EXPECT_FALSE(Texte_numero_valide(t)) << t;
-}
+namespace {
 
-// Digits typed from the left are stored right-aligned; "+" and "-" take
-// their codes; a letter cannot be typed; the end of the edit shows the
-// stored number.
-TEST_F(Cycles_essai, NumeroCadreADroite) {
-  Liaisons l(chargement, &hote);
-  auto* e = new QLineEdit(&hote);
-  Lie_numero_tel(l, e, A_config(Cycle2 + cycle::Numero(1)));
+using Octets_tel = std::vector<uint8_t>;
+constexpr int Numero = Cycle2 + 6;  // number 1 of cycle 2
+const QString Refus_numero =
+    QStringLiteral("Seize chiffres au plus, « + » (pause) et « - » (tonalité)");
+
+// A number field between two others, in an active window.
+class Numero_essai : public Cycles_essai {
+ protected:
+  void SetUp() override {
+    Cycles_essai::SetUp();
+    auto* h = new QHBoxLayout(&hote);
+    for (QLineEdit** c : {&avant, &e, &apres}) {
+      *c = new QLineEdit(&hote);
+      h->addWidget(*c);
+    }
+    Lie_numero_tel(l, e, A_config(Numero));
+    hote.show();
+    QApplication::setActiveWindow(&hote);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&hote));
+  }
+  // The number stored as Numero_vers_tel reads `texte`, and shown.
+  void Pose(const char* texte) {
+    ASSERT_TRUE(Numero_vers_tel(QString::fromUtf8(texte), Octets_config() + Numero));
+    l.Charge();
+    Cache_refus();
+  }
+  Octets_tel Stocke() { return Octets(Numero, 8); }
+  Liaisons l{chargement, &hote};
+  QLineEdit* avant = nullptr;
+  QLineEdit* e = nullptr;
+  QLineEdit* apres = nullptr;
+};
+
+}  // namespace
+
+// Typed key by key over the whole number, a number written with blanks or
+// dots between its groups stores its characters right-aligned, with no
+// empty position between them; the field shows it as typed, then, once the
+// edit ends, as stored. A letter, or a 17th character, is refused aloud.
+TEST_F(Numero_essai, TapeCommeOnLEcrit) {
   const struct {
-    const char* saisie;
-    std::vector<uint8_t> stocke;
+    const char* tape;
+    Octets_tel stocke;
     const char* affiche;
+    bool refus = false;
   } cas[] = {
-      {"0612", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x06, 0x12}, "............0612"},
-      {"+33-1", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0x33, 0xD1}, "...........+33-1"},
-      {"06a1", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xF0, 0x61}, ".............061"},
+      {"06 12 34 56 78", {0xFF, 0xFF, 0xFF, 0x06, 0x12, 0x34, 0x56, 0x78}, "0612345678"},
+      {"01.45.67.89.10", {0xFF, 0xFF, 0xFF, 0x01, 0x45, 0x67, 0x89, 0x10}, "0145678910"},
+      {"+33 6 12 34 56 78", {0xFF, 0xFF, 0xE3, 0x36, 0x12, 0x34, 0x56, 0x78}, "+33612345678"},
+      {"+33-1", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0x33, 0xD1}, "+33-1"},
       {"0123456789012345", {0x01, 0x23, 0x45, 0x67, 0x89, 0x01, 0x23, 0x45}, "0123456789012345"},
-      {"", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, "................"},
+      {"06a1", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xF0, 0x61}, "061", true},
+      {"0123 4567 8901 23456",
+       {0x01, 0x23, 0x45, 0x67, 0x89, 0x01, 0x23, 0x45},
+       "0123456789012345",
+       true},
+      {"", Octets_tel(8, 0xFF), ""},
   };
   for (const auto& c : cas) {
-    SCOPED_TRACE(c.saisie);
-    std::fill_n(Octets_config() + Cycle2 + 6, 8, uint8_t(0x11));
+    SCOPED_TRACE(c.tape);
+    Pose("0477889900");
+    const auto avant_frappe = Image();
+    ASSERT_TRUE(Entre(e, Entree::Tab, &hote));
+    if (*c.tape)
+      QTest::keyClicks(e, c.tape);
+    else
+      QTest::keyClick(e, Qt::Key_Delete);
+    if (!c.refus) EXPECT_EQ(e->text(), c.tape);
+    EXPECT_EQ(Refus_montre(), c.refus ? Refus_numero : QString());
+    QTest::keyClick(e, Qt::Key_Tab);
+    EXPECT_EQ(Stocke(), c.stocke);
+    EXPECT_EQ(e->text(), c.affiche);
+    for (int o : Differences(avant_frappe)) EXPECT_TRUE(o >= Numero && o < Numero + 8) << o;
+  }
+}
+
+// A paste goes in whole (blanks around it dropped), over the selection or
+// at the cursor of a correction; one that would not fit 16 positions, or
+// holds anything but digits, "+", "-" and separators, is refused whole,
+// aloud, and nothing changes.
+TEST_F(Numero_essai, Colle) {
+  const struct {
+    Entree entree;
+    const char* colle;
+    Octets_tel stocke;  // empty: refused, the number as it was
+  } cas[] = {
+      {Entree::Tab, " +33 6 12 34 56 78\n", {0xFF, 0xFF, 0xE3, 0x36, 0x12, 0x34, 0x56, 0x78}},
+      {Entree::Clic_milieu,
+       "06\u00a012\u00a034\u00a056\u00a078",
+       {0xFF, 0xFF, 0xFF, 0x06, 0x12, 0x34, 0x56, 0x78}},
+      {Entree::Tab, "+33 6 12 34 56 78 90 12 34", {}},
+      {Entree::Clic_debut, "06 12 ab", {}},
+      // "04778|89900": pasted at the cursor.
+      {Entree::Clic_correction, "12", {0xFF, 0xFF, 0x04, 0x77, 0x81, 0x28, 0x99, 0x00}},
+      {Entree::Clic_correction, "1234567", {}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.colle);
+    Pose("0477889900");
+    const Octets_tel avant_collage = Stocke();
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(c.colle));
+    ASSERT_TRUE(Entre(e, c.entree, &hote));
+    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    if (c.stocke.empty()) {
+      EXPECT_EQ(Stocke(), avant_collage);
+      EXPECT_EQ(e->text(), "0477889900");
+      EXPECT_EQ(
+          Refus_montre(),
+          QStringLiteral("« %1 » : %2").arg(QString::fromUtf8(c.colle).simplified(), Refus_numero));
+    } else {
+      EXPECT_EQ(Stocke(), c.stocke);
+      EXPECT_EQ(Refus_montre(), QString());
+    }
+  }
+}
+
+// Backspace or Delete inside a number closes the gap: the digits after it
+// move up, none is left empty.
+TEST_F(Numero_essai, EffacerFermeLeTrou) {
+  Pose("0612345678");
+  ASSERT_TRUE(Entre(e, Entree::Clic_correction, &hote));  // "06123|45678"
+  QTest::keyClick(e, Qt::Key_Backspace);
+  EXPECT_EQ(Stocke(), (Octets_tel{0xFF, 0xFF, 0xFF, 0xF0, 0x61, 0x24, 0x56, 0x78}));
+  QTest::keyClick(e, Qt::Key_Delete);
+  EXPECT_EQ(Stocke(), (Octets_tel{0xFF, 0xFF, 0xFF, 0xFF, 0x06, 0x12, 0x56, 0x78}));
+  QTest::keyClick(e, Qt::Key_Tab);
+  EXPECT_EQ(e->text(), "06125678");
+}
+
+// A number read from a file with empty positions within it shows them, and
+// is kept byte for byte by whoever passes through the field, whatever the
+// way in; a letter typed over it is refused and keeps the selection.
+TEST_F(Numero_essai, NumeroDUnFichierGardeSesPositionsVides) {
+  const Octets_tel fichier = {0xFF, 0x06, 0xF1, 0x2F, 0x34, 0xF5, 0x6F, 0x78};
+  for (Entree entree : Entrees) {
+    SCOPED_TRACE(Nom_entree(entree));
+    std::copy(fichier.begin(), fichier.end(), Octets_config() + Numero);
     l.Charge();
-    EXPECT_EQ(e->text(), "1111111111111111");
-    const auto avant = Image();
-    Remplace(e, c.saisie);
-    QTest::keyClick(e, Qt::Key_Return);
-    EXPECT_EQ(Octets(Cycle2 + 6, 8), c.stocke);
-    EXPECT_EQ(Texte_masque(e), QString(c.affiche).replace('.', ' '));
-    for (int o : Differences(avant)) EXPECT_TRUE(o >= Cycle2 + 6 && o < Cycle2 + 14) << o;
+    EXPECT_EQ(e->text(), "06.12.34.56.78");
+    ASSERT_TRUE(Entre(e, entree, &hote));
+    QTest::keyClick(e, Qt::Key_Tab);
+    EXPECT_EQ(Stocke(), fichier);
+    EXPECT_EQ(e->text(), "06.12.34.56.78");
+  }
+  Cache_refus();
+  ASSERT_TRUE(Entre(e, Entree::Clic_debut, &hote));
+  QTest::keyClick(e, Qt::Key_A);
+  EXPECT_EQ(e->selectedText(), "06.12.34.56.78");
+  EXPECT_EQ(Refus_montre(), Refus_numero);
+  EXPECT_EQ(Stocke(), fichier);
+}
+
+// A digit typed after each way in: over the whole number, at the cursor of
+// a correction click, over the part dragged.
+TEST_F(Numero_essai, ChaqueManiereDEntrer) {
+  for (Entree entree : Entrees) {
+    SCOPED_TRACE(Nom_entree(entree));
+    Pose("0612345678");
+    ASSERT_TRUE(Entre(e, entree, &hote));
+    QTest::keyClick(e, Qt::Key_9);
+    QTest::keyClick(e, Qt::Key_Tab);
+    const char* attendu = entree == Entree::Clic_correction ? "06123945678"
+                          : entree == Entree::Clic_glisse   ? "09"
+                                                            : "9";
+    EXPECT_EQ(e->text(), attendu);
+    uint8_t tel[8];
+    ASSERT_TRUE(Numero_vers_tel(attendu, tel));
+    EXPECT_EQ(Stocke(), Octets_tel(tel, tel + 8));
   }
 }
 
@@ -88,7 +225,7 @@ TEST_F(Cycles_essai, ChoixDuCycle) {
   Choisit(c.Combo_Cycle_Tel, 1);
   EXPECT_EQ(c.Cycle, 2);
   EXPECT_EQ(c.Fiche, Octets_config() + Cycle2);
-  EXPECT_TRUE(c.Num_tel[0]->displayText().startsWith("...1"));
+  EXPECT_TRUE(c.Num_tel[0]->displayText().startsWith("1"));
   EXPECT_EQ(c.email_dest[0]->text(), "dest@ex.fr");
   EXPECT_EQ(Differences(avant), std::vector<int>{});
 }

@@ -1,13 +1,15 @@
-// Masked fields: entering selects the whole text, a further click places the
-// cursor, a dragged selection stays, a refused key changes nothing.
+// Masked fields: every way in selects the whole text, but a further click
+// that places the cursor and a drag that keeps its selection; a refused key
+// changes nothing and says so.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QTest>
-#include <QToolTip>
 
+#include "kit/Page.h"
 #include "kit/Saisie_masquee.h"
+#include "support/Banc_pages.h"
 
 TEST(Masque_accepte, ChaquePlaceSelonSonGenre) {
   struct Cas {
@@ -48,14 +50,18 @@ TEST(Masque_accepte, ChaquePlaceSelonSonGenre) {
 
 namespace {
 
-class Champ_masque : public testing::Test {
+// A five-place code field between two others, "12345" in it.
+class Champ_masque : public Banc_pages {
  protected:
   void SetUp() override {
+    Banc_pages::SetUp();
     auto* l = new QHBoxLayout(&hote);
     avant = new QLineEdit(&hote);
     e = new QLineEdit(&hote);
+    apres = new QLineEdit(&hote);
     l->addWidget(avant);
     l->addWidget(e);
+    l->addWidget(apres);
     Masque_saisie(e, QStringLiteral("00000;_"), QStringLiteral("Cinq chiffres"));
     e->setText(QStringLiteral("12345"));
     hote.show();
@@ -72,6 +78,7 @@ class Champ_masque : public testing::Test {
   QWidget hote;
   QLineEdit* avant = nullptr;
   QLineEdit* e = nullptr;
+  QLineEdit* apres = nullptr;
 
  private:
   QPoint places_[6];
@@ -79,38 +86,60 @@ class Champ_masque : public testing::Test {
 
 }  // namespace
 
-TEST_F(Champ_masque, EntrerSelectionneToutPuisUnClicPlaceLeCurseur) {
+// Every way in leaves the field as the rule says (Entre checks it): the
+// whole text selected, the cursor where the further click was, or the part
+// dragged over; then a digit typed replaces the selection, or overwrites
+// the place at the cursor.
+TEST_F(Champ_masque, ChaqueManiereDEntrer) {
+  const struct {
+    Entree entree;
+    const char* apres_frappe;
+  } cas[] = {
+      {Entree::Tab, "9    "},         {Entree::Retour_tab, "9    "},
+      {Entree::Raccourci, "9    "},   {Entree::Programme, "9    "},
+      {Entree::Clic_debut, "9    "},  {Entree::Clic_milieu, "9    "},
+      {Entree::Clic_fin, "9    "},    {Entree::Clic_correction, "12945"},
+      {Entree::Clic_glisse, "19   "},
+  };
+  ASSERT_EQ(std::size(cas), std::size(Entrees));
+  for (const auto& c : cas) {
+    SCOPED_TRACE(Nom_entree(c.entree));
+    e->setText(QStringLiteral("12345"));
+    ASSERT_TRUE(Entre(e, c.entree, &hote));
+    QTest::keyClick(e, Qt::Key_9);
+    EXPECT_EQ(Texte_masque(e), c.apres_frappe);
+  }
+}
+
+// Entering by Tab again after leaving selects the whole text again; so does
+// a click after the field was left, however it was last clicked.
+TEST_F(Champ_masque, ChaqueEntreeSelectionneDeNouveau) {
   QTest::keyClick(avant, Qt::Key_Tab);
-  ASSERT_TRUE(e->hasFocus());
-  EXPECT_EQ(e->selectedText(), "12345");
   QTest::keyClick(e, Qt::Key_Tab, Qt::ShiftModifier);
   QTest::keyClick(avant, Qt::Key_Tab);
   EXPECT_EQ(e->selectedText(), "12345");
-
+  QTest::mouseClick(e, Qt::LeftButton, {}, Place(2));
+  EXPECT_FALSE(e->hasSelectedText()) << "clic de correction";
   avant->setFocus();
   QTest::mouseClick(e, Qt::LeftButton, {}, Place(2));
   EXPECT_EQ(e->selectedText(), "12345") << "clic qui entre";
-  QTest::mouseClick(e, Qt::LeftButton, {}, Place(2));
-  EXPECT_FALSE(e->hasSelectedText()) << "clic de correction";
-  const int curseur = e->cursorPosition();
-  EXPECT_GT(curseur, 0);
-  EXPECT_LT(curseur, 5);
-  QTest::keyClick(e, Qt::Key_9);  // overwrites one place
-  EXPECT_EQ(e->text().size(), 5);
-  EXPECT_EQ(e->text().at(curseur), u'9');
 }
 
-TEST_F(Champ_masque, UneSelectionTireeResteEtUneToucheRefuseeNeChangeRien) {
+TEST_F(Champ_masque, UneToucheRefuseeNeChangeRienEtLeDitMemeApresLaSortie) {
   QTest::mousePress(e, Qt::LeftButton, {}, Place(1));
   QTest::mouseMove(e, Place(3));
   QTest::mouseRelease(e, Qt::LeftButton, {}, Place(3));
   EXPECT_EQ(e->selectedText(), "23");
 
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->inherits("QTipLabel")) w->hide();
+  Cache_refus();
   QTest::keyClick(e, Qt::Key_A);
   EXPECT_EQ(e->text(), "12345");
   EXPECT_EQ(e->selectedText(), "23");
-  EXPECT_TRUE(QToolTip::isVisible());
-  EXPECT_EQ(QToolTip::text(), "Cinq chiffres");
+  EXPECT_EQ(Refus_montre(), "Cinq chiffres");
+  // The hint stays while the focus goes on, by Tab or by a click.
+  QTest::keyClick(e, Qt::Key_Tab);
+  EXPECT_TRUE(apres->hasFocus());
+  QTest::mouseClick(avant, Qt::LeftButton);
+  EXPECT_TRUE(avant->hasFocus());
+  EXPECT_EQ(Refus_montre(), "Cinq chiffres");
 }

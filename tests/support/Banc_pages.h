@@ -7,8 +7,10 @@
 //   Verifie_enregistrement  a change survives save and reopen;
 //   Verifie_molette         the wheel over a control without focus edits
 //                           nothing;
-//   Verifie_saisies_masquees  a value typed into a masked field, entered by
-//                           Tab, Shift+Tab or a click, is what is stored.
+//   Verifie_saisies_masquees  a value typed or pasted into a masked field or
+//                           a number field, entered every way the entry
+//                           rules name, is what is stored; a half-typed
+//                           code stores nothing and says so.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,9 +19,11 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEnterEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -46,6 +50,7 @@
 #include "core/Config_centrale.h"
 #include "core/Fichier_config.h"
 #include "core/Regles_telephonie.h"
+#include "kit/Numero_telephone.h"
 #include "kit/Page.h"
 #include "kit/Pages.h"
 
@@ -55,24 +60,62 @@ enum class Geste {
   Choix,   // item `choix` of a combo box picked
   Saisie,  // `texte` typed over the edit's text, then confirmed
 };
-// How the focus enters a field.
-enum class Entree { Tab, Retour_tab, Clic_debut, Clic_milieu, Clic_fin };
-constexpr Entree Entrees[] = {Entree::Tab, Entree::Retour_tab, Entree::Clic_debut,
-                              Entree::Clic_milieu, Entree::Clic_fin};
+// How the focus enters a field: every way the entry rules name (a click
+// while another control has the focus at three places of the field).
+enum class Entree {
+  Tab,
+  Retour_tab,
+  Raccourci,  // Alt and the mnemonic of a label whose buddy is the field
+  Programme,  // setFocus() by the program
+  Clic_debut,
+  Clic_milieu,
+  Clic_fin,
+  Clic_correction,  // a click entering, then a further one inside the text
+  Clic_glisse,      // a press inside the text, dragged to its end
+};
+constexpr Entree Entrees[] = {Entree::Tab,       Entree::Retour_tab,      Entree::Raccourci,
+                              Entree::Programme, Entree::Clic_debut,      Entree::Clic_milieu,
+                              Entree::Clic_fin,  Entree::Clic_correction, Entree::Clic_glisse};
 inline const char* Nom_entree(Entree e) {
   switch (e) {
     case Entree::Tab:
       return "Tab";
     case Entree::Retour_tab:
       return "Maj+Tab";
+    case Entree::Raccourci:
+      return "raccourci";
+    case Entree::Programme:
+      return "programme";
     case Entree::Clic_debut:
       return "clic au début";
     case Entree::Clic_milieu:
       return "clic au milieu";
     case Entree::Clic_fin:
       return "clic à la fin";
+    case Entree::Clic_correction:
+      return "clic de correction";
+    case Entree::Clic_glisse:
+      return "clic glissé";
   }
   return "";
+}
+// Whether entering that way selects the whole text (a correction click
+// places the cursor, a drag keeps the part dragged over).
+inline bool Selectionne_tout(Entree e) {
+  return e != Entree::Clic_correction && e != Entree::Clic_glisse;
+}
+
+// The hint told beside a field when a key or an entry is refused: its text
+// while shown, else empty; Cache_refus hides it at once.
+inline QString Refus_montre() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("Bulle_refus") && w->isVisible())
+      return static_cast<QLabel*>(w)->text();
+  return {};
+}
+inline void Cache_refus() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("Bulle_refus")) w->hide();
 }
 
 // A control and the field it writes. `fiche` and `selection` say which
@@ -308,11 +351,15 @@ class Banc_pages : public testing::Test {
   }
 
   // The focus enters `e` as a user makes it: Tab from the control before it
-  // in the Tab order, Shift+Tab from the one after it, or a click at its
-  // start, middle or end while another control has the focus; controls of
-  // `zone` only (the window of `e` when null), which must be active. False
-  // when `zone` has no control to start from that way, or the focus did not
-  // get there (a failure then).
+  // in the Tab order, Shift+Tab from the one after it, or, while another
+  // control has the focus, its label's shortcut, the program, a click at its
+  // start, middle or end, a click then a further one in the middle of its
+  // text, or a press after its first character dragged to the end of its
+  // text; controls of `zone` only (the window of `e` when null), which must
+  // be active. The field then holds the whole text selected, the cursor
+  // where the further click was, or the part dragged over (failures
+  // otherwise). False when `zone` has no control to start from that way, or
+  // the focus did not get there (a failure then).
   static bool Entre(QLineEdit* e, Entree entree, QWidget* zone = nullptr) {
     if (!zone) zone = e->window();
     auto voisin = [e, zone](bool avant) -> QWidget* {
@@ -335,10 +382,19 @@ class Banc_pages : public testing::Test {
           return nullptr;
       return v;
     };
-    const bool clic = entree != Entree::Tab && entree != Entree::Retour_tab;
-    QWidget* depart = clic ? (voisin(true) ? voisin(true) : voisin(false))
-                           : voisin_dans_l_ordre(entree == Entree::Tab);
+    const bool ordre = entree == Entree::Tab || entree == Entree::Retour_tab;
+    QWidget* depart = ordre ? voisin_dans_l_ordre(entree == Entree::Tab)
+                            : (voisin(true) ? voisin(true) : voisin(false));
     if (!depart) return false;
+    // Where a click puts the cursor before character k, read before entering.
+    const int n = e->displayText().size();
+    const int milieu = n / 2, debut_glisse = n >= 2 ? 1 : 0;
+    auto place = [e](int k) {
+      e->setCursorPosition(k);
+      return e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    };
+    const QPoint place_milieu = place(milieu), place_glisse = place(debut_glisse),
+                 place_fin = place(n);
     depart->setFocus(Qt::OtherFocusReason);
     EXPECT_FALSE(e->hasFocus());
     const int y = e->height() / 2;
@@ -349,6 +405,17 @@ class Banc_pages : public testing::Test {
       case Entree::Retour_tab:
         QTest::keyClick(depart, Qt::Key_Tab, Qt::ShiftModifier);
         break;
+      case Entree::Raccourci: {
+        auto* etiquette = new QLabel(QStringLiteral("&9"), e->parentWidget());
+        etiquette->setBuddy(e);
+        etiquette->show();
+        QTest::keyClick(depart, Qt::Key_9, Qt::AltModifier);
+        delete etiquette;
+        break;
+      }
+      case Entree::Programme:
+        e->setFocus();
+        break;
       case Entree::Clic_debut:
         QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(3, y));
         break;
@@ -358,21 +425,47 @@ class Banc_pages : public testing::Test {
       case Entree::Clic_fin:
         QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->width() - 3, y));
         break;
+      case Entree::Clic_correction:
+        QTest::mouseClick(e, Qt::LeftButton, {}, place_milieu);
+        QTest::mouseClick(e, Qt::LeftButton, {}, place_milieu);
+        break;
+      case Entree::Clic_glisse:
+        QTest::mousePress(e, Qt::LeftButton, {}, place_glisse);
+        QTest::mouseMove(e, place_fin);
+        QTest::mouseRelease(e, Qt::LeftButton, {}, place_fin);
+        break;
     }
     EXPECT_TRUE(e->hasFocus()) << Nom_entree(entree) << " n'atteint pas "
                                << e->objectName().toStdString() << " (depuis "
                                << depart->objectName().toStdString() << ")";
-    return e->hasFocus();
+    if (!e->hasFocus()) return false;
+    // selectionStart() is -1 without a selection.
+    const int debut = entree == Entree::Clic_glisse ? debut_glisse : 0;
+    const bool selection = e->selectionStart() == (n > debut ? debut : -1) &&
+                           e->selectionEnd() == (n > debut ? n : -1);
+    if (entree == Entree::Clic_correction)
+      EXPECT_TRUE(!e->hasSelectedText() && e->cursorPosition() == milieu)
+          << "curseur en " << e->cursorPosition() << " et non en " << milieu;
+    else
+      EXPECT_TRUE(selection) << "sélection de " << e->selectionStart() << " à " << e->selectionEnd()
+                             << " et non de " << debut << " à " << n;
+    return true;
   }
 
-  // Every masked field of `fenetre` (on each tab of its tab controls), that
-  // is shown and enabled, is entered in each way of Entrees, a value shorter
-  // than the field typed in it, and left by Tab. Then the field shows the
-  // value typed (as its kind shows it) and, when `ecrit_image`, the bytes
-  // that changed are the value typed, read by the field's own codec, and
-  // nothing else. A masked field shown but disabled fails: the caller
-  // prepares the window so that each can be reached. Returns the names of
-  // the fields checked.
+  // Every masked field and every number field of `fenetre` (on each tab of
+  // its tab controls), that is shown and enabled, is entered in each way of
+  // Entrees. Entered with its whole text selected, a value is typed over it
+  // (numbers as people write them, with blanks or dots between groups) and
+  // the field left by Tab; then entered the same way again, another value
+  // pasted over it and the field left. Each time the field shows the value
+  // (as its kind shows it) and, when `ecrit_image`, the bytes that changed
+  // are the value, read by the field's own codec, and nothing else. A code
+  // is then entered that way once more and left with four digits typed:
+  // nothing is stored, the field shows the stored code and the hint says it
+  // did not change. Entered by a correction click or a drag, the field left
+  // at once stores nothing and shows what it showed. A masked field shown
+  // but disabled fails: the caller prepares the window so that each can be
+  // reached. Returns the names of the fields checked.
   QStringList Verifie_saisies_masquees(QWidget* fenetre, bool ecrit_image = true) {
     QStringList vus;
     QWidget* w = fenetre->window();
@@ -382,42 +475,76 @@ class Banc_pages : public testing::Test {
     EXPECT_TRUE(QTest::qWaitForWindowActive(w));
     Sur_chaque_onglet(fenetre, [&] {
       for (QLineEdit* e : fenetre->findChildren<QLineEdit*>()) {
-        if (e->inputMask().isEmpty() || !e->isVisible() || vus.contains(e->objectName())) continue;
+        if ((e->inputMask().isEmpty() && !Champ_numero_tel(e)) || !e->isVisible() ||
+            vus.contains(e->objectName()))
+          continue;
         SCOPED_TRACE(Chemin_controle(e));
         vus << e->objectName();
         EXPECT_TRUE(e->isEnabled()) << "champ masqué désactivé";
         if (!e->isEnabled()) continue;
-        const Genre_masque* g = Genre(e->inputMask());
+        const Genre_masque* g = Genre(e);
         if (!g) {
           ADD_FAILURE() << "masque sans règle de vérification : " << e->inputMask().toStdString();
           continue;
         }
         int n = 0;
+        // A value of the list that the field does not show already.
+        auto valeur = [&] {
+          QString v = g->valeurs[n++ % g->valeurs.size()];
+          while (g->lit(Texte_masque(e)) == g->lit(v)) v = g->valeurs[n++ % g->valeurs.size()];
+          return v;
+        };
         for (Entree entree : Entrees) {
           SCOPED_TRACE(Nom_entree(entree));
-          // A value of the list that the field does not show already.
-          QString tape = g->valeurs[n++ % g->valeurs.size()];
-          while (g->lit(Texte_masque(e)) == g->lit(tape))
-            tape = g->valeurs[n++ % g->valeurs.size()];
-          if (!Entre(e, entree, fenetre)) continue;
-          const auto avant = Image();
-          QTest::keyClicks(e, tape);
-          QTest::keyClick(e, Qt::Key_Tab);
-          EXPECT_FALSE(e->hasFocus());
-          EXPECT_EQ(g->lit(Texte_masque(e)).toStdString(), g->lit(tape).toStdString())
-              << "tapé " << tape.toStdString() << ", montré " << Texte_masque(e).toStdString();
-          if (!ecrit_image) continue;
-          const std::vector<int> d = Differences(avant);
-          if (d.empty()) {
-            ADD_FAILURE() << "tapé " << tape.toStdString() << ", rien stocké";
+          if (!Selectionne_tout(entree)) {
+            const QString montre = Texte_masque(e);
+            const auto avant = Image();
+            if (!Entre(e, entree, fenetre)) continue;
+            QTest::keyClick(e, Qt::Key_Tab);
+            EXPECT_EQ(Differences(avant), std::vector<int>{}) << "passage sans frappe";
+            EXPECT_TRUE(Texte_masque(e) == montre) << "passage sans frappe";
             continue;
           }
-          EXPECT_LE(d.back() - d.front(), g->taille - 1) << "octets hors du champ";
-          // The field's bytes are a run of `taille` that holds every change.
-          bool lu = false;
-          for (int o = d.back() - g->taille + 1; o <= d.front() && !lu; ++o)
-            lu = o >= 0 && g->stocke(Octets_config() + o) == g->lit(tape);
-          EXPECT_TRUE(lu) << "tapé " << tape.toStdString() << ", stocké autre chose";
+          for (bool colle : {false, true}) {
+            SCOPED_TRACE(colle ? "collé" : "tapé");
+            const QString tape = valeur();
+            if (!Entre(e, entree, fenetre)) break;
+            const auto avant = Image();
+            if (colle) {
+              QGuiApplication::clipboard()->setText(tape);
+              QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+            } else {
+              QTest::keyClicks(e, tape);
+            }
+            QTest::keyClick(e, Qt::Key_Tab);
+            EXPECT_FALSE(e->hasFocus());
+            EXPECT_EQ(g->lit(Texte_masque(e)).toStdString(), g->lit(tape).toStdString())
+                << "saisi " << tape.toStdString() << ", montré " << Texte_masque(e).toStdString();
+            if (!ecrit_image) continue;
+            const std::vector<int> d = Differences(avant);
+            if (d.empty()) {
+              ADD_FAILURE() << "saisi " << tape.toStdString() << ", rien stocké";
+              continue;
+            }
+            EXPECT_LE(d.back() - d.front(), g->taille - 1) << "octets hors du champ";
+            // The field's bytes are a run of `taille` that holds every change.
+            bool lu = false;
+            for (int o = d.back() - g->taille + 1; o <= d.front() && !lu; ++o)
+              lu = o >= 0 && g->stocke(Octets_config() + o) == g->lit(tape);
+            EXPECT_TRUE(lu) << "saisi " << tape.toStdString() << ", stocké autre chose";
+          }
+          if (!g->code || !ecrit_image) continue;
+          // A half-typed code changes nothing, and says so.
+          const QString code = Texte_masque(e);
+          const QString quatre = valeur().left(4);
+          if (!Entre(e, entree, fenetre)) continue;
+          const auto avant = Image();
+          Cache_refus();
+          QTest::keyClicks(e, quatre);
+          QTest::keyClick(e, Qt::Key_Tab);
+          EXPECT_EQ(Differences(avant), std::vector<int>{}) << "code à moitié tapé stocké";
+          EXPECT_TRUE(Texte_masque(e) == code) << "le code stocké n'est pas montré";
+          EXPECT_EQ(Refus_montre(), QStringLiteral("Cinq chiffres : le code n'a pas changé"));
         }
       }
     });
@@ -517,25 +644,27 @@ class Banc_pages : public testing::Test {
         t->setCurrentWidget(enfant);
     }
   }
+
  private:
   // What a kind of masked field takes and stores: values to type (shorter
   // than the field where its kind allows), the value a text reads as, and
-  // the value its `taille` bytes store, both in one form.
+  // the value its `taille` bytes store, both in one form. Number fields
+  // have no mask (`masques` empty).
   struct Genre_masque {
     QStringList masques;
     QStringList valeurs;
     int taille;
     std::function<QString(const QString&)> lit;
     std::function<QString(const uint8_t*)> stocke;
+    bool code = false;  // stored only when its five digits are typed
   };
-  static const Genre_masque* Genre(const QString& masque) {
+  static const Genre_masque* Genre(const QLineEdit* e) {
     static const auto octet = [](const QString& t) {
       return QString::number(t.trimmed().isEmpty() ? 0 : t.simplified().remove(u' ').toInt());
     };
-    static const auto tel = [](const QString& t) {
+    static const auto numero = [](const QString& t) {
       uint8_t n[8];
-      Texte_vers_tel(t, n);
-      return Tel_vers_texte(n);
+      return Numero_vers_tel(t, n) ? Tel_vers_numero(n) : QStringLiteral("illisible");
     };
     static const std::vector<Genre_masque> genres = {
         {{QStringLiteral("000")},
@@ -543,17 +672,19 @@ class Banc_pages : public testing::Test {
          1,
          octet,
          [](const uint8_t* p) { return QString::number(*p); }},
-        {{QStringLiteral("xxxxxxxxxxxxxxxx;.")},
-         {"0145", "12", "3617", "+33", "0-17", "99"},
+        {{},
+         {"06 12 34 56 78", "01.45.67.89.10", "+33 6 12 34 56 78", "0145", "3617-12", "99",
+          "+33.1.23 45"},
          8,
-         tel,
-         [](const uint8_t* p) { return Tel_vers_texte(p); }},
+         numero,
+         [](const uint8_t* p) { return Tel_vers_numero(p); }},
         // A code is five digits: fewer keep the stored code.
-        {{QStringLiteral("00000;_"), QStringLiteral("99999;_"), QStringLiteral("99999;.")},
+        {{QStringLiteral("00000;_"), QStringLiteral("99999;_")},
          {"13579", "24680", "11223", "90817", "55501", "31415"},
          3,
          [](const QString& t) { return t; },
-         [](const uint8_t* p) { return Code_vers_texte(p); }},
+         [](const uint8_t* p) { return Code_vers_texte(p); },
+         true},
         {{QStringLiteral("0")},
          {"7", "3", "5", "1", "8", "6"},
          1,
@@ -570,8 +701,9 @@ class Banc_pages : public testing::Test {
          [](const QString& t) { return Texte_hexa(Hexa_vers_octet(t)); },
          [](const uint8_t* p) { return Texte_hexa(*p); }},
     };
+    const bool numero_tel = Champ_numero_tel(e);
     for (const Genre_masque& g : genres)
-      if (g.masques.contains(masque)) return &g;
+      if (numero_tel ? g.masques.isEmpty() : g.masques.contains(e->inputMask())) return &g;
     return nullptr;
   }
 

@@ -477,7 +477,7 @@ TEST_F(Banc_modem, DepuisLeDialogueLeNumeroTapeEstAppele) {
   d.open();
   QTest::keyClicks(d.Connex_code, QStringLiteral("31415"));
   d.Num_tel->clear();
-  QTest::keyClicks(d.Num_tel, QStringLiteral("0388-776655"));
+  QTest::keyClicks(d.Num_tel, QStringLiteral("03 88-77.66.55"));  // as people write it
   d.acqu->click();
   d.Connexion->click();
   ASSERT_TRUE(Attend([&d] { return !d.isVisible(); }));

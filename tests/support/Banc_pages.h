@@ -518,12 +518,14 @@ class Banc_pages : public testing::Test {
             }
             QTest::keyClick(e, Qt::Key_Tab);
             EXPECT_FALSE(e->hasFocus());
-            EXPECT_EQ(g->lit(Texte_masque(e)).toStdString(), g->lit(tape).toStdString())
-                << "saisi " << tape.toStdString() << ", montré " << Texte_masque(e).toStdString();
+            // A code is secret: never written in a failure.
+            const std::string vu = g->code ? "(code)" : tape.toStdString();
+            EXPECT_TRUE(g->lit(Texte_masque(e)) == g->lit(tape))
+                << "saisi " << vu << ", montré " << (g->code ? vu : Texte_masque(e).toStdString());
             if (!ecrit_image) continue;
             const std::vector<int> d = Differences(avant);
             if (d.empty()) {
-              ADD_FAILURE() << "saisi " << tape.toStdString() << ", rien stocké";
+              ADD_FAILURE() << "saisi " << vu << ", rien stocké";
               continue;
             }
             EXPECT_LE(d.back() - d.front(), g->taille - 1) << "octets hors du champ";
@@ -531,7 +533,7 @@ class Banc_pages : public testing::Test {
             bool lu = false;
             for (int o = d.back() - g->taille + 1; o <= d.front() && !lu; ++o)
               lu = o >= 0 && g->stocke(Octets_config() + o) == g->lit(tape);
-            EXPECT_TRUE(lu) << "saisi " << tape.toStdString() << ", stocké autre chose";
+            EXPECT_TRUE(lu) << "saisi " << vu << ", stocké autre chose";
           }
           if (!g->code || !ecrit_image) continue;
           // A half-typed code changes nothing, and says so.

@@ -64,15 +64,20 @@ std::optional<quint32> Resout_ipv4(const QString& hote, const std::function<bool
 
 const uint8_t* Recu() { return Etat_liaison.Tampon_reception; }
 
-// Where a lost link left the exchange.
+// Where a lost link left the exchange; under a transfer, the frame is named
+// with what the transfer left.
 QString Texte_liaison_perdue(Action_liaison_t action, int trame) {
-  if (trame > 0)
-    return QStringLiteral("Liaison perdue à la trame %1 sur %2")
-        .arg(trame)
-        .arg(Session_comm::Nb_trames);
   if (action == Action_liaison_t::Exploitation)
     return QStringLiteral("Liaison perdue pendant l'engagement en exploitation");
+  if (trame > 0) return QStringLiteral("Liaison perdue");
   return QStringLiteral("Liaison perdue pendant la connexion au système");
+}
+
+// "1 trame reçue", "2 trames reçues".
+QString Nb_trames_texte(int n, const char* participe) {
+  const QString p = QString::fromUtf8(participe);
+  return n > 1 ? QStringLiteral("%1 trames %2s").arg(n).arg(p)
+               : QStringLiteral("%1 trame %2").arg(n).arg(p);
 }
 
 }  // namespace
@@ -117,6 +122,11 @@ void Session_comm::Attache_vue(Vue_liaison* v) {
   if (v == vue_) return;
   vue_ = v;
   if (!v) {
+    // The dialog closed under a transfer: what it left is kept all the same.
+    if (Liberation_en_cours != 1 && !issue_fixee_ && !Texte_arret().isEmpty()) {
+      issue_fixee_ = true;
+      Note_issue_liaison(Texte_arret());
+    }
     // Nobody drives the exchange any more; only the end timer may still
     // close the link.
     Arrete_timers_echange();
@@ -444,8 +454,53 @@ void Session_comm::Annule() {
   if (Modem && Modem->Appel_en_cours() && Liberation_en_cours != 1) {
     issue_fixee_ = true;
     Issue(QStringLiteral("Appel annulé"));
+  } else if (Liberation_en_cours != 1 && !issue_fixee_ && !Texte_arret().isEmpty()) {
+    // A transfer stopped under way says where, and what it left.
+    Fixe_issue();
+    Issue_arret({});
   }
   Libere_liaison();
+}
+
+QString Session_comm::Texte_arret() const {
+  const Action_liaison_t action = Etat_liaison.Action_liaison;
+  const bool transmission = action == Action_liaison_t::Transmission;
+  if (!transmission && action != Action_liaison_t::Acquisition) return {};
+  const QString debut =
+      transmission ? QStringLiteral("Transmission arrêtée") : QStringLiteral("Acquisition arrêtée");
+  const QString memoire = QStringLiteral("la configuration en mémoire n'a pas changé");
+  if (trame_en_cours_ == 0)
+    return debut + QStringLiteral(" avant la première trame : ") +
+           (transmission ? QStringLiteral("la configuration de la centrale n'a pas changé")
+                         : memoire);
+  // The frame in flight was not taken; those before it were.
+  const int prises = trame_en_cours_ - 1;
+  return debut +
+         QStringLiteral(" à la trame %1 sur %2 (%3) : ")
+             .arg(trame_en_cours_)
+             .arg(Nb_trames)
+             .arg(transmission ? Nb_trames_texte(prises, "acquittée")
+                               : Nb_trames_texte(prises, "reçue")) +
+         (transmission ? QStringLiteral("la centrale garde une configuration incomplète")
+                       : memoire);
+}
+
+void Session_comm::Issue_arret(const QString& cause) {
+  if (Etat_liaison.Action_liaison == Action_liaison_t::Exploitation) {
+    // The acquisition is whole and in memory: its outcome stays, with what
+    // followed.
+    Info(cause);
+    Complete_issue_liaison(cause);
+    return;
+  }
+  // A failure before the first frame names its cause alone.
+  const QString arret = cause.isEmpty() || trame_en_cours_ > 0 ? Texte_arret() : QString();
+  if (cause.isEmpty())
+    Issue(arret);
+  else if (arret.isEmpty())
+    Issue(cause);
+  else
+    Issue(cause + QStringLiteral(" ; ") + arret);
 }
 
 bool Session_comm::Deconnexion_en_cours() const {
@@ -531,7 +586,7 @@ void Session_comm::Echec_echange(Issue_echange issue) {
 void Session_comm::Echec(const QString& texte) {
   echec_ = true;
   Fixe_issue();
-  Issue(texte);
+  Issue_arret(texte);
   Libere_liaison();
 }
 
@@ -888,7 +943,7 @@ void Session_comm::Reponse_engagement() {
   } else if (b == Reponse_arret) {
     reponse_decidee_ = true;
     Fixe_issue();
-    Issue(QStringLiteral("Le système a stoppé la communication"));
+    Issue_arret(QStringLiteral("Le système a stoppé la communication"));
     Libere_liaison();
   } else if (b != uint8_t(Code_exploitation | Bit_reponse)) {
     reponse_decidee_ = true;
@@ -908,7 +963,7 @@ void Session_comm::Verifie_engagement() {
     Erreur_reponse();
     if (!issue_fixee_) {
       Fixe_issue();
-      Note_issue_liaison(
+      Complete_issue_liaison(
           Texte_echec(QStringLiteral("Erreur de communication avec le système Oxlo"), {}));
     }
     Termine_vue(Resultat_abandon);

@@ -249,6 +249,15 @@ class Session_comm : public QObject, public Recepteur_liaison {
   void Affiche_erreurs();
   // Ends the exchange after a failure: `texte` in Info_comm, release.
   void Echec(const QString& texte);
+  // A transfer under way that stops before its last frame: the frame it
+  // stopped at, the frames taken before it and where the configuration then
+  // stands (the central's, or the one in memory, which an acquisition
+  // replaces only once whole). Empty when no transfer is under way.
+  QString Texte_arret() const;
+  // The outcome of an exchange stopped early: `cause` (none for Annuler),
+  // then what the transfer left, in view and kept. During the engagement
+  // the acquisition's outcome stays, with `cause` after it.
+  void Issue_arret(const QString& cause);
   // "Communication impossible" (the modem could not be used), then the
   // dialog closes.
   void Boite_modem();

@@ -12,6 +12,7 @@
 #include <QSerialPort>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <optional>
 
 #include "app/Lance_Comm.h"
 #include "app/Main.h"
@@ -438,6 +439,130 @@ TEST(Lance_Comm, AnnulerPendantUneAcquisitionLaisseLImage) {
   EXPECT_TRUE(Attend([&centrale] { return centrale.Nb_fins() == 1; }, 5000));
   EXPECT_EQ(Transport_courant(), nullptr);
   EXPECT_EQ(Etat_liaison.Action_liaison, Action_liaison_t::Aucune);
+}
+
+// Annuler under a transfer, from the main window: the dialog, then status
+// panel 1 with the time, say at which frame it stopped, how many the other
+// side took and what it left. The central got nothing after the frame in
+// flight but the end byte: after a transmission it holds the frames it
+// acknowledged over its old image; an acquisition leaves memory as it was.
+TEST(Lance_Comm, AnnulerUnTransfertDitOuIlSArreteEtCeQuIlLaisse) {
+  using Phase = Fausse_centrale::Phase;
+  struct Cas {
+    const char* nom;
+    QRadioButton* TForm_Lance_Comm::*action;
+    int trame;  // the frame in flight when Annuler is clicked, 0 the login
+    QString en_cours;
+    QString texte;
+    bool echap = false;  // the dialog closed by Escape instead
+  };
+  const Cas cas[] = {
+      {"transmission", &TForm_Lance_Comm::trans, 133,
+       QStringLiteral("Transmission du paramètrage, trame : 133"),
+       QStringLiteral("Transmission arrêtée à la trame 133 sur 448 (132 trames acquittées) : la "
+                      "centrale garde une configuration incomplète")},
+      {"transmission à la connexion", &TForm_Lance_Comm::trans, 0,
+       QStringLiteral("Connexion distante via ethernet en cours"),
+       QStringLiteral("Transmission arrêtée avant la première trame : la configuration de la "
+                      "centrale n'a pas changé")},
+      {"acquisition", &TForm_Lance_Comm::acqu, 200,
+       QStringLiteral("Acquisition du paramètrage, trame : 200"),
+       QStringLiteral("Acquisition arrêtée à la trame 200 sur 448 (199 trames reçues) : la "
+                      "configuration en mémoire n'a pas changé")},
+      // The first frame of the second part: the first part is whole.
+      {"exploitation", &TForm_Lance_Comm::exploit, 257,
+       QStringLiteral("Acquisition du paramètrage, trame : 257"),
+       QStringLiteral("Acquisition arrêtée à la trame 257 sur 448 (256 trames reçues) : la "
+                      "configuration en mémoire n'a pas changé")},
+      {"transmission fermée par Échap", &TForm_Lance_Comm::trans, 448,
+       QStringLiteral("Transmission du paramètrage, trame : 448"),
+       QStringLiteral("Transmission arrêtée à la trame 448 sur 448 (447 trames acquittées) : la "
+                      "centrale garde une configuration incomplète"),
+       true},
+  };
+  const Cas* c = nullptr;
+  std::optional<Fausse_centrale> centrale;
+  // The frame in flight reached the fake (which keeps silent).
+  const auto en_vol = [&] {
+    const auto r = centrale->Recus();
+    if (int(r.size()) != c->trame + 1) return false;
+    const bool transmission = c->action == &TForm_Lance_Comm::trans;
+    const QByteArray& t = r.back();
+    const int n = c->trame == 0 ? 1 : c->trame;
+    return t.size() == (transmission || c->trame == 0 ? 36 : 4) &&
+           uint8_t(t[0]) == (n <= 256 ? 0x01 : 0x21) && uint8_t(t[2]) == (n - 1) % 256;
+  };
+  // Time moves while no answer is awaited, and once the frame is in flight
+  // until the dialog shows it: nothing is sent again meanwhile.
+  Pilote_temps pilote([&] {
+    return Sans_reponse_attendue() ||
+           (c && en_vol() && Form_Lance_Comm && Form_Lance_Comm->Info_comm->text() != c->en_cours);
+  });
+  TMainForm f;
+  Param_logiciel.Type_connexion = Type_connexion_t::Serie_locale;  // no search in the way
+  Code_usine_saisi = 1;                                            // "Transmission" offered
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    centrale.emplace();
+    centrale->Regle_code(QStringLiteral("31415"));
+    centrale->Remplit_image(7);
+    ASSERT_TRUE(centrale->Ecoute_tcp());
+    Regle_tcp_locale(centrale->Port());
+    const QByteArray ancienne = centrale->Image();
+    const Phase phase =
+        k.action == &TForm_Lance_Comm::trans ? Phase::Transmission : Phase::Acquisition;
+    centrale->Ajoute_defaut(k.trame == 0 ? Fausse_centrale::Cible{Phase::Connexion}
+                                         : Fausse_centrale::Cible::Trame(phase, k.trame),
+                            Fausse_centrale::Defaut::Silence(), 100);
+    Image_motif(5);
+    const QByteArray avant = Config_octets();
+    Acquisition_faite = 0;
+    c = &k;
+    QString info;
+    Dialogues().dialogue([&](QDialog& dlg) {
+      auto& d = static_cast<TForm_Lance_Comm&>(dlg);
+      d.open();
+      d.Connex_ip->click();
+      QTest::keyClicks(d.Connex_code, QStringLiteral("31415"));
+      (d.*k.action)->click();
+      d.Connexion->click();
+      EXPECT_TRUE(Attend([&d, &k] { return d.Info_comm->text() == k.en_cours; }));
+      if (k.echap)
+        QTest::keyClick(&d, Qt::Key_Escape);
+      else
+        d.Annuler->click();
+      EXPECT_TRUE(Attend([&d] { return !d.isVisible(); }));
+      info = d.Info_comm->text();
+      return d.result();
+    });
+    // The image in memory is a change: an acquisition goes on over it.
+    if (phase == Phase::Acquisition)
+      Dialogues().message(QStringLiteral("Voulez-vous sauvegarder la configuration actuelle?"),
+                          dialogues::Non);
+    f.ConnexionClick();
+    ASSERT_TRUE(Dialogues().tout_consomme());
+    c = nullptr;
+    if (!k.echap)
+      EXPECT_TRUE(info.startsWith(k.texte + QStringLiteral("  Déconnexion du système en cours")))
+          << info.toStdString();
+    EXPECT_TRUE(Issue_gardee(k.texte)) << Issue_liaison().toStdString();
+    EXPECT_EQ(f.Texte_statut(1), Issue_liaison());
+    EXPECT_EQ(f.Texte_statut(2), QStringLiteral("Pas connecté au système"));
+
+    // The login, each frame up to the one in flight once, the end byte.
+    ASSERT_TRUE(Attend([&] { return centrale->Nb_fins() == 1; }, 5000));
+    const auto recus = centrale->Recus();
+    EXPECT_EQ(int(recus.size()), k.trame + 2);
+    EXPECT_EQ(recus.back(), QByteArray(1, char(0x0A)));
+    const int prises = std::max(k.trame - 1, 0) * 32;
+    if (phase == Phase::Transmission)
+      EXPECT_EQ(centrale->Image(), avant.left(prises) + ancienne.mid(prises));
+    else
+      EXPECT_EQ(centrale->Image(), ancienne);
+    EXPECT_EQ(Config_octets(), avant);
+    EXPECT_EQ(Acquisition_faite, 0);
+    EXPECT_TRUE(Attend([] { return Transport_courant() == nullptr; }, 5000));
+  }
 }
 
 TEST(Lance_Comm, PendantUneDeconnexionLaConnexionAttend) {

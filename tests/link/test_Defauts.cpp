@@ -108,11 +108,14 @@ TEST_F(Banc_liaison, UneCoupureEnCoursDAcquisitionLibereLaLiaisonEtGardeLImage) 
     c.Ajoute_defaut(Cible::Trame(Phase::Acquisition, 400), Defaut::Coupure());
     Lance(Choix::Acquisition);
     ASSERT_TRUE(Attend_fin());
-    // A failure, named as a lost link with its frame, seen at once: no
-    // resend was made.
+    // A failure, named as a lost link with its frame and what it left, seen
+    // at once: no resend was made.
     EXPECT_EQ(*vue.resultat, Resultat_abandon);
-    EXPECT_TRUE(vue.info.startsWith(QStringLiteral("Liaison perdue à la trame 400 sur 448")))
-        << vue.info.toStdString();
+    const QString texte = QStringLiteral(
+        "Liaison perdue ; Acquisition arrêtée à la trame 400 sur 448 (399 trames reçues) : la "
+        "configuration en mémoire n'a pas changé");
+    EXPECT_TRUE(vue.info.startsWith(texte)) << vue.info.toStdString();
+    EXPECT_TRUE(Issue_gardee(texte)) << Issue_liaison().toStdString();
     EXPECT_TRUE(vue.info.endsWith(QStringLiteral(" Déconnexion du système terminée")));
     EXPECT_EQ(Nb_renvois, 0);
     EXPECT_EQ(Config_octets(), avant);
@@ -144,11 +147,12 @@ TEST_F(Banc_liaison, SansReponseLaTrameEstRenvoyeeToutesLes2sPuisTimeout) {
   ASSERT_EQ(vue.t_renvois.size(), 31u);
   EXPECT_EQ(vue.t_renvois.back() / 1000000 - envoi_ms, 62000);
   ASSERT_TRUE(Attend_fin());
-  EXPECT_TRUE(
-      vue.info.startsWith(QStringLiteral("Impossible de communiquer avec le système (timeout)")))
-      << vue.info.toStdString();
-  EXPECT_TRUE(Issue_gardee(QStringLiteral("Impossible de communiquer avec le système (timeout)")))
-      << Issue_liaison().toStdString();
+  // Where it stopped and what it left: one frame was taken.
+  const QString texte = QStringLiteral(
+      "Impossible de communiquer avec le système (timeout) ; Acquisition arrêtée à la trame 2 "
+      "sur 448 (1 trame reçue) : la configuration en mémoire n'a pas changé");
+  EXPECT_TRUE(vue.info.startsWith(texte)) << vue.info.toStdString();
+  EXPECT_TRUE(Issue_gardee(texte)) << Issue_liaison().toStdString();
   // Each resend said so: the central is silent, and which attempt it is.
   for (int essai = 2; essai <= 32; ++essai)
     EXPECT_TRUE(vue.infos.contains(
@@ -177,22 +181,34 @@ TEST_F(Banc_liaison, TransmissionRattrapeUnRefusEtUneCoupee) {
   EXPECT_EQ(Nb_recus(0x21, 191, 36), 1);
 }
 
+// Stopped at frame 50, the failure says so and that the central holds the
+// 49 frames it took over its old configuration.
 TEST_F(Banc_liaison, TransmissionArreteeParSixRefusOuUneCoupure) {
   struct Cas {
     Defaut defaut;
     int fois;
-    QString texte;
+    QString cause;
   };
+  const QString laisse = QStringLiteral(
+      " ; Transmission arrêtée à la trame 50 sur 448 (49 trames acquittées) : la centrale garde "
+      "une configuration incomplète");
+  Image_motif(4);
+  const QByteArray image = Config_octets();
   for (const Cas& cas :
        {Cas{Defaut::Octet(0x04), 6, QStringLiteral("Erreur de communication avec le système Oxlo")},
-        Cas{Defaut::Coupure(), 1, QStringLiteral("Liaison perdue à la trame 50 sur 448")}}) {
+        Cas{Defaut::Coupure(), 1, QStringLiteral("Liaison perdue")}}) {
+    SCOPED_TRACE(cas.cause.toStdString());
     Fausse_centrale c;
     Branche_tcp(c);
+    c.Remplit_image(9);
+    const QByteArray ancienne = c.Image();
     c.Ajoute_defaut(Cible::Trame(Phase::Transmission, 50), cas.defaut, cas.fois);
     Lance(Choix::Transmission);
     ASSERT_TRUE(Attend_fin());
-    EXPECT_TRUE(vue.info.startsWith(cas.texte)) << vue.info.toStdString();
+    EXPECT_TRUE(vue.info.startsWith(cas.cause + laisse)) << vue.info.toStdString();
+    EXPECT_TRUE(Issue_gardee(cas.cause + laisse)) << Issue_liaison().toStdString();
     EXPECT_EQ(*vue.resultat, Resultat_abandon);
+    EXPECT_EQ(c.Image(), image.left(49 * 32) + ancienne.mid(49 * 32));
     Verifie_liberee();
   }
 }
@@ -289,18 +305,26 @@ TEST_F(Banc_liaison, RepetitionALaConnexionSelonLAction) {
   }
 }
 
+// The engagement follows a whole acquisition: whatever becomes of it, what
+// is kept still says that the acquisition ended, then what followed.
 TEST_F(Banc_liaison, ReponsesALEngagement) {
   struct Cas {
     const char* nom;
     Defaut defaut;
     int resultat;
+    QString suite;  // kept after "Acquisition terminée"
   };
+  const QString illisible =
+      QStringLiteral(" ; Erreur de communication avec le système Oxlo (données illisibles)");
   const Cas cas[] = {
-      {"MauvaiseSomme", Defaut::Mauvaise_somme(), Resultat_abandon},
-      {"MauvaiseLongueur", Defaut::Mauvaise_longueur(30), Resultat_abandon},
-      {"Arret", Defaut::Octet(0x0A), Resultat_annule},
-      {"Repetition", Defaut::Octet(0x04), Resultat_ok},
-      {"Coupee", Defaut::Coupee(20, 50), Resultat_ok},
+      {"MauvaiseSomme", Defaut::Mauvaise_somme(), Resultat_abandon, illisible},
+      {"MauvaiseLongueur", Defaut::Mauvaise_longueur(30), Resultat_abandon, illisible},
+      {"Arret", Defaut::Octet(0x0A), Resultat_annule,
+       QStringLiteral(" ; Le système a stoppé la communication")},
+      {"Coupure", Defaut::Coupure(), Resultat_abandon,
+       QStringLiteral(" ; Liaison perdue pendant l'engagement en exploitation")},
+      {"Repetition", Defaut::Octet(0x04), Resultat_ok, {}},
+      {"Coupee", Defaut::Coupee(20, 50), Resultat_ok, {}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -310,10 +334,13 @@ TEST_F(Banc_liaison, ReponsesALEngagement) {
     f.Ajoute_defaut({Phase::Exploitation}, c.defaut);
     vue = Vue_test{};
     Enregistrement_radio = 1;
+    Oublie_issue_liaison();
     Regle_tcp_locale(f.Port());
     Lance(Choix::Exploitation);
     ASSERT_TRUE(Attend_fin());
     EXPECT_EQ(*vue.resultat, c.resultat);
+    EXPECT_TRUE(Issue_gardee(QStringLiteral("Acquisition terminée") + c.suite))
+        << Issue_liaison().toStdString();
     if (c.resultat == Resultat_ok) {
       EXPECT_EQ(Etat_liaison.Action_liaison, Action_liaison_t::Exploitation);
       EXPECT_EQ(uint8_t(Etat_liaison.Tampon_reception[0]), 0xC1);
@@ -348,14 +375,25 @@ TEST_F(Banc_liaison, LIssueDUnTransfertResteAfficheeAvecSonHeure) {
   const Defaut sans_defaut;
   const Cas cas[] = {
       {"fermée par la centrale", Choix::Transmission, 300, Defaut::Coupure(), aucun,
-       QStringLiteral("Liaison perdue à la trame 300 sur 448"), Resultat_abandon, false},
+       QStringLiteral("Liaison perdue ; Transmission arrêtée à la trame 300 sur 448 (299 trames "
+                      "acquittées) : la centrale garde une configuration incomplète"),
+       Resultat_abandon, false},
+      {"délai dépassé en transmission", Choix::Transmission, 133, Defaut::Silence(), aucun,
+       QStringLiteral("Impossible de communiquer avec le système (timeout) ; Transmission "
+                      "arrêtée à la trame 133 sur 448 (132 trames acquittées) : la centrale garde "
+                      "une configuration incomplète"),
+       Resultat_abandon, true},
       {"code faux", Choix::Acquisition, 0, sans_defaut, QStringLiteral("27182"),
        QStringLiteral("Code d'accès erroné, veuillez le modifier"), Resultat_annule, false},
       {"données illisibles en acquisition", Choix::Acquisition, 10, Defaut::Parasites(200), aucun,
-       QStringLiteral("Impossible de communiquer avec le système") + illisibles, Resultat_abandon,
-       true},
+       QStringLiteral("Impossible de communiquer avec le système") + illisibles +
+           QStringLiteral(" ; Acquisition arrêtée à la trame 10 sur 448 (9 trames reçues) : la "
+                          "configuration en mémoire n'a pas changé"),
+       Resultat_abandon, true},
       {"données illisibles en transmission", Choix::Transmission, 10, Defaut::Parasites(200), aucun,
-       QStringLiteral("Erreur de communication avec le système Oxlo") + illisibles,
+       QStringLiteral("Erreur de communication avec le système Oxlo") + illisibles +
+           QStringLiteral(" ; Transmission arrêtée à la trame 10 sur 448 (9 trames acquittées) : "
+                          "la centrale garde une configuration incomplète"),
        Resultat_abandon, false},
       {"transmission", Choix::Transmission, 0, sans_defaut, aucun,
        QStringLiteral("Téléchargement terminé"), Resultat_annule, false},

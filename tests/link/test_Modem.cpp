@@ -353,7 +353,9 @@ TEST_F(Banc_modem, UnAppelPerduEnCoursDAcquisitionDitOuIlSArrete) {
     EXPECT_EQ(*vue.resultat, Resultat_abandon);
     EXPECT_EQ(Config_octets(), avant);
     EXPECT_EQ(Acquisition_faite, 0);
-    const QString perdue = QStringLiteral("Liaison perdue à la trame 200 sur 448");
+    const QString perdue = QStringLiteral(
+        "Liaison perdue ; Acquisition arrêtée à la trame 200 sur 448 (199 trames reçues) : la "
+        "configuration en mémoire n'a pas changé");
     EXPECT_TRUE(vue.info.startsWith(perdue + QStringLiteral(", Libération du Modem")))
         << vue.info.toStdString();
     EXPECT_TRUE(Issue_gardee(perdue)) << Issue_liaison().toStdString();

@@ -98,6 +98,21 @@ void Raz_ecran_perso(int index) {
   for (Fiche_image& i : e->Images) Raz_image(i);
 }
 
+void Nouvel_ecran_perso(int index, const QString& fond, int gauche, int haut) {
+  Fiche_ecran* e = Ecran(index);
+  if (!e) return;
+  for (Fiche_image& i : e->Images) {
+    Raz_image(i);
+    Ecrit_entier(i.Etat_courant, 0);
+    Ecrit_entier(i.Gauche, gauche);
+    Ecrit_entier(i.Haut, haut);
+  }
+  Ecrit_entier(e->Numero, index + 1);
+  e->Verrouille = 0;
+  Ecrit_fichier_fond(*e, fond);
+  Ecrit_nom_ecran(*e, QStringLiteral("Page Perso ") + QString::number(index + 1));
+}
+
 // --- The file ---
 
 QByteArray Octets_ecrans_perso() {
@@ -168,6 +183,12 @@ bool Cree_dossier_de(const QString& chemin) {
   return QDir().mkpath(QFileInfo(chemin).absolutePath());
 }
 
+// The folder of `chemin` when it does not exist yet; empty when it does.
+QString Dossier_a_creer(const QString& chemin) {
+  const QString dossier = QFileInfo(chemin).absolutePath();
+  return QFileInfo(dossier).isDir() ? QString() : dossier;
+}
+
 // Record `e`, moved from index `ancien` to `nouveau`: its copy takes the
 // name of its new number.
 void Deplace_copie(Fiche_ecran& e, int ancien, int nouveau) {
@@ -195,11 +216,14 @@ bool Enregistre_copie(const QString& nom, const QByteArray& octets, QString* err
     if (erreur) *erreur = QStringLiteral("nom de copie refusé");
     return false;
   }
+  const QString nouveau = Dossier_a_creer(*chemin);
   if (!Cree_dossier_de(*chemin)) {
     if (erreur) *erreur = QStringLiteral("dossier Images impossible à créer");
     return false;
   }
-  return Ecrit_fichier_sur(*chemin, octets, erreur);
+  if (Ecrit_fichier_sur(*chemin, octets, erreur)) return true;
+  if (!nouveau.isEmpty()) QDir().rmdir(nouveau);
+  return false;
 }
 
 void Supprime_copie(const QString& nom, int index) {

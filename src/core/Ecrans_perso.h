@@ -103,6 +103,9 @@ void Raz_image(Fiche_image& i);
 // Record `index` blanked: free, edit mode, texts blanked, every slot blanked;
 // Etat_courant and Couleurs_textes kept.
 void Raz_ecran_perso(int index);
+// Record `index` made a new screen: numbered index + 1, named "Page Perso
+// <n>", edit mode, background `fond`, every slot blanked at (gauche, haut).
+void Nouvel_ecran_perso(int index, const QString& fond, int gauche, int haut);
 
 // --- The file ---
 
@@ -142,7 +145,8 @@ QString Nom_copie_deposee(int numero, const QString& extension);
 QString Extension_copie(const QString& fichier, const QString& defaut);
 
 // Writes the bytes of a picture to the copy named `nom` (a name of the
-// program's own copies), creating "Images" when needed.
+// program's own copies), creating "Images" when needed. A failed write leaves
+// the previous copy whole, and no "Images" it created.
 bool Enregistre_copie(const QString& nom, const QByteArray& octets, QString* erreur = nullptr);
 // Deletes the file `nom` when it is the copy of screen `index`; a missing
 // file is no error.

@@ -73,10 +73,7 @@ TForm_Ecran_Perso::TForm_Ecran_Perso(int index, QWidget* parent)
     if (auto* onglets = s->findChild<QTabWidget*>(QStringLiteral("PageExploitation")))
       onglets->setCurrentIndex(0);
 
-  if (!Ecran_utilise(Fiche()))
-    Nouvel_ecran();
-  else
-    NomPage->setText(Nom_ecran(Fiche()));
+  NomPage->setText(Nom_ecran(Fiche()));
   setWindowTitle(QStringLiteral("Ecran Perso : ") + Nom_ecran(Fiche()));
   Affiche_fond();
   Charge_fiche();
@@ -362,26 +359,6 @@ void TForm_Ecran_Perso::Cree_menus() {
     a->setData(tag);
     connect(a, &QAction::triggered, this, [this, tag] { EnsembleClick(tag); });
   }
-}
-
-void TForm_Ecran_Perso::Nouvel_ecran() {
-  Fiche_ecran& e = Fiche();
-  for (Fiche_image& i : e.Images) {
-    Raz_image(i);
-    Ecrit_entier(i.Etat_courant, 0);
-    Ecrit_entier(i.Gauche, Repos_courant_.x());
-    Ecrit_entier(i.Haut, Repos_courant_.y());
-  }
-  Ecrit_entier(e.Numero, Index_ + 1);
-  e.Verrouille = 0;
-  Ecrit_fichier_fond(e, QString());
-  Ecrit_nom_ecran(e, QStringLiteral("Page Perso ") + QString::number(Index_ + 1));
-  NomPage->setText(Nom_ecran(e));
-  const QString fichier =
-      dialogues::service().ouvrir_fichier(this, QStringLiteral("Sélection de l'image de fond"),
-                                          QString(), QString::fromLatin1(Filtre_images));
-  if (!fichier.isEmpty()) Ouvre_image_fond(fichier, false);
-  if (Form_Exploit_Perso) Form_Exploit_Perso->affichage();
 }
 
 void TForm_Ecran_Perso::Affiche_fond() {

@@ -15,6 +15,7 @@
 
 #include "core/Ecrans_perso.h"
 #include "core/Relations_ecrans.h"
+#include "screens/Ecran_Perso_commun.h"
 
 class QAction;
 class QCheckBox;
@@ -36,7 +37,7 @@ class TForm_Ecran_Perso : public QWidget {
   Q_OBJECT
  public:
   // Shows record `index` (Ecran_perso_courant when the gallery creates it);
-  // a free record becomes a new screen numbered index + 1.
+  // the gallery makes a new screen's record before it opens it.
   explicit TForm_Ecran_Perso(int index, QWidget* parent = nullptr);
   ~TForm_Ecran_Perso() override;
 
@@ -142,7 +143,6 @@ class TForm_Ecran_Perso : public QWidget {
   void Cree_valeurs();
   void Cree_menus();
   void Charge_fiche();
-  void Nouvel_ecran();
   void Affiche_fond();
   void Remplit_miniatures();
   void Remplit_listes();
@@ -163,7 +163,7 @@ class TForm_Ecran_Perso : public QWidget {
   QLabel* Glisse_ = nullptr;
   QPoint Prise_;
   bool Passe_sur_fond_ = false;
-  QPoint Repos_courant_{788, 560};
+  QPoint Repos_courant_ = Repos_image_courante;
   void Reprend_direct();
   // The value captions and gauges of the icons.
   std::vector<QWidget*> Valeurs() const;

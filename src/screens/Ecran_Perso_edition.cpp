@@ -277,30 +277,39 @@ void TForm_Ecran_Perso::ToutesClick() {
 
 // --- Background ---
 
-bool TForm_Ecran_Perso::Ouvre_image_fond(const QString& chemin, bool deposee) {
+std::optional<Fond_copie> Copie_fond_ecran(QWidget* parent, const QString& chemin, int index,
+                                           bool deposee) {
   const Image_lue l = Lit_image(chemin, QSize(Largeur_fond, Hauteur_fond));
   if (l.image.isNull()) {
-    dialogues::Avertissement(this, Oxlo, Texte_image_refusee(chemin, l.erreur));
-    if (deposee) Ecrit_statut_principale(1, QStringLiteral("Chargement de l'image échoué"));
-    return false;
+    dialogues::Avertissement(parent, Oxlo, Texte_image_refusee(chemin, l.erreur));
+    return std::nullopt;
   }
   const QString extension = Extension_copie(chemin, l.extension);
-  const int numero = Index_ + 1;
+  const int numero = index + 1;
   const QString nom =
       deposee ? Nom_copie_deposee(numero, extension) : Nom_copie_fond(numero, extension);
   QString erreur;
   if (!Enregistre_copie(nom, l.octets, &erreur)) {
-    dialogues::Erreur(this, QString::fromUtf8(Titre_message),
-                      QStringLiteral("Impossible de copier l'image : ") + erreur);
+    dialogues::Erreur(parent, QString::fromUtf8(Titre_message),
+                      QStringLiteral("Impossible de copier l'image : ") + erreur +
+                          QStringLiteral("\nOpération Interrompue !"));
+    return std::nullopt;
+  }
+  return Fond_copie{nom, l.image};
+}
+
+bool TForm_Ecran_Perso::Ouvre_image_fond(const QString& chemin, bool deposee) {
+  const std::optional<Fond_copie> copie = Copie_fond_ecran(this, chemin, Index_, deposee);
+  if (!copie) {
     if (deposee) Ecrit_statut_principale(1, QStringLiteral("Chargement de l'image échoué"));
     return false;
   }
   // The background names its copy only once the copy is whole; the
   // previous copy of this screen goes.
   const QString ancien = Fichier_fond(Fiche());
-  Ecrit_fichier_fond(Fiche(), nom);
-  if (ancien != nom) Supprime_copie(ancien, Index_);
-  if (Form_Exploit_Perso) Form_Exploit_Perso->Pose_fond(Index_, QPixmap::fromImage(l.image));
+  Ecrit_fichier_fond(Fiche(), copie->nom);
+  if (ancien != copie->nom) Supprime_copie(ancien, Index_);
+  if (Form_Exploit_Perso) Form_Exploit_Perso->Pose_fond(Index_, QPixmap::fromImage(copie->image));
   Affiche_fond();
   if (deposee) Ecrit_statut_principale(1, QStringLiteral("Chargement de l'image réussie"));
   return true;

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
@@ -40,6 +41,7 @@
 #include "supervision/Exploitation.h"
 #include "support/Banc_pages.h"
 #include "support/Dialogues_scriptes.h"
+#include "support/Disque_plein.h"
 #include "support/Fichiers_test.h"
 #include "support/Images_jpeg.h"
 #include "support/Module_manquant.h"
@@ -171,9 +173,15 @@ TEST_F(Ecrans, DouzeEcransNouveauNeMontreQueLeMessage) {
   for (int i = 0; i < 12; ++i) Pose_ecran(i);
   TForm_Exploit_Perso* g = Galerie();
   EXPECT_EQ(g->Nb_ecrans, 12);
+  ASSERT_TRUE(g->SauvegardeParam(0));
+  const QByteArray fichier = Lit(QStringLiteral("page_perso.log"));
+  const QByteArray memoire = Octets_ecrans_perso();
   g->LMDButton2->click();
   EXPECT_FALSE(g->Label13->isHidden());
   for (const auto& w : Fenetres_ecrans) EXPECT_EQ(w, nullptr);
+  EXPECT_EQ(Octets_ecrans_perso(), memoire);
+  EXPECT_EQ(Lit(QStringLiteral("page_perso.log")), fichier);
+  EXPECT_FALSE(QFileInfo::exists(QStringLiteral("Images")));
 }
 
 TEST_F(Ecrans, ImageManquanteSeulementQuandLeFichierManque) {
@@ -578,24 +586,137 @@ TEST_F(Ecrans, AnemometreEtUvMontrentLeursValeursEnModeExploitation) {
   EXPECT_TRUE(w->UV->isHidden());
 }
 
-TEST_F(Ecrans, NouveauPrendLaPremierePlaceLibreEtUneCopieRateeNeNommeRien) {
+TEST_F(Ecrans, NouveauPrendLaPremierePlaceLibre) {
   Pose_ecran(0);
   Pose_ecran(2);
   const QByteArray photo = Image_jpeg(64, 48);
   Ecrit(QStringLiteral("photo.jpg"), photo);
-  Ecrit(QStringLiteral("Images"), "un fichier, pas un dossier");
   TForm_Exploit_Perso* g = Galerie();
-  Dialogues()
-      .ouvrir(QDir::current().filePath(QStringLiteral("photo.jpg")))
-      .message(QStringLiteral("Impossible de copier l'image : dossier Images impossible à créer"),
-               Ok, "Brivane");
+  Dialogues().ouvrir(QDir::current().filePath(QStringLiteral("photo.jpg")));
   g->LMDButton2->click();
   ASSERT_NE(Fenetres_ecrans[1], nullptr);
+  EXPECT_EQ(Ecran_perso_courant, 1);
   EXPECT_EQ(Entier(Ecrans_perso[1].Numero), 2);
   EXPECT_EQ(Nom_ecran(Ecrans_perso[1]), QStringLiteral("Page Perso 2"));
-  EXPECT_EQ(Fichier_fond(Ecrans_perso[1]), QString());
-  EXPECT_EQ(Lit(QStringLiteral("photo.jpg")), photo);
+  EXPECT_EQ(Fichier_fond(Ecrans_perso[1]), QStringLiteral("Images\\Image_2.jpg"));
+  EXPECT_EQ(Lit(QStringLiteral("Images/Image_2.jpg")), photo);
   EXPECT_EQ(g->Nb_ecrans, 3);
+  EXPECT_FALSE(g->Font[1]->isHidden());
+  EXPECT_FALSE(Fenetres_ecrans[1]->ImageFont->pixmap().isNull());
+}
+
+namespace {
+
+// Every file and folder under the start directory, with the bytes of each
+// file.
+QMap<QString, QByteArray> Contenu_depart() {
+  QMap<QString, QByteArray> m;
+  QDirIterator it(QDir::currentPath(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QFileInfo i(it.next());
+    const QString nom = QDir::current().relativeFilePath(i.filePath());
+    m[nom] = i.isDir() ? QByteArray("<dossier>") : Lit(nom);
+  }
+  return m;
+}
+
+}  // namespace
+
+// "Nouveau" that cannot make its screen makes nothing: no record, no window,
+// nothing written to page_perso.log, nothing left in Images (an old copy
+// under the new screen's name stays whole, a folder made for the copy goes),
+// and the screen open stays open. Each failure says so, "Opération
+// Interrompue !" for a picture or a copy; a cancelled choice says nothing.
+TEST_F(Ecrans, NouveauQuiNAboutitPasNeCreeRien) {
+  enum class Dossier { Present, Absent, Fichier };
+  const QByteArray jpeg = Image_jpeg(320, 240);
+  struct Cas {
+    const char* nom;
+    const char* fichier;  // chosen, nullptr to cancel the choice
+    QByteArray octets;    // written there, none: no such file
+    Dossier dossier;
+    bool disque_plein;
+    QString texte;  // the box's text, or the start of it ending in "Opération Interrompue !"
+    bool debut;
+  };
+  const QString refus = QStringLiteral("Impossible d'utiliser l'image %1 :\n%2");
+  const QString copie =
+      QStringLiteral("Impossible de copier l'image : %1\nOpération Interrompue !");
+  const QString chemin = QDir::current().filePath(QStringLiteral("choisie.jpg"));
+  const Cas cas[] = {
+      {"choix annulé", nullptr, {}, Dossier::Present, false, {}, false},
+      {"fichier introuvable",
+       "choisie.jpg",
+       {},
+       Dossier::Present,
+       false,
+       refus.arg(chemin, QStringLiteral("Fichier introuvable.\nOpération Interrompue !")),
+       false},
+      {"format refusé", "choisie.jpg", Png(40, 30), Dossier::Present, false,
+       refus.arg(chemin, Format_refuse + QStringLiteral(".\nOpération Interrompue !")), false},
+      {"image endommagée", "choisie.jpg", jpeg.left(jpeg.size() / 2), Dossier::Present, false,
+       refus.arg(chemin, QStringLiteral("Image endommagée (")), true},
+      {"disque plein", "choisie.jpg", jpeg, Dossier::Present, true,
+       copie.arg(QStringLiteral("erreur d'écriture (disque plein ou protégé ?)")), false},
+      {"disque plein sans dossier Images", "choisie.jpg", jpeg, Dossier::Absent, true,
+       copie.arg(QStringLiteral("erreur d'écriture (disque plein ou protégé ?)")), false},
+      {"Images est un fichier", "choisie.jpg", jpeg, Dossier::Fichier, false,
+       copie.arg(QStringLiteral("dossier Images impossible à créer")), false},
+  };
+  const QByteArray fond = Image_jpeg(64, 48);
+  Pose_ecran(0, QStringLiteral("Images\\Image_1.jpg"));
+  Pose_ecran(2, QStringLiteral("Images\\Image_3.jpg"));
+  Ecrit(QStringLiteral("Images/Image_1.jpg"), fond);
+  Ecrit(QStringLiteral("Images/Image_3.jpg"), fond);
+  TForm_Exploit_Perso* g = Galerie();
+  ASSERT_TRUE(g->SauvegardeParam(0));
+  const QByteArray fichier = Lit(QStringLiteral("page_perso.log"));
+  const QByteArray memoire = Octets_ecrans_perso();
+  TForm_Ecran_Perso* ouvert = Ouvre(0);
+  ASSERT_NE(ouvert, nullptr);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    QDir(QStringLiteral("Images")).removeRecursively();
+    QFile::remove(QStringLiteral("Images"));
+    QFile::remove(QStringLiteral("choisie.jpg"));
+    if (c.dossier == Dossier::Present) {
+      Ecrit(QStringLiteral("Images/Image_1.jpg"), fond);
+      Ecrit(QStringLiteral("Images/Image_3.jpg"), fond);
+      Ecrit(QStringLiteral("Images/Image_2.jpg"), "une ancienne copie");
+    } else if (c.dossier == Dossier::Fichier) {
+      Ecrit(QStringLiteral("Images"), "un fichier, pas un dossier");
+    }
+    if (!c.octets.isEmpty()) Ecrit(QStringLiteral("choisie.jpg"), c.octets);
+    const auto avant = Contenu_depart();
+    Dialogues().oublie();
+    Dialogues().ouvrir(c.fichier ? chemin : QString());
+    if (!c.texte.isEmpty()) Dialogues().message(c.debut ? QString() : c.texte);
+    {
+      std::optional<Disque_plein> plein;
+      if (c.disque_plein) {
+        plein.emplace(rlim_t(jpeg.size() / 2));
+        ASSERT_TRUE(plein->actif());
+      }
+      QTest::mouseClick(g->LMDButton2, Qt::LeftButton);
+    }
+    ASSERT_TRUE(Dialogues().tout_consomme());
+    if (c.texte.isEmpty()) {
+      EXPECT_TRUE(Dialogues().vus.isEmpty());
+    } else {
+      ASSERT_EQ(Dialogues().vus.size(), 1);
+      EXPECT_TRUE(Dialogues().vus[0].startsWith(c.texte)) << Dialogues().vus[0].toStdString();
+      EXPECT_TRUE(Dialogues().vus[0].endsWith(QStringLiteral("\nOpération Interrompue !")));
+    }
+    EXPECT_EQ(Octets_ecrans_perso(), memoire);
+    EXPECT_EQ(Lit(QStringLiteral("page_perso.log")), fichier);
+    EXPECT_EQ(Contenu_depart(), avant);
+    EXPECT_EQ(g->Nb_ecrans, 2);
+    EXPECT_TRUE(g->Font[1]->isHidden());
+    EXPECT_EQ(Fenetres_ecrans[0], ouvert);
+    for (int i = 1; i < 12; ++i) EXPECT_EQ(Fenetres_ecrans[size_t(i)], nullptr) << i;
+    EXPECT_EQ(Ecran_perso_courant, 0);
+  }
 }
 
 // On the program's smallest screen, the gallery and a screen window, in edit

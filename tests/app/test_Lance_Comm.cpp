@@ -27,6 +27,20 @@
 #include "support/Module_manquant.h"
 #include "support/Pilote_temps.h"
 
+namespace {
+
+// As a user starts an exchange in the dialog: TCP/IP, the code typed, the
+// action chosen, then "Connexion".
+void Lance(TForm_Lance_Comm& d, QRadioButton* TForm_Lance_Comm::*action, const QString& code) {
+  d.open();
+  d.Connex_ip->click();
+  QTest::keyClicks(d.Connex_code, code);
+  (d.*action)->click();
+  d.Connexion->click();
+}
+
+}  // namespace
+
 TEST(Lance_Comm, EtatALaCreationSelonLeTypeDeLiaison) {
   Pilote_temps pilote;  // nobody answers the discovery
   Ecrit_port_tcp(80);
@@ -521,11 +535,7 @@ TEST(Lance_Comm, AnnulerUnTransfertDitOuIlSArreteEtCeQuIlLaisse) {
     QString info;
     Dialogues().dialogue([&](QDialog& dlg) {
       auto& d = static_cast<TForm_Lance_Comm&>(dlg);
-      d.open();
-      d.Connex_ip->click();
-      QTest::keyClicks(d.Connex_code, QStringLiteral("31415"));
-      (d.*k.action)->click();
-      d.Connexion->click();
+      Lance(d, k.action, QStringLiteral("31415"));
       EXPECT_TRUE(Attend([&d, &k] { return d.Info_comm->text() == k.en_cours; }));
       if (k.echap)
         QTest::keyClick(&d, Qt::Key_Escape);
@@ -587,11 +597,7 @@ TEST(Lance_Comm, LaCauseResteDansLaBarreDEtatJusquALaConnexionSuivante) {
   Param_logiciel.Type_connexion = Type_connexion_t::Serie_locale;  // no search in the way
   Dialogues().dialogue([](QDialog& dlg) {
     auto& d = static_cast<TForm_Lance_Comm&>(dlg);
-    d.open();
-    d.Connex_ip->click();
-    QTest::keyClicks(d.Connex_code, QStringLiteral("31415"));
-    d.acqu->click();
-    d.Connexion->click();
+    Lance(d, &TForm_Lance_Comm::acqu, QStringLiteral("31415"));
     Attend([&d] { return !d.isVisible(); });
     return d.result();
   });
@@ -647,11 +653,8 @@ TEST(Lance_Comm, UneAcquisitionNeRemplacePasLesModificationsSansDemander) {
     QString info;
     Dialogues().dialogue([&](QDialog& dlg) {
       auto& d = static_cast<TForm_Lance_Comm&>(dlg);
-      d.open();
-      d.Connex_ip->click();
-      QTest::keyClicks(d.Connex_code, QStringLiteral("27182"));
-      (c.exploitation ? d.exploit : d.acqu)->click();
-      d.Connexion->click();
+      Lance(d, c.exploitation ? &TForm_Lance_Comm::exploit : &TForm_Lance_Comm::acqu,
+            QStringLiteral("27182"));
       info = d.Info_comm->text();
       if (!c.acquiert) {
         // The dialog stays for another choice; the link never opened.
@@ -705,11 +708,7 @@ TEST(Lance_Comm, UneImageAcquiseNonModifieeNeDemandeRien) {
   auto acquiert = [&](bool lance) {
     Dialogues().dialogue([&](QDialog& dlg) {
       auto& d = static_cast<TForm_Lance_Comm&>(dlg);
-      d.open();
-      d.Connex_ip->click();
-      QTest::keyClicks(d.Connex_code, QStringLiteral("27182"));
-      d.acqu->click();
-      d.Connexion->click();
+      Lance(d, &TForm_Lance_Comm::acqu, QStringLiteral("27182"));
       if (!lance) d.reject();
       Attend([&d] { return !d.isVisible(); });
       return d.result();
@@ -751,11 +750,7 @@ TEST(Lance_Comm, UneTransmissionNeDemandeRien) {
   Ecrit_texte(Config_centrale.Noms_boucles, Taille_libelle, QStringLiteral("Cuisine"));
   Dialogues().dialogue([&](QDialog& dlg) {
     auto& d = static_cast<TForm_Lance_Comm&>(dlg);
-    d.open();
-    d.Connex_ip->click();
-    QTest::keyClicks(d.Connex_code, QStringLiteral("27182"));
-    d.trans->click();
-    d.Connexion->click();
+    Lance(d, &TForm_Lance_Comm::trans, QStringLiteral("27182"));
     Attend([&d] { return !d.isVisible(); });
     return d.result();
   });

@@ -10,6 +10,7 @@
 #include "install_power/info_SNMP.h"
 #include "install_power/info_Syslog.h"
 #include "kit/Molette.h"
+#include "kit/Saisie_date_heure.h"
 #include "platform/Bulles.h"
 #include "platform/Dialogues.h"
 #include "platform/Fenetres.h"
@@ -27,6 +28,7 @@ bool Refuse_demarrage() {
 TMainForm* Cree_fenetres_depart() {
   QApplication::setApplicationName(QStringLiteral("Brivane"));
   Installe_regle_molette();
+  Installe_saisie_dates();
   Installe_style_programme();
   auto* principale = new TMainForm;
   principale->Ajoute_fenetre(new TForm_Accueil);

@@ -99,6 +99,8 @@ QWidget* TForm_Inst_Groupes::Cree_selection() {
   Grid->verticalHeader()->hide();
   Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Grid->setSelectionMode(QAbstractItemView::NoSelection);
+  // A strip of numbers: Tab goes on to the next control, not round its cells.
+  Grid->setTabKeyNavigation(false);
   Grid->setFixedHeight(Grid->rowHeight(0) + 4);
   for (int n = 1; n <= 32; ++n) {
     QLabel* b = Legende(QString(), nullptr, QStringLiteral("Bc") + QString::number(n));

@@ -258,3 +258,45 @@ TEST_F(Sect_bat, BullesDesLignesEtDesPuissances) {
   for (QLabel* l : p->pnl_Conso_ECS) EXPECT_EQ(l->toolTip(), "Consommation électrique en Watts");
   EXPECT_TRUE(p->findChild<QWidget*>("Cumulus")->toolTip().contains("Statistiques"));
 }
+
+// The mains delay and clock bars by keyboard: Tab reaches them; the arrows,
+// Page Up/Down, Home and End move them as far as their ends and store each
+// move in the bar's byte alone.
+TEST_F(Sect_bat, BarresDuRetardEtDeLHorlogeAuClavier) {
+  auto* p = Ouvre();
+  ASSERT_NE(p, nullptr);
+  f->show();
+  QApplication::setActiveWindow(f);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  const struct {
+    QScrollBar* b;
+    Qt::Key touche;
+    int offset, octet;
+    QLabel* panneau;
+    const char* texte;
+  } cas[] = {
+      {p->Reglage_sect_Scroll, Qt::Key_End, 6006, 255, p->Val_manq_sect, "21H15"},
+      {p->Reglage_sect_Scroll, Qt::Key_Right, 6006, 255, p->Val_manq_sect, "21H15"},
+      {p->Reglage_sect_Scroll, Qt::Key_Home, 6006, 0, p->Val_manq_sect, "0H00"},
+      {p->Reglage_sect_Scroll, Qt::Key_Left, 6006, 0, p->Val_manq_sect, "0H00"},
+      {p->Reglage_sect_Scroll, Qt::Key_Right, 6006, 1, p->Val_manq_sect, "0H05"},
+      {p->Reglage_sect_Scroll, Qt::Key_PageDown, 6006, 11, p->Val_manq_sect, "0H55"},
+      {p->Reglage_horl, Qt::Key_End, 32, 31, p->Etal_horl, "+ 15s"},
+      {p->Reglage_horl, Qt::Key_Right, 32, 31, p->Etal_horl, "+ 15s"},
+      {p->Reglage_horl, Qt::Key_Left, 32, 30, p->Etal_horl, "+ 14s"},
+      {p->Reglage_horl, Qt::Key_PageUp, 32, 20, p->Etal_horl, "+ 4s"},
+      {p->Reglage_horl, Qt::Key_Home, 32, 0, p->Etal_horl, "- 15s"},
+  };
+  QScrollBar* atteinte = nullptr;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.b->objectName().toStdString() + " " +
+                 QKeySequence(c.touche).toString().toStdString());
+    if (c.b != atteinte) ASSERT_TRUE(Atteint_par_tab(c.b));
+    atteinte = c.b;
+    const auto avant = Image();
+    QTest::keyClick(c.b, c.touche);
+    EXPECT_EQ(Octet(c.offset), c.octet);
+    EXPECT_EQ(c.panneau->text(), c.texte);
+    for (int o : Differences(avant)) EXPECT_EQ(o, c.offset);
+  }
+}

@@ -249,3 +249,39 @@ TEST_F(Telec, LesOctetsDUneAdresseSeSuivent) {
     }
   }
 }
+
+// The inhibition bars by keyboard: Tab reaches each; the arrows, Page
+// Up/Down, Home and End store its manager's time alone, within 0-255.
+TEST_F(Telec, TempsDInhibitionAuClavier) {
+  Octet(42) = 0x80;  // SNMP and Syslog on: the managers' rows enabled
+  auto* p = Ouvre();
+  ASSERT_NE(p, nullptr);
+  f->show();
+  QApplication::setActiveWindow(f);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  const struct {
+    int n;
+    Qt::Key touche;
+    int minutes;
+    const char* texte;
+  } cas[] = {
+      {1, Qt::Key_End, 255, "4h15"},         {1, Qt::Key_Right, 255, "4h15"},
+      {1, Qt::Key_Home, 0, "Jamais inhibé"}, {1, Qt::Key_Left, 0, "Jamais inhibé"},
+      {1, Qt::Key_Right, 1, "0h01"},         {1, Qt::Key_PageDown, 11, "0h11"},
+      {8, Qt::Key_End, 255, "4h15"},         {8, Qt::Key_PageUp, 245, "4h05"},
+      {8, Qt::Key_Left, 244, "4h04"},
+  };
+  int atteinte = 0;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::to_string(c.n) + " " + QKeySequence(c.touche).toString().toStdString());
+    QScrollBar* b = p->Reglage_timer[c.n - 1];
+    if (c.n != atteinte) ASSERT_TRUE(Atteint_par_tab(b));
+    atteinte = c.n;
+    const auto avant = Image();
+    QTest::keyClick(b, c.touche);
+    const int offset = 2211 + c.n - 1;
+    EXPECT_EQ(Octet(offset), c.minutes);
+    EXPECT_EQ(p->timer[c.n - 1]->text(), QString::fromUtf8(c.texte));
+    for (int o : Differences(avant)) EXPECT_EQ(o, offset);
+  }
+}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -127,4 +128,58 @@ TEST_F(Molette, AvecLeFocusLaMoletteEcrit) {
   Tourne(curseur);
   EXPECT_NE(curseur->value(), 50);
   EXPECT_EQ(defilement->verticalScrollBar()->value(), 0);
+}
+
+// A bar or slider takes the focus by Tab and by a click, as other controls
+// that edit a value; a scroll area's own bars do not.
+TEST_F(Molette, LesBarresPrennentLeFocusParTabEtClic) {
+  for (QWidget* w : {static_cast<QWidget*>(barre), static_cast<QWidget*>(curseur)})
+    EXPECT_EQ(w->focusPolicy(), Qt::StrongFocus) << w->metaObject()->className();
+  EXPECT_EQ(defilement->verticalScrollBar()->focusPolicy(), Qt::NoFocus);
+  libre->setFocus();
+  QTest::keyClick(libre, Qt::Key_Tab);
+  EXPECT_TRUE(barre->hasFocus());
+  fenetre.setFocus();
+  QTest::mouseClick(barre, Qt::LeftButton, {}, QPoint(barre->width() / 2, barre->height() / 2));
+  EXPECT_TRUE(barre->hasFocus());
+}
+
+// Each key moves the thumb the way it points, as the bar is drawn.
+TEST(Touches_barre, LePouceVaOuLaTouchePointe) {
+  using A = QAbstractSlider;
+  const struct {
+    Qt::Orientation sens;
+    bool renversee;  // drawn upside down: its maximum at its top or left
+    int touche;
+    int action;
+  } cas[] = {
+      {Qt::Horizontal, false, Qt::Key_Left, A::SliderSingleStepSub},
+      {Qt::Horizontal, false, Qt::Key_Right, A::SliderSingleStepAdd},
+      {Qt::Horizontal, false, Qt::Key_Up, A::SliderSingleStepSub},
+      {Qt::Horizontal, false, Qt::Key_Down, A::SliderSingleStepAdd},
+      {Qt::Horizontal, false, Qt::Key_PageUp, A::SliderPageStepSub},
+      {Qt::Horizontal, false, Qt::Key_PageDown, A::SliderPageStepAdd},
+      {Qt::Horizontal, false, Qt::Key_Home, A::SliderToMinimum},
+      {Qt::Horizontal, false, Qt::Key_End, A::SliderToMaximum},
+      {Qt::Vertical, false, Qt::Key_Up, A::SliderSingleStepSub},
+      {Qt::Vertical, false, Qt::Key_Down, A::SliderSingleStepAdd},
+      {Qt::Vertical, false, Qt::Key_PageUp, A::SliderPageStepSub},
+      {Qt::Vertical, false, Qt::Key_Home, A::SliderToMinimum},
+      {Qt::Vertical, true, Qt::Key_Up, A::SliderSingleStepAdd},
+      {Qt::Vertical, true, Qt::Key_Down, A::SliderSingleStepSub},
+      {Qt::Vertical, true, Qt::Key_PageUp, A::SliderPageStepAdd},
+      {Qt::Vertical, true, Qt::Key_Home, A::SliderToMaximum},
+      {Qt::Vertical, true, Qt::Key_End, A::SliderToMinimum},
+      {Qt::Horizontal, true, Qt::Key_Left, A::SliderSingleStepAdd},
+      {Qt::Horizontal, false, Qt::Key_Tab, A::SliderNoAction},
+      {Qt::Horizontal, false, Qt::Key_5, A::SliderNoAction},
+  };
+  for (const auto& c : cas) {
+    QScrollBar b(c.sens);
+    b.setInvertedAppearance(c.renversee);
+    EXPECT_EQ(Action_touche_barre(&b, c.touche), c.action)
+        << (c.sens == Qt::Vertical ? "verticale" : "horizontale")
+        << (c.renversee ? " renversée" : "") << " touche "
+        << QKeySequence(c.touche).toString().toStdString();
+  }
 }

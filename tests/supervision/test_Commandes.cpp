@@ -13,7 +13,9 @@
 
 #include "Banc_moteur.h"
 #include "kit/Enregistrement.h"
+#include "kit/Saisie_date_heure.h"
 #include "link/Enregistrement_radio.h"
+#include "support/Banc_pages.h"
 #include "support/Dialogues_scriptes.h"
 
 namespace {
@@ -67,6 +69,33 @@ TEST_F(Commandes_fenetre, OrdresDesSortiesUneEtQuaranteHuit) {
   EXPECT_EQ(s[0], 0x20);
   for (int i = 1; i <= 20; ++i) EXPECT_EQ(s[size_t(i)], 0) << i;
   for (uint8_t o : Etat_liaison.Commandes_en_attente.Ordres_sorties) EXPECT_EQ(o, 0);
+}
+
+// The clock to send, typed as the user does: a click on each section of
+// the date and the time, then its digits.
+TEST_F(Commandes_fenetre, HorlogeTapeeApresUnClicSurChaqueSection) {
+  Installe_saisie_dates();
+  f->Active_controles_liaison(true);
+  f->Date_Horloge->setDate(QDate(2024, 1, 2));
+  f->Time_Horloge->setTime(QTime(3, 4));
+  f->show();
+  QApplication::setActiveWindow(f.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+  const struct {
+    QDateTimeEdit* e;
+    const char* tapes[3];
+  } cas[] = {{f->Date_Horloge, {"07", "06", "2025"}}, {f->Time_Horloge, {"08", "09", nullptr}}};
+  for (const auto& c : cas)
+    for (int n = 0; n < 3 && c.tapes[n]; ++n) {
+      Clique_section(c.e, n);
+      QTest::keyClicks(c.e, QString::fromLatin1(c.tapes[n]));
+      Quitte_par_tab(c.e);
+    }
+  QDate date;
+  QTime heure;
+  f->Horloge_a_envoyer(date, heure);
+  EXPECT_EQ(date, QDate(2025, 6, 7));
+  EXPECT_EQ(heure, QTime(8, 9));
 }
 
 TEST_F(Commandes_fenetre, GroupesArmesOuDesarmesSelonLEtatAffiche) {

@@ -11,6 +11,10 @@
 //                           a number field, entered every way the entry
 //                           rules name, is what is stored; a half-typed
 //                           code stores nothing and says so.
+//   Verifie_barres_clavier  every bar that edits a value is reached by Tab and
+//                           moved by its keys, which store as a drag does;
+//   Verifie_dates_heures    a click on a section of a date or time editor,
+//                           then digits, store the value typed.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,8 +25,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QEnterEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -50,6 +56,7 @@
 #include "core/Config_centrale.h"
 #include "core/Fichier_config.h"
 #include "core/Regles_telephonie.h"
+#include "kit/Molette.h"
 #include "kit/Numero_telephone.h"
 #include "kit/Page.h"
 #include "kit/Pages.h"
@@ -136,6 +143,60 @@ struct Cas_ecriture {
   const char* confirme = nullptr;
   const char* selection = nullptr;
 };
+
+// Date and time editors driven as people do.
+//
+// The sections of a date or time format written in full width ("dd", "MM",
+// "yyyy", "HH", "mm", "ss"): letter, place and width in the text shown;
+// none for a format of another kind.
+struct Section_format {
+  QChar lettre;
+  int debut;
+  int largeur;
+};
+inline std::vector<Section_format> Sections_affichees(const QString& format) {
+  std::vector<Section_format> s;
+  for (int i = 0; i < format.size();) {
+    int j = i;
+    while (j < format.size() && format[j] == format[i]) ++j;
+    if (format[i].isLetter()) {
+      const QString jeton = format.mid(i, j - i);
+      static const QStringList Connus = {"dd", "MM", "yyyy", "HH", "mm", "ss"};
+      if (!Connus.contains(jeton)) return {};
+      s.push_back({format[i], i, j - i});
+    }
+    i = j;
+  }
+  return s;
+}
+
+// A mouse click on `ligne` that puts its cursor before character `c`.
+inline void Clique_caractere(QLineEdit* ligne, int c) {
+  const int y = ligne->height() / 2;
+  for (int x = 0; x < ligne->width(); ++x)
+    if (ligne->cursorPositionAt(QPoint(x, y)) == c) {
+      QTest::mouseClick(ligne, Qt::LeftButton, {}, QPoint(x, y));
+      return;
+    }
+  ADD_FAILURE() << "caractère " << c << " hors de vue";
+}
+
+// A mouse click inside section `n` (from 0) of `e`, after its first digit.
+inline void Clique_section(QDateTimeEdit* e, int n) {
+  const auto sections = Sections_affichees(e->displayFormat());
+  ASSERT_LT(size_t(n), sections.size()) << e->displayFormat().toStdString();
+  auto* ligne = e->findChild<QLineEdit*>();
+  ASSERT_NE(ligne, nullptr);
+  Clique_caractere(ligne, sections[size_t(n)].debut + 1);
+}
+
+// Tab until the focus leaves `w` (a date editor goes through its sections
+// first).
+inline void Quitte_par_tab(QWidget* w) {
+  for (int i = 0; i < 8 && w->hasFocus(); ++i)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_FALSE(w->hasFocus());
+}
 
 class Banc_pages : public testing::Test {
  protected:
@@ -348,6 +409,148 @@ class Banc_pages : public testing::Test {
       }
     }
     EXPECT_GT(tournes, 0);
+  }
+
+  // Bars by keyboard, on `fenetre` as it is (and on each tab of its tab
+  // controls): every visible, enabled bar or slider that edits a value is
+  // reached by Tab from the control before it, and then End, one more step
+  // towards that end, Home, one more step back, a step, Page Down, Page Up
+  // and a step back move its thumb the way the key points (End to the right
+  // or bottom end, as the bar is drawn), no further than its ends. A key
+  // that moves the thumb changes the image only within `taille` bytes, and
+  // exactly as a drag of the thumb to the same place does; one that cannot
+  // move it changes nothing. The bars of `sans_stockage` store nothing when
+  // they move (another control stores their value). Returns the names of
+  // the bars checked.
+  QStringList Verifie_barres_clavier(QWidget* fenetre, const QStringList& sans_stockage = {},
+                                     int taille = 2) {
+    QStringList vus;
+    Active(fenetre);
+    Sur_chaque_onglet(fenetre, [&] {
+      for (QAbstractSlider* b : fenetre->findChildren<QAbstractSlider*>()) {
+        if (!b->isVisible() || !b->isEnabled() || !Edite_une_valeur(b) ||
+            vus.contains(Nom_controle(b)))
+          continue;
+        SCOPED_TRACE(Chemin_controle(b));
+        vus << Nom_controle(b);
+        if (!Atteint_par_tab(b)) continue;
+        const bool vertical = b->orientation() == Qt::Vertical;
+        const Qt::Key vers_fin = vertical ? Qt::Key_Down : Qt::Key_Right;
+        const Qt::Key vers_debut = vertical ? Qt::Key_Up : Qt::Key_Left;
+        // +1: towards the right or bottom end.
+        const int sens = b->invertedAppearance() ? -1 : 1;
+        const int debut = sens > 0 ? b->minimum() : b->maximum();
+        const int fin = sens > 0 ? b->maximum() : b->minimum();
+        auto borne = [b](int v) { return std::clamp(v, b->minimum(), b->maximum()); };
+        const struct {
+          Qt::Key touche;
+          std::function<int(int)> position;
+        } gestes[] = {
+            {Qt::Key_End, [&](int) { return fin; }},
+            {vers_fin, [&](int) { return fin; }},
+            {Qt::Key_Home, [&](int) { return debut; }},
+            {vers_debut, [&](int) { return debut; }},
+            {vers_fin, [&](int p) { return borne(p + sens * b->singleStep()); }},
+            {Qt::Key_PageDown, [&](int p) { return borne(p + sens * b->pageStep()); }},
+            {Qt::Key_PageUp, [&](int p) { return borne(p - sens * b->pageStep()); }},
+            {vers_debut, [&](int p) { return borne(p - sens * b->singleStep()); }},
+        };
+        for (const auto& g : gestes) {
+          SCOPED_TRACE(QKeySequence(g.touche).toString().toStdString());
+          const auto avant = Image();
+          const int depart = b->sliderPosition();
+          const int attendue = g.position(depart);
+          QTest::keyClick(b, g.touche);
+          ASSERT_TRUE(b->hasFocus());
+          // A bar whose handler rounds the value keeps the way of the move.
+          if (attendue == debut || attendue == fin)
+            EXPECT_EQ(b->sliderPosition(), attendue);
+          else
+            EXPECT_EQ(b->sliderPosition() > depart, attendue > depart)
+                << "de " << depart << " à " << b->sliderPosition() << " au lieu de " << attendue;
+          const std::vector<int> d = Differences(avant);
+          if (b->sliderPosition() == depart) {
+            EXPECT_EQ(d, std::vector<int>{}) << "sans mouvement";
+            continue;
+          }
+          if (d.empty() != sans_stockage.contains(Nom_controle(b))) {
+            ADD_FAILURE() << (d.empty() ? "la touche ne stocke rien" : "la touche stocke")
+                          << " (position " << b->sliderPosition() << ")";
+            continue;
+          }
+          if (!d.empty()) EXPECT_LT(d.back() - d.front(), taille) << "octets hors du champ";
+          // The same move by a drag, from the same start.
+          const auto par_touche = Image();
+          const int arrivee = b->sliderPosition();
+          std::copy(avant.begin(), avant.end(), Octets_config());
+          {
+            const QSignalBlocker muet(b);
+            b->setValue(depart);
+          }
+          b->setSliderDown(true);
+          b->setSliderPosition(arrivee);
+          b->setSliderDown(false);
+          EXPECT_EQ(Differences(par_touche), std::vector<int>{}) << "la touche ne stocke pas comme "
+                                                                    "un glissement";
+        }
+      }
+    });
+    return vus;
+  }
+
+  // Dates and times by a click, on `fenetre` as it is (and on each tab of
+  // its tab controls): in every visible, enabled date or time editor, each
+  // section in turn is clicked (from another control for the first, within
+  // the editor for the others), another value typed in full and the editor
+  // left by Tab. Then the editor shows that value in that section, the rest
+  // unchanged, and the image holds the editor's value: a time as the hour in
+  // bits 4-0 of a byte and the minute in bits 5-0 of the next, a date as
+  // the year - 2000, the month in bits 3-0 and the day in bits 5-0 of three
+  // bytes; no other byte changed, nor bits 7-6 of these bytes (bits 7-4 of
+  // the month's). Returns the names of the editors checked.
+  QStringList Verifie_dates_heures(QWidget* fenetre) {
+    QStringList vus;
+    Active(fenetre);
+    Sur_chaque_onglet(fenetre, [&] {
+      for (QDateTimeEdit* e : fenetre->findChildren<QDateTimeEdit*>()) {
+        if (!e->isVisible() || !e->isEnabled() || vus.contains(Nom_controle(e))) continue;
+        SCOPED_TRACE(Chemin_controle(e));
+        vus << Nom_controle(e);
+        const auto sections = Sections_affichees(e->displayFormat());
+        if (sections.empty()) {
+          ADD_FAILURE() << "format sans règle de vérification : "
+                        << e->displayFormat().toStdString();
+          continue;
+        }
+        for (size_t n = 0; n < sections.size(); ++n) {
+          const QChar lettre = sections[n].lettre;
+          const int largeur = sections[n].largeur;
+          SCOPED_TRACE(std::string("section ") + char(lettre.unicode()));
+          if (n == 0) {
+            QWidget* autre = Voisin_focus(e, fenetre);
+            ASSERT_NE(autre, nullptr);
+            autre->setFocus(Qt::OtherFocusReason);
+            ASSERT_FALSE(e->hasFocus());
+          }
+          const QDateTime avant_valeur = e->dateTime();
+          const QDateTime voulue = Autre_valeur(e, lettre);
+          const QString tape = voulue.toString(QString(largeur, lettre));
+          const auto avant = Image();
+          Clique_section(e, int(n));
+          ASSERT_TRUE(e->hasFocus());
+          QTest::keyClicks(e, tape);
+          Quitte_par_tab(e);
+          EXPECT_EQ(e->dateTime().toString(e->displayFormat()).toStdString(),
+                    voulue.toString(e->displayFormat()).toStdString())
+              << "tapé " << tape.toStdString() << " sur "
+              << avant_valeur.toString(e->displayFormat()).toStdString();
+          Verifie_date_stockee(e, avant);
+          // Further sections: clicked while the editor has the focus.
+          e->setFocus(Qt::OtherFocusReason);
+        }
+      }
+    });
+    return vus;
   }
 
   // The focus enters `e` as a user makes it: Tab from the control before it
@@ -567,6 +770,116 @@ class Banc_pages : public testing::Test {
       }
       t->setCurrentIndex(avant);
     }
+  }
+
+  // `fenetre`'s window shown and active, for key and mouse events.
+  static void Active(QWidget* fenetre) {
+    QWidget* w = fenetre->window();
+    w->show();
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+  }
+
+  // Another control of `zone` that takes the focus by Tab, the one before
+  // `w` in the Tab order if any, else (`ou_apres`) the one after it.
+  static QWidget* Voisin_focus(QWidget* w, QWidget* zone, bool avant = true, bool ou_apres = true) {
+    for (bool sens : {avant, !avant}) {
+      if (sens != avant && !ou_apres) break;
+      QWidget* v = w;
+      do {
+        v = sens ? v->previousInFocusChain() : v->nextInFocusChain();
+        if (v != w && zone->isAncestorOf(v) && !v->focusProxy() && v->isVisible() &&
+            v->isEnabled() && (v->focusPolicy() & Qt::TabFocus) && !w->isAncestorOf(v))
+          return v;
+      } while (v != w);
+    }
+    return nullptr;
+  }
+
+  // Tab pressed from the control before `w` in its window (as many times as
+  // that control keeps the focus, a date editor going through its sections)
+  // brings the focus to `w`.
+  static bool Atteint_par_tab(QWidget* w) {
+    QWidget* depart = Voisin_focus(w, w->window(), true, false);
+    if (!depart) {
+      ADD_FAILURE() << "aucun contrôle avant " << Nom_controle(w).toStdString();
+      return false;
+    }
+    depart->setFocus(Qt::OtherFocusReason);
+    for (int i = 0; i < 64 && QApplication::focusWidget() == depart; ++i)
+      QTest::keyClick(depart, Qt::Key_Tab);
+    EXPECT_TRUE(w->hasFocus()) << "Tab depuis " << Nom_controle(depart).toStdString()
+                               << " n'atteint pas " << Nom_controle(w).toStdString()
+                               << (QApplication::focusWidget()
+                                       ? " mais " +
+                                             Nom_controle(QApplication::focusWidget()).toStdString()
+                                       : std::string());
+    return w->hasFocus();
+  }
+
+  // The value of `e` with another value in the section of `lettre`, within
+  // its range (the day kept within the month).
+  static QDateTime Autre_valeur(const QDateTimeEdit* e, QChar lettre) {
+    const QDate d = e->date();
+    const QTime t = e->time();
+    QDate nd = d;
+    QTime nt = t;
+    switch (lettre.unicode()) {
+      case u'H':
+        nt = QTime((t.hour() + 1) % 24, t.minute());
+        break;
+      case u'm':
+        nt = QTime(t.hour(), (t.minute() + 17) % 60);
+        break;
+      case u's':
+        nt = QTime(t.hour(), t.minute(), (t.second() + 17) % 60);
+        break;
+      case u'd':
+        nd = QDate(d.year(), d.month(), d.day() % std::min(d.daysInMonth(), 28) + 1);
+        break;
+      case u'M': {
+        int m = d.month();
+        do m = m % 12 + 1;
+        while (QDate(d.year(), m, 1).daysInMonth() < d.day());
+        nd = QDate(d.year(), m, d.day());
+        break;
+      }
+      case u'y':
+        nd = QDate(d.year() + (d.year() < e->maximumDate().year() ? 1 : -1), d.month(), d.day());
+        break;
+    }
+    return QDateTime(nd, nt);
+  }
+
+  // The image holds the value of `e`, changed from `avant` as the date and
+  // time check says.
+  static void Verifie_date_stockee(const QDateTimeEdit* e, const std::vector<uint8_t>& avant) {
+    const std::vector<int> d = Differences(avant);
+    if (d.empty()) {
+      ADD_FAILURE() << "rien stocké";
+      return;
+    }
+    const bool date = e->displayedSections() & QDateTimeEdit::DateSections_Mask;
+    const int taille = date ? 3 : 2;
+    const uint8_t* o = Octets_config();
+    // Bits of each byte of the field that stay as they were.
+    const uint8_t gardes[3] = {uint8_t(date ? 0x00 : 0xC0), uint8_t(date ? 0xF0 : 0xC0), 0xC0};
+    for (int debut = d.back() - taille + 1; debut <= d.front(); ++debut) {
+      if (debut < 0) continue;
+      const uint8_t* p = o + debut;
+      const bool lu =
+          date ? (2000 + p[0] == e->date().year() && (p[1] & 0x0F) == e->date().month() &&
+                  (p[2] & 0x3F) == e->date().day())
+               : ((p[0] & 0x1F) == e->time().hour() && (p[1] & 0x3F) == e->time().minute());
+      if (!lu) continue;
+      for (int i = 0; i < taille; ++i)
+        EXPECT_EQ((p[i] ^ avant[debut + i]) & gardes[i], 0)
+            << "octet " << debut + i << " : bits gardés changés";
+      return;
+    }
+    ADD_FAILURE() << "octets " << d.front() << ".." << d.back() << " ne tiennent pas "
+                  << e->dateTime().toString(e->displayFormat()).toStdString();
   }
 
   // Controls of `fenetre` (shown in its maximised sub-window) that cannot

@@ -161,3 +161,45 @@ TEST_F(Calendrier, RaccourcisVersLeControleDAccesEtRetour) {
   ASSERT_NE(Form_Util_Calend, nullptr);
   p = Form_Util_Calend;
 }
+
+// The date and time typed after a click on a section, then Tab: stored as
+// the command's year, month, day, hour and minute, the other bits kept; a
+// year past 2255 or before 2000 is refused aloud and the date stays.
+TEST_F(Calendrier, DateEtHeureTapeesApresUnClic) {
+  const int c = Commande(3);
+  const uint8_t commande[5] = {8, 0xF0 | 12, 0xC0 | 25, 0xC0 | 7, 0xC0 | 45};
+  std::copy(commande, commande + 5, Octets_config() + c);
+  Choisit(p->Select_commande, 2);
+  f->show();
+  QApplication::setActiveWindow(f);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  QDateTimeEdit* date = p->Date_commande;
+  QDateTimeEdit* heure = p->Heure_commande;
+  const struct {
+    QDateTimeEdit* e;
+    int section;
+    const char* tape;
+    std::vector<uint8_t> octets;
+  } cas[] = {
+      {date, 0, "03", {8, 0xFC, 0xC3, 0xC7, 0xED}},
+      {date, 1, "02", {8, 0xF2, 0xC3, 0xC7, 0xED}},
+      {date, 2, "2255", {255, 0xF2, 0xC3, 0xC7, 0xED}},
+      {date, 2, "2256", {255, 0xF2, 0xC3, 0xC7, 0xED}},
+      {date, 2, "1999", {255, 0xF2, 0xC3, 0xC7, 0xED}},
+      {date, 2, "2000", {0, 0xF2, 0xC3, 0xC7, 0xED}},
+      {heure, 0, "23", {0, 0xF2, 0xC3, 0xD7, 0xED}},
+      {heure, 1, "59", {0, 0xF2, 0xC3, 0xD7, 0xFB}},
+      {heure, 0, "0", {0, 0xF2, 0xC3, 0xC0, 0xFB}},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.e->objectName().toStdString() + " " + k.tape);
+    const auto avant = Image();
+    Clique_section(k.e, k.section);
+    QTest::keyClicks(k.e, QString::fromLatin1(k.tape));
+    Quitte_par_tab(k.e);
+    EXPECT_EQ(std::vector<uint8_t>(Octets_config() + c, Octets_config() + c + 5), k.octets);
+    for (int o : Differences(avant)) EXPECT_TRUE(o >= c && o < c + 5) << o;
+  }
+  EXPECT_EQ(date->date(), QDate(2000, 2, 3));
+  EXPECT_EQ(heure->time(), QTime(0, 59));
+}

@@ -116,3 +116,45 @@ TEST_F(Prog_chauffage, LaVanneRetireLaZone8) {
   Survole(p->Graphe->Titre(6));
   EXPECT_EQ(f->fenetre_info->text(), "Zone Chauffage/Climatisation 7 [Cuisine]");
 }
+
+// Slot ends typed after a click on their hour or minute, then Tab: each is
+// stored as typed (the slots after one ending at 23:59 with it), the modes
+// kept; 24 is refused at its 4.
+TEST_F(Prog_chauffage, FinsTapeesApresUnClic) {
+  constexpr int Cycle_2 = 3678;
+  for (int s = 0; s < 8; ++s) {
+    Octet(Cycle_2 + 2 * s) = uint8_t((s % 3) << 5 | 23);
+    Octet(Cycle_2 + 2 * s + 1) = 59;
+  }
+  Ouvre();
+  f->show();
+  QApplication::setActiveWindow(f);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  Choisit(p->Select_cycle_jour, 1);
+  const struct {
+    int tranche, section;
+    const char* tape;
+    std::array<const char*, 8> fins;
+    int visibles;
+  } cas[] = {
+      {1, 0, "0830", {"08:30", "23:59", "23:59", "23:59", "23:59", "23:59", "23:59", "23:59"}, 2},
+      {2, 0, "12", {"08:30", "12:59", "23:59", "23:59", "23:59", "23:59", "23:59", "23:59"}, 3},
+      {3, 1, "05", {"08:30", "12:59", "23:05", "23:59", "23:59", "23:59", "23:59", "23:59"}, 4},
+      {1, 0, "2359", {"23:59", "23:59", "23:59", "23:59", "23:59", "23:59", "23:59", "23:59"}, 1},
+      // Slot 1 earlier again: slots 2 and 3 come back with what they showed.
+      {1, 0, "24", {"02:59", "12:59", "23:05", "23:59", "23:59", "23:59", "23:59", "23:59"}, 4},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::to_string(c.tranche) + " " + c.tape);
+    QTimeEdit* t = p->T_fin[c.tranche - 1];
+    Clique_section(t, c.section);
+    QTest::keyClicks(t, QString::fromLatin1(c.tape));
+    Quitte_par_tab(t);
+    for (int s = 0; s < 8; ++s) {
+      const uint8_t h = Octet(Cycle_2 + 2 * s), m = Octet(Cycle_2 + 2 * s + 1);
+      EXPECT_EQ(QTime(h & 0x1F, m).toString("HH:mm").toStdString(), c.fins[size_t(s)]) << s + 1;
+      EXPECT_EQ(h >> 5, s % 3) << s + 1;
+    }
+    for (int s = 1; s < 8; ++s) EXPECT_EQ(p->T[s]->isVisible(), s < c.visibles) << s + 1;
+  }
+}

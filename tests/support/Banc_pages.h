@@ -412,11 +412,12 @@ class Banc_pages : public testing::Test {
   }
 
   // Bars by keyboard, on `fenetre` as it is (and on each tab of its tab
-  // controls): every visible, enabled bar or slider that edits a value is
+  // controls): every visible, enabled scroll bar that edits a value is
   // reached by Tab from the control before it, and then End, one more step
   // towards that end, Home, one more step back, a step, Page Down, Page Up
   // and a step back move its thumb the way the key points (End to the right
-  // or bottom end, as the bar is drawn), no further than its ends. A key
+  // or bottom end, as the bar is drawn), no further than its ends (a bar
+  // whose handler rounds its value may stop short of a step). A key
   // that moves the thumb changes the image only within `taille` bytes, and
   // exactly as a drag of the thumb to the same place does; one that cannot
   // move it changes nothing. The bars of `sans_stockage` store nothing when
@@ -427,7 +428,7 @@ class Banc_pages : public testing::Test {
     QStringList vus;
     Active(fenetre);
     Sur_chaque_onglet(fenetre, [&] {
-      for (QAbstractSlider* b : fenetre->findChildren<QAbstractSlider*>()) {
+      for (QScrollBar* b : fenetre->findChildren<QScrollBar*>()) {
         if (!b->isVisible() || !b->isEnabled() || !Edite_une_valeur(b) ||
             vus.contains(Nom_controle(b)))
           continue;

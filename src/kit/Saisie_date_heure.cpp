@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRegularExpression>
-#include <QTimer>
 
 #include "kit/Saisie_masquee.h"
 
@@ -49,37 +48,6 @@ bool Dans_les_bornes(const QDateTimeEdit* e, const QString& texte) {
 namespace {
 
 const char* const Marque = "saisie_par_sections";
-
-// Tells `texte` beside `w` once the focus has moved on and the mouse button
-// that moved it is up: both would hide the hint at once.
-class Refus_differe : public QObject {
- public:
-  Refus_differe(QWidget* w, const QString& texte) : QObject(w), w_(w), texte_(texte) {
-    if (QApplication::mouseButtons() == Qt::NoButton)
-      Montre();
-    else
-      qApp->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* ev) override {
-    if (ev->type() == QEvent::MouseButtonRelease) {
-      qApp->removeEventFilter(this);
-      Montre();
-    }
-    return false;
-  }
-
- private:
-  void Montre() {
-    QTimer::singleShot(0, this, [this] {
-      Signale_refus(w_, texte_);
-      deleteLater();
-    });
-  }
-  QWidget* w_;
-  QString texte_;
-};
 
 class Sections : public QObject {
  public:
@@ -180,8 +148,7 @@ class Sections : public QObject {
       e_->setDateTime(e_->dateTime());
     else
       e_->setTime(e_->time());
-    new Refus_differe(e_,
-                      Texte_refus_date(e_) + (date ? QStringLiteral(" : la date n'a pas changé")
+    Signale_refus(e_, Texte_refus_date(e_) + (date ? QStringLiteral(" : la date n'a pas changé")
                                                    : QStringLiteral(" : l'heure n'a pas changé")));
   }
 

@@ -7,11 +7,9 @@
 #include <QDateEdit>
 #include <QPushButton>
 #include <QTimeEdit>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "kit/Saisie_date_heure.h"
-#include "support/Attente.h"
 #include "support/Banc_pages.h"
 
 TEST(Pris_tel_que_tape, LesMemesNombresEcritsEnEntier) {
@@ -109,7 +107,7 @@ TEST_F(Date_heure, CeQuiEstTapeRemplaceLaSectionChoisie) {
                  std::to_string(c.entree) + " tapé " + c.tape);
     heure->setTime(QTime(10, 20));
     date->setDate(QDate(2007, 4, 1));
-    QToolTip::hideText();
+    Cache_refus();
     changements = 0;
     if (c.entree == Retour_tab) {
       apres->setFocus();
@@ -123,12 +121,11 @@ TEST_F(Date_heure, CeQuiEstTapeRemplaceLaSectionChoisie) {
     }
     ASSERT_TRUE(e->hasFocus());
     QTest::keyClicks(e, QString::fromLatin1(c.tape));
-    EXPECT_EQ(QToolTip::isVisible(), c.refus == Touche);
+    EXPECT_EQ(Refus_montre().toStdString(), c.refus == Touche ? Touche : "");
     Quitte_par_tab(e);
     EXPECT_EQ(e->text().toStdString(), c.montre);
     EXPECT_EQ(changements, e->text() == (c.est_date ? "01/04/2007" : "10:20") ? 0 : 1);
-    if (c.refus == Sortie) EXPECT_TRUE(Attend([] { return QToolTip::isVisible(); }));
-    if (c.refus) EXPECT_EQ(QToolTip::text().toStdString(), c.refus);
+    EXPECT_EQ(Refus_montre().toStdString(), c.refus ? c.refus : "");
   }
 }
 
@@ -156,19 +153,18 @@ TEST_F(Date_heure, UnClicChoisitSaSectionUnGlissementGardeSaSelection) {
   EXPECT_EQ(ligne->selectedText(), "01/04/2007");
 }
 
-// Left by a click on another control, a year past the range is told once
-// the button is up, and the date stays.
+// Left by a click on another control, a year past the range is told and
+// the date stays.
 TEST_F(Date_heure, QuitteeParUnClicLaDateHorsBornesEstDite) {
   date->setDate(QDate(2007, 4, 1));
   avant->setFocus();
   Clique_section(date, 2);
   QTest::keyClicks(date, QStringLiteral("2256"));
-  QToolTip::hideText();
+  Cache_refus();
   changements = 0;
   QTest::mouseClick(apres, Qt::LeftButton);
   ASSERT_FALSE(date->hasFocus());
   EXPECT_EQ(date->date(), QDate(2007, 4, 1));
   EXPECT_EQ(changements, 0);
-  EXPECT_TRUE(Attend([] { return QToolTip::isVisible(); }));
-  EXPECT_EQ(QToolTip::text(), "Date du 01/01/2000 au 31/12/2255 : la date n'a pas changé");
+  EXPECT_EQ(Refus_montre(), "Date du 01/01/2000 au 31/12/2255 : la date n'a pas changé");
 }

@@ -16,6 +16,7 @@
 #include "core/Texte_champ.h"
 #include "kit/Controles_page.h"
 #include "kit/Liaisons_controles.h"
+#include "kit/Selection_listes.h"
 
 TForm_Inst_Noms* Form_Inst_Noms = nullptr;
 
@@ -99,10 +100,7 @@ TForm_Inst_Noms::TForm_Inst_Noms(QWidget* parent)
     colonnes->addLayout(colonne);
     connect(liste->verticalScrollBar(), &QScrollBar::valueChanged, numeros->verticalScrollBar(),
             &QScrollBar::setValue);
-    connect(liste, &QListWidget::currentRowChanged, this, [this, l](int r) {
-      if (r >= 0) Select_liste(l);
-    });
-    connect(liste, &QListWidget::itemClicked, this, [this, l] { Select_liste(l); });
+    Sur_choix_ligne(liste, this, [this, l](int) { Select_liste(l); });
     connect(liste, &QListWidget::itemDoubleClicked, this, &TForm_Inst_Noms::AuxDblClick);
     liste->installEventFilter(this);
     survol.Decrit(liste, U(d.survol), Liste);
@@ -128,8 +126,12 @@ TForm_Inst_Noms::TForm_Inst_Noms(QWidget* parent)
   auto* saisie = new QHBoxLayout(Saisie);
   saisie->addWidget(Legende("  Fenêtre de saisie du nom :", Saisie));
   Edit_nom = Nomme(new QLineEdit(Saisie), "Edit_nom");
-  Edit_nom->setMaxLength(Taille_libelle - 1);
-  Edit_nom->setValidator(new Validateur_cp1252(Taille_libelle, Edit_nom));
+  Liaisons_ = new Liaisons(Chargement, this);
+  Liaisons_->Texte(
+      Edit_nom, [this] { return Slot_choisi(); }, Taille_libelle,
+      [this] {
+        if (QListWidget* l = Liste_choisie()) l->item(Index_choisi)->setText(Edit_nom->text());
+      });
   Edit_nom->setEnabled(false);
   saisie->addWidget(Edit_nom);
   BitBtn1 = Nomme(new QPushButton("OK", Saisie), "BitBtn1");
@@ -159,7 +161,6 @@ TForm_Inst_Noms::TForm_Inst_Noms(QWidget* parent)
   page->addLayout(bas);
 
   connect(BitBtn1, &QPushButton::clicked, this, &TForm_Inst_Noms::BitBtn1Click);
-  connect(Edit_nom, &QLineEdit::returnPressed, this, &TForm_Inst_Noms::BitBtn1Click);
   connect(rac_acces, &Lien::clicked, this, &TForm_Inst_Noms::Rac_Ctrl_AccesClick);
 
   survol.Decrit(Saisie, U("Taper le nom sélectionné sur 12 caractères puis ENTER"), Saisie);
@@ -200,25 +201,34 @@ void TForm_Inst_Noms::Select_liste(int l) {
   const Liste_noms& d = Listes_noms[l];
   Edit_nom->setEnabled(true);
   Colore_fond(Edit_nom, d.couleur.isValid() ? d.couleur : palette().color(QPalette::Base));
-  Edit_nom->setText(liste->item(r)->text());
   Genre_choisi = d.genre;
   Index_choisi = r;
+  Liaisons_->Charge();
+  Saisie_apres_liste(liste, Edit_nom, BitBtn1);
+}
+
+int TForm_Inst_Noms::Liste_du_genre() const {
+  for (int l = 0; l < Nb_listes; ++l)
+    if (Listes_noms[l].genre == Genre_choisi) return l;
+  return -1;
+}
+
+QListWidget* TForm_Inst_Noms::Liste_choisie() const {
+  const int l = Liste_du_genre();
+  if (l < 0 || Listes_noms[l].table < 0 || Index_choisi < 0 ||
+      Index_choisi >= Listes_noms[l].nombre)
+    return nullptr;
+  return Listes_[l];
+}
+
+uint8_t* TForm_Inst_Noms::Slot_choisi() const {
+  if (!Liste_choisie()) return nullptr;
+  return Octets_config() + Listes_noms[Liste_du_genre()].table + Taille_libelle * Index_choisi;
 }
 
 void TForm_Inst_Noms::AuxDblClick() { Edit_nom->setFocus(); }
 
-void TForm_Inst_Noms::BitBtn1Click() {
-  if (Genre_choisi < 0) return;
-  for (int l = 0; l < Nb_listes; ++l) {
-    const Liste_noms& d = Listes_noms[l];
-    if (d.genre != Genre_choisi) continue;
-    if (d.table < 0 || Index_choisi < 0 || Index_choisi >= d.nombre) return;
-    uint8_t* slot = Octets_config() + d.table + Taille_libelle * Index_choisi;
-    if (Ecrit_texte(slot, Taille_libelle, Edit_nom->text()) != Ecriture_texte::Ok) return;
-    Listes_[l]->item(Index_choisi)->setText(Edit_nom->text());
-    return;
-  }
-}
+void TForm_Inst_Noms::BitBtn1Click() { Liaisons_->Valide(Edit_nom); }
 
 void TForm_Inst_Noms::Rac_ScenarioClick() { Va_menu_utilisation(6); }
 void TForm_Inst_Noms::Rac_Ctrl_AccesClick() { Va_menu_utilisation(4); }

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "kit/Page.h"
 
+class Liaisons;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -36,12 +38,15 @@ class TForm_Inst_Noms : public TPage {
   int Index_choisi = -1;
 
  public slots:
-  // A click on an item of list `l` (bc_filaireClick, select_tech, Select_Aux,
-  // Select_Aux2, sonde_tempClick, groupeClick, cumulusClick, UDClick).
+  // An item of list `l` chosen by a click or the keys (bc_filaireClick,
+  // select_tech, Select_Aux, Select_Aux2, sonde_tempClick, groupeClick,
+  // cumulusClick, UDClick); the entry box then follows the list in the Tab
+  // order.
   void Select_liste(int l);
   // Double click on a list: the entry box takes the focus.
   void AuxDblClick();
-  // Stores the typed name (Enter in a list or the entry box, "OK").
+  // Stores the typed name (Enter in a list or the entry box, "OK"); leaving
+  // the entry box changed stores it too, Escape gives back the stored one.
   void BitBtn1Click();
   void Rac_ScenarioClick();
   void Rac_Ctrl_AccesClick();
@@ -51,7 +56,13 @@ class TForm_Inst_Noms : public TPage {
 
  private:
   void Start_noms();
+  // The list of the chosen kind (-1 none), the chosen item's list when it
+  // has a name table, and its name slot (null: nothing to store).
+  int Liste_du_genre() const;
+  QListWidget* Liste_choisie() const;
+  uint8_t* Slot_choisi() const;
   std::array<QListWidget*, 8> Listes_{};
+  Liaisons* Liaisons_ = nullptr;
 };
 
 extern TForm_Inst_Noms* Form_Inst_Noms;

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
@@ -334,15 +335,43 @@ void Liaisons::Texte(QLineEdit* e, Adresse a, int taille, Apres apres) {
     if (uint8_t* p = a()) e->setText(Lit_texte(p, std::size_t(taille)));
   };
   chargeurs_.push_back(charge);
-  connect(e, &QLineEdit::editingFinished, this, [this, e, a, taille, apres, charge] {
+  auto stocke = [this, e, a, taille, apres, charge] {
     uint8_t* p = a();
     if (Charge_en_cours() || !p) return;
+    // Stored once: leaving the edit afterwards stores nothing more.
+    e->setModified(false);
     if (Ecrit_texte(p, std::size_t(taille), e->text()) != Ecriture_texte::Ok) {
       Recharge(charge);
       return;
     }
     Ecrit_fait(apres);
+  };
+  textes_.push_back({e, stocke, [this, charge] { Recharge(charge); }});
+  // Enter stores even an unchanged text; leaving stores a changed one.
+  connect(e, &QLineEdit::returnPressed, this, stocke);
+  connect(e, &QLineEdit::editingFinished, this, [e, stocke] {
+    if (e->isModified()) stocke();
   });
+  e->installEventFilter(this);
+  connect(e, &QObject::destroyed, this,
+          [this, e] { std::erase_if(textes_, [e](const Lien_texte& t) { return t.edit == e; }); });
+}
+
+void Liaisons::Valide(QLineEdit* e) {
+  for (const Lien_texte& t : textes_)
+    if (t.edit == e) t.stocke();
+}
+
+bool Liaisons::eventFilter(QObject* o, QEvent* ev) {
+  if (ev->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ev)->key() == Qt::Key_Escape)
+    for (const Lien_texte& t : textes_)
+      if (t.edit == o) {
+        // The stored text again, unchanged: leaving now stores nothing.
+        t.charge();
+        t.edit->setModified(false);
+        return true;
+      }
+  return QObject::eventFilter(o, ev);
 }
 
 void Liaisons::Hexa(QLineEdit* e, Adresse a, Apres apres) {

@@ -122,9 +122,16 @@ class Liaisons : public QObject {
   // Number in a spin box (integer steps of the scale), stored when confirmed.
   void Nombre(QSpinBox* s, Adresse a, const Echelle& echelle, Apres apres = {});
   // Text slot of `taille` bytes (characters, then a zero; the bytes after the
-  // zero kept), stored when confirmed. A text too long for the slot or with a
-  // character Windows-1252 lacks cannot be typed and is never stored.
+  // zero kept). What is typed is stored by Enter and whenever the edit is
+  // left changed, whatever takes the focus (Tab, a click on another item or
+  // page, a menu); the slot is the one the address gives then, so a page
+  // that changes its record on a click elsewhere stores into the record the
+  // text was typed for. Escape shows the stored text again and stores
+  // nothing. A text too long for the slot or with a character Windows-1252
+  // lacks cannot be typed and is never stored.
   void Texte(QLineEdit* e, Adresse a, int taille, Apres apres = {});
+  // Stores the text of `e`, bound by Texte, as Enter does (an "OK" button).
+  void Valide(QLineEdit* e);
   // Byte as two upper-case hexadecimal digits in a masked edit; each change
   // of the text stores the byte.
   void Hexa(QLineEdit* e, Adresse a, Apres apres = {});
@@ -160,7 +167,14 @@ class Liaisons : public QObject {
   void Ecrit_fait(const Apres& apres);
   // Reloads one control under the guard (a refused or adjusted entry).
   void Recharge(const std::function<void()>& chargeur);
+  bool eventFilter(QObject* o, QEvent* e) override;
   Drapeau_chargement& chargement_;
   std::vector<std::function<void()>> chargeurs_;
+  struct Lien_texte {
+    QLineEdit* edit;
+    std::function<void()> stocke;
+    std::function<void()> charge;
+  };
+  std::vector<Lien_texte> textes_;
   std::vector<std::function<void()>> regles_;
 };

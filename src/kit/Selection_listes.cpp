@@ -31,6 +31,20 @@ void Selection_listes::Efface() {
   }
 }
 
+void Sur_choix_ligne(QListWidget* liste, QObject* contexte, std::function<void(int)> choix) {
+  QObject::connect(liste, &QListWidget::itemClicked, contexte,
+                   [liste, choix](QListWidgetItem* i) { choix(liste->row(i)); });
+  QObject::connect(liste, &QListWidget::itemSelectionChanged, contexte, [liste, choix] {
+    const auto choisis = liste->selectedItems();
+    if (!choisis.isEmpty()) choix(liste->row(choisis.first()));
+  });
+}
+
+void Saisie_apres_liste(QWidget* liste, QWidget* saisie, QWidget* bouton) {
+  QWidget::setTabOrder(liste, saisie);
+  if (bouton) QWidget::setTabOrder(saisie, bouton);
+}
+
 QWidget* Liste_numerotee(const QString& nom, const QStringList& entetes, QListWidget** liste,
                          const std::vector<std::pair<int, QLabel*>>& marques) {
   auto* w = new QWidget;

@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,17 @@ class Selection_listes : public QObject {
   int genre_ = Aucun;
   int ligne_ = -1;
 };
+
+// Runs `choix` with the row the user chooses in `liste`: by a click (on the
+// chosen row too), the arrow keys or Space. The focus entering the list by
+// Tab chooses nothing: it only marks the row the keys start from.
+void Sur_choix_ligne(QListWidget* liste, QObject* contexte, std::function<void(int ligne)> choix);
+
+// The edit that names the chosen item of `liste`, and its "OK" button, come
+// right after the list in the Tab order: Tab from the list reaches the edit,
+// Shift+Tab from the edit goes back to the list. Called again when an item
+// of another list is chosen.
+void Saisie_apres_liste(QWidget* liste, QWidget* saisie, QWidget* bouton = nullptr);
 
 // A list of `entetes.size()` rows, named `nom`, beside a column of row
 // headings ("1 :", "A :", "THR 1 :"...), sized to show every row: the widget

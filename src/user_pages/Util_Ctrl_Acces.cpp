@@ -26,6 +26,7 @@
 #include "kit/Graphe_semaine.h"
 #include "kit/Liaisons_controles.h"
 #include "kit/Liste_scenarios.h"
+#include "kit/Selection_listes.h"
 #include "link/Etat_liaison.h"
 #include "user_pages/Info_clavier.h"
 #include "user_pages/Info_lecteur.h"
@@ -135,11 +136,8 @@ void TForm_Util_Ctrl_Acces::Cree_utilisateur() {
   choix->addWidget(Legende(QStringLiteral("Utilisateur :"), Panel_Gen));
   choix->addWidget(Select_Util);
   Edit_nom = Nomme(new QLineEdit(Panel_Gen), "Edit_nom");
-  Edit_nom->setMaxLength(12);
-  Edit_nom->setValidator(new Validateur_cp1252(Taille_libelle, Edit_nom));
+  l.Texte(Edit_nom, A_fiche(Nom, 0), Taille_libelle, [this] { Nom_utilisateur_stocke(); });
   Valid_nom_bouton = Nomme(new QPushButton(QStringLiteral("Ok"), Panel_Gen), "Valid_nom_bouton");
-  connect(Edit_nom, &QLineEdit::returnPressed, this,
-          &TForm_Util_Ctrl_Acces::Valide_nom_utilisateur);
   connect(Valid_nom_bouton, &QPushButton::clicked, this,
           &TForm_Util_Ctrl_Acces::Valide_nom_utilisateur);
   choix->addWidget(Legende(QStringLiteral("Nom :"), Panel_Gen));
@@ -147,6 +145,7 @@ void TForm_Util_Ctrl_Acces::Cree_utilisateur() {
   choix->addWidget(Valid_nom_bouton);
   choix->addStretch();
   colonne->addLayout(choix);
+  Saisie_apres_liste(Select_Util, Edit_nom, Valid_nom_bouton);
 
   // General settings.
   General = Cadre("General", QStringLiteral(" Paramètrage général "), Panel_Gen);
@@ -436,7 +435,6 @@ void TForm_Util_Ctrl_Acces::Select_UtilClick(int index) {
     Nom = Libelle_utilisateur_acces(Config_centrale, n);
     Validation = Avec_alarmes(index) ? Config_centrale.Validation_alarme + 2 * (n - Premier_alarme)
                                      : nullptr;
-    Edit_nom->setText(Nom_utilisateur_acces(Config_centrale, n));
     Liaisons_util_->Charge();
     ::Affiche_resultat_enregistrement(Texte_enr, Fiche[0] & 0x02,
                                       QStringLiteral("(Badge enregistré)"),
@@ -472,9 +470,9 @@ void TForm_Util_Ctrl_Acces::Maj_cases_groupes() {
   }
 }
 
-void TForm_Util_Ctrl_Acces::Valide_nom_utilisateur() {
-  if (Chargement || !Nom) return;
-  if (Ecrit_texte(Nom, Taille_libelle, Edit_nom->text()) != Ecriture_texte::Ok) return;
+void TForm_Util_Ctrl_Acces::Valide_nom_utilisateur() { Liaisons_util_->Valide(Edit_nom); }
+
+void TForm_Util_Ctrl_Acces::Nom_utilisateur_stocke() {
   Remplit_listes_utilisateurs();
   Select_Util->setCurrentIndex(Util_choisi);
   Select_UtilClick(Util_choisi);

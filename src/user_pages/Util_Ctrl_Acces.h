@@ -105,6 +105,8 @@ class TForm_Util_Ctrl_Acces : public TPage, public Page_enregistrement {
 
  public slots:
   void Select_UtilClick(int index);
+  // Stores the typed name ("Ok"; Enter in the edit, and leaving it changed,
+  // store it too).
   void Valide_nom_utilisateur();
   void RootClick();
   void Enr_badgeClick();
@@ -122,6 +124,8 @@ class TForm_Util_Ctrl_Acces : public TPage, public Page_enregistrement {
   void Cree_badges(QWidget* parent);
   void Cree_programmes();
   QString Texte_survol() const;
+  // After a name is stored: the lists show it, the user is shown again.
+  void Nom_utilisateur_stocke();
   Liaisons* Liaisons_util_ = nullptr;
   Liaisons* Liaisons_prog_ = nullptr;
 };

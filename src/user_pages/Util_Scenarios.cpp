@@ -25,6 +25,7 @@
 #include "kit/Liste_scenarios.h"
 #include "kit/Panneaux_valeur.h"
 #include "kit/Riposte.h"
+#include "kit/Selection_listes.h"
 #include "kit/Triples_programmes.h"
 
 TForm_Util_Scenarios* Form_Util_Scenarios = nullptr;
@@ -151,14 +152,20 @@ QFrame* TForm_Util_Scenarios::Cree_panel2() {
   l->addWidget(indice_scenario);
   l->addWidget(Legende(QStringLiteral("Nom du scénario :"), Panel2));
   Edit_nom = Nomme(new QLineEdit(Panel2), "Edit_nom");
-  Edit_nom->setMaxLength(12);
-  Edit_nom->setValidator(new Validateur_cp1252(Taille_libelle, Edit_nom));
-  connect(Edit_nom, &QLineEdit::returnPressed, this, &TForm_Util_Scenarios::Valide_nom_scenario);
+  Liaisons_->Texte(
+      Edit_nom,
+      [this]() -> uint8_t* {
+        return Scenario_courant < Nb_scenarios
+                   ? Config_centrale.Noms_scenarios + Taille_libelle * Scenario_courant
+                   : nullptr;
+      },
+      Taille_libelle, [this] { Remplit_liste_scenarios(); });
   l->addWidget(Edit_nom);
   valid_nom_scenario = Nomme(new QPushButton(QStringLiteral("OK"), Panel2), "valid_nom_scenario");
   connect(valid_nom_scenario, &QPushButton::clicked, this,
           &TForm_Util_Scenarios::Valide_nom_scenario);
   l->addWidget(valid_nom_scenario);
+  Saisie_apres_liste(indice_scenario, Edit_nom, valid_nom_scenario);
   memo_evts = Case("memo_evts", QStringLiteral("Mémo. journal évts :"), Panel2);
   Texte_a_gauche(memo_evts);
   memo_evts->setToolTip(QStringLiteral(
@@ -725,7 +732,6 @@ void TForm_Util_Scenarios::indice_scenarioClick(int index) {
                      static_cast<QWidget*>(memo_evts)})
     w->setEnabled(true);
   Colore_fond(Edit_nom, Qt::white);
-  Edit_nom->setText(nom);
   Texte_scenario = QStringLiteral("Scénario %1 [").arg(index + 1) + nom + u']';
   for (QFrame* p : {PanelAuto, PanelSurv, PanelChauf, PanelAsserv, PanelRipostes, PanelProg})
     p->setEnabled(true);
@@ -764,12 +770,7 @@ void TForm_Util_Scenarios::indice_scenarioClick(int index) {
   Triples->Charge();
 }
 
-void TForm_Util_Scenarios::Valide_nom_scenario() {
-  if (Chargement || Scenario_courant >= Nb_scenarios) return;
-  uint8_t* slot = Config_centrale.Noms_scenarios + Taille_libelle * Scenario_courant;
-  if (Ecrit_texte(slot, Taille_libelle, Edit_nom->text()) != Ecriture_texte::Ok) return;
-  Remplit_liste_scenarios();
-}
+void TForm_Util_Scenarios::Valide_nom_scenario() { Liaisons_->Valide(Edit_nom); }
 
 void TForm_Util_Scenarios::Titre_maintien() {
   Ligne_ON->setTitle(ON_aux_maintien->isChecked() ? QStringLiteral(" Forçage Universelles ON ")

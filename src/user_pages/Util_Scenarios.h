@@ -119,6 +119,8 @@ class TForm_Util_Scenarios : public TPage {
   QString Texte_scenario;
 
   void Remplit_liste_scenarios();
+  // Stores the typed name ("OK"; Enter in the edit, and leaving it changed,
+  // store it too).
   void Valide_nom_scenario();
   void Colore_tempo_minutes();
 

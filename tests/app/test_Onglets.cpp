@@ -2,6 +2,7 @@
 // on the chosen tab bringing its window to the front.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -315,6 +316,8 @@ TEST_F(Onglets, TabParcourtLaFenetrePuisLaPageDevant) {
   QWidget* page = Fenetre_page(4);  // "Noms"
   ASSERT_NE(page, nullptr);
   ASSERT_EQ(Devant(), page);
+  // A loop chosen: its name edit and "OK" take part in the round.
+  page->findChild<QListWidget*>(QStringLiteral("bc_filaire"))->setCurrentRow(0);
 
   // One round from the tabs of the menu back to them.
   const std::vector<QWidget*> avant = Tour(Qt::Key_Tab, page, f->PageControl2);

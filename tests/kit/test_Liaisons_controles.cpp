@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <array>
 
+#include "core/Texte_champ.h"
 #include "kit/Liaisons_controles.h"
 #include "kit/Page.h"
 #include "kit/Saisie_en_cours.h"
@@ -176,12 +177,55 @@ TEST_F(Liaisons_essai, EmplacementDeTexteEtOctetHexadecimal) {
   EXPECT_EQ(e->text(), "Ça été123456");
   // A text that cannot be stored gives way to the stored one.
   e->setText("AΩ");
-  emit e->editingFinished();
+  l.Valide(e);
   EXPECT_EQ(e->text(), "Ça été");
 
   h->setText("a1");
   EXPECT_EQ(Octet(Zone + 13), 0xA1);
   EXPECT_EQ(h->text(), "A1");
+}
+
+// A typed text is stored when the edit is left changed, into the slot the
+// address gives then; Escape gives back the stored text and leaving then
+// stores nothing; Enter stores even an unchanged text.
+TEST_F(Liaisons_essai, TexteGardeEnQuittantEchapRendLeTexteStocke) {
+  uint8_t* fiche = Octets_config() + Zone;
+  std::memcpy(fiche, "Salon\0\0\0\0\0\0\0\0Cuisine\0", 21);
+  int apres = 0;
+  auto* e = new QLineEdit(&hote);
+  auto* autre = new QLineEdit(&hote);
+  l.Texte(e, A_fiche(fiche, 0), 13, [&apres] { ++apres; });
+  l.Charge();
+  hote.show();
+  QApplication::setActiveWindow(&hote);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&hote));
+
+  e->setFocus();
+  e->selectAll();
+  Tape(e, "Salle");
+  QTest::keyClick(e, Qt::Key_Escape);
+  EXPECT_EQ(e->text(), "Salon");
+  EXPECT_TRUE(e->hasFocus());
+  autre->setFocus();
+  EXPECT_EQ(Lit_texte(fiche, 13), "Salon");
+  EXPECT_EQ(apres, 0);
+
+  e->setFocus();
+  e->selectAll();
+  Tape(e, "Salle");
+  autre->setFocus();
+  EXPECT_EQ(Lit_texte(fiche, 13), "Salle");
+  EXPECT_EQ(apres, 1);
+  fiche += 13;
+  l.Charge();
+  EXPECT_EQ(e->text(), "Cuisine");
+  e->setFocus();
+  autre->setFocus();  // left unchanged: nothing stored
+  EXPECT_EQ(apres, 1);
+  e->setFocus();
+  QTest::keyClick(e, Qt::Key_Return);
+  EXPECT_EQ(apres, 2);
+  EXPECT_EQ(Lit_texte(fiche, 13), "Cuisine");
 }
 
 // An address that gives no record (no element selected) loads and stores nothing.

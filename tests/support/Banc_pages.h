@@ -47,6 +47,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -936,6 +937,68 @@ class Banc_pages : public testing::Test {
     };
     Sur_chaque_onglet(fenetre, verifie);
     return paires;
+  }
+
+  // What a click aims at stays put: `page` shown in the main window, each
+  // list or combo box of it that chooses a record (shown and enabled, with
+  // rows but none chosen yet, on each tab of its tab controls) is given a
+  // click on its first row, in turn. Every control shown before and after
+  // that click keeps its place and size in the window; controls that appear
+  // may take new room. Returns "control (list) place -> place" for each that
+  // moved, and in `listes`, when given, the lists clicked.
+  static QStringList Controles_deplaces_au_premier_choix(QWidget* page,
+                                                         QStringList* listes = nullptr) {
+    QStringList deplaces;
+    QWidget* fenetre = page->window();
+    auto places = [&] {
+      Mises_en_page_faites();
+      std::map<QWidget*, QRect> p;
+      for (QWidget* c : page->findChildren<QWidget*>())
+        if (Est_controle(c, page) && c->isVisible())
+          p[c] = QRect(c->mapTo(fenetre, QPoint(0, 0)), c->size());
+      return p;
+    };
+    auto place = [](const QRect& r) {
+      return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    Sur_chaque_onglet(page, [&] {
+      for (QWidget* w : page->findChildren<QWidget*>()) {
+        auto* liste = qobject_cast<QListWidget*>(w);
+        auto* combo = qobject_cast<QComboBox*>(w);
+        if (!w->isVisible() || !w->isEnabled()) continue;
+        if (!(liste && liste->count() > 0 && liste->currentRow() < 0 &&
+              liste->selectionMode() != QAbstractItemView::NoSelection &&
+              liste->selectedItems().isEmpty()) &&
+            !(combo && combo->count() > 0 && combo->currentIndex() < 0))
+          continue;
+        if (listes) *listes << Nom_controle(w);
+        const auto avant = places();
+        if (liste) {
+          QWidget* vue = liste->viewport();
+          QTest::mouseClick(vue, Qt::LeftButton, {},
+                            liste->visualItemRect(liste->item(0)).center());
+        } else {
+          Choisit(combo, 0);
+        }
+        for (const auto& [c, r] : places()) {
+          const auto a = avant.find(c);
+          if (a == avant.end() || a->second == r) continue;
+          const QString d = Nom_controle(c) + QStringLiteral(" (") + Nom_controle(w) +
+                            QStringLiteral(") ") + place(a->second) + QStringLiteral(" -> ") +
+                            place(r);
+          if (!deplaces.contains(d)) deplaces << d;
+        }
+      }
+    });
+    return deplaces;
+  }
+
+  // Pending layouts of every window done.
+  static void Mises_en_page_faites() {
+    for (int i = 0; i < 4; ++i) {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      QCoreApplication::processEvents();
+    }
   }
 
   // `marque` stands at the right of `liste`, level with its row `ligne`

@@ -68,6 +68,15 @@ TForm_Inst_Aut_Tech::TForm_Inst_Aut_Tech(QWidget* parent)
     Select_ent_tech->addItem(QStringLiteral("Automatisme/Technique N° ") + QString::number(n) +
                              QStringLiteral(" : ") + Libelle(Config_centrale.Noms_aut_tech, n));
   Select_ent_tech->setCurrentRow(-1);
+  // What an input shows or hides keeps its room: choosing an input moves
+  // nothing under the mouse.
+  Garde_place(
+      {X10, Texte_enr, GroupBox_Alarmes, GroupBox_Seuil, Triple_tech->on, Triple_tech->off});
+  Garde_place({Label_scenar2, Scenar2, Val_Seuil, Reglage_seuil_Scroll, Label_integration});
+  Garde_place({ComboIntegration, ComboIntegrationOregon, Type_compteur, Cp_rapide, RAZ_cp});
+  Garde_place({Label_index_cp, Index_cp, Label_index_reel, Index_reel, lbl_unite_cp});
+  Garde_place({combo_unite_cp, Label_mult_cp, combo_mult_cp});
+  Largeur_legendes_scenarios();
   Localisation->setEnabled(false);
   PanelCentre->setEnabled(false);
   Valid_ent_tech->setEnabled(false);

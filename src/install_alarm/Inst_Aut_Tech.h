@@ -161,6 +161,7 @@ class TForm_Inst_Aut_Tech : public TPage, public Page_enregistrement {
   void Applique();
   void Applique_seuil(int type);
   void Applique_type(int type, bool connu, bool alarme);
+  void Largeur_legendes_scenarios();
   void Contact(bool ferme);
   void Info_scenario(int scenario);
   void Index_cpChange(const QString& texte);

@@ -31,7 +31,27 @@ void Pose(uint8_t& octet, uint8_t bits, bool pose) {
   octet = pose ? uint8_t(octet | bits) : uint8_t(octet & ~bits);
 }
 
+// Captions and hints of the two scenario panels, by operating type.
+struct Legendes {
+  const char *un, *aide_un, *deux, *aide_deux;
+};
+const Legendes Legendes_scenarios[4] = {
+    {"Scénario sur Fermeture : ", "Scénario à lancer sur fermeture de l'interrupteur",
+     "Scénario sur Ouverture : ", "Scénario à lancer sur ouverture de l'interrupteur"},
+    {"Scénario sur appui : ", "Scénario à lancer au premier appui sur le poussoir", "", ""},
+    {"Scénario sur premier appui : ", "Scénario à lancer au premier appui sur le poussoir",
+     "Scénario sur deuxième appui : ", "Scénario à lancer au deuxième appui sur le poussoir"},
+    {"Scénario sur index : ", "Scénario à lancer à l'index du compteur", "", ""}};
+
 }  // namespace
+
+void TForm_Inst_Aut_Tech::Largeur_legendes_scenarios() {
+  // Wide enough for every caption: a change of type moves nothing.
+  QStringList textes;
+  for (const Legendes& l : Legendes_scenarios)
+    textes << QString::fromUtf8(l.un) << QString::fromUtf8(l.deux);
+  for (QLabel* l : {Label_scenar1, Label_scenar2}) Largeur_des_textes(l, textes);
+}
 
 int TForm_Inst_Aut_Tech::Type_stocke() const {
   return Fiche ? Fiche[Fonctionnement] & Bits_type : 0;
@@ -148,17 +168,7 @@ void TForm_Inst_Aut_Tech::Applique_type(int type, bool connu, bool alarme) {
   const bool second = lignes;
   Label_scenar2->setVisible(second);
   Scenar2->setVisible(second);
-  struct Legendes {
-    const char *un, *aide_un, *deux, *aide_deux;
-  };
-  static const Legendes legendes[4] = {
-      {"Scénario sur Fermeture : ", "Scénario à lancer sur fermeture de l'interrupteur",
-       "Scénario sur Ouverture : ", "Scénario à lancer sur ouverture de l'interrupteur"},
-      {"Scénario sur appui : ", "Scénario à lancer au premier appui sur le poussoir", "", ""},
-      {"Scénario sur premier appui : ", "Scénario à lancer au premier appui sur le poussoir",
-       "Scénario sur deuxième appui : ", "Scénario à lancer au deuxième appui sur le poussoir"},
-      {"Scénario sur index : ", "Scénario à lancer à l'index du compteur", "", ""}};
-  const Legendes& l = legendes[connu ? type : 0];
+  const Legendes& l = Legendes_scenarios[connu ? type : 0];
   Label_scenar1->setText(QString::fromUtf8(l.un));
   Scenar1->setToolTip(QString::fromUtf8(l.aide_un));
   Label_scenar2->setText(QString::fromUtf8(l.deux));

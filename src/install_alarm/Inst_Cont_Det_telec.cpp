@@ -180,6 +180,8 @@ QWidget* TForm_Inst_Cont_Det::Cree_telecommandes() {
   for (QWidget* w : {static_cast<QWidget*>(Affectation), static_cast<QWidget*>(pelso_util),
                      static_cast<QWidget*>(bouton_enr_nice)})
     w->setEnabled(false);
+  // The enrolment state keeps its room until a remote is chosen.
+  Garde_place({Enr_Nice});
   Enr_Nice->hide();
   connect(ComboNice, &QComboBox::activated, this, &TForm_Inst_Cont_Det::ComboNiceChange);
   connect(bouton_enr_nice, &QPushButton::clicked, this, &TForm_Inst_Cont_Det::bouton_enr_niceClick);
@@ -238,6 +240,7 @@ QWidget* TForm_Inst_Cont_Det::Cree_pendentifs() {
   v->addWidget(Enr_Det);
   detr_util->setEnabled(false);
   bouton_enr_det->setEnabled(false);
+  Garde_place({Enr_Det});
   Enr_Det->hide();
   connect(ComboDet, &QComboBox::activated, this, &TForm_Inst_Cont_Det::ComboDetChange);
   connect(bouton_enr_det, &QPushButton::clicked, this, &TForm_Inst_Cont_Det::bouton_enr_detClick);

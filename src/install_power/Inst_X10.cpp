@@ -257,6 +257,13 @@ QWidget* TForm_Inst_X10::Cree_commande() {
                      static_cast<QWidget*>(X10_OFF.cadre), static_cast<QWidget*>(X10_ON.cadre),
                      static_cast<QWidget*>(Adressage)})
     w->setEnabled(false);
+  // What a command shows or hides keeps its room: choosing one moves
+  // nothing under the mouse.
+  Garde_place({Mode, Etat});
+  for (Groupe_commande_X10* g : {&X10_OFF, &X10_ON}) {
+    Garde_place({g->cadre, g->val_seuil, g->varia});
+    for (QRadioButton* r : g->radios) Garde_place({r});
+  }
   return Commande;
 }
 

@@ -3,9 +3,11 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "kit/Fenetre_principale.h"
 #include "kit/Pages.h"
@@ -115,6 +117,23 @@ void TPage::closeEvent(QCloseEvent* e) {
   Oublie();
   e->accept();
   Libere_fenetre(this);
+}
+
+void Garde_place(std::initializer_list<QWidget*> controles) {
+  for (QWidget* w : controles) {
+    QSizePolicy p = w->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(p);
+  }
+}
+
+void Largeur_des_textes(QLabel* l, const QStringList& textes) {
+  int largeur = 0;
+  for (const QString& t : textes)
+    largeur = std::max(largeur, l->fontMetrics().horizontalAdvance(t));
+  // The frame, the margins and the indent a framed label takes.
+  l->setMinimumWidth(largeur + 2 * (l->margin() + l->frameWidth()) +
+                     l->fontMetrics().horizontalAdvance(u'x'));
 }
 
 void Libere_fenetre(QWidget* fenetre) {

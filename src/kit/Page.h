@@ -19,11 +19,14 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class QFrame;
+class QLabel;
 class QLineEdit;
 
 // Loading guard: set while code fills controls; change handlers return at
@@ -129,6 +132,13 @@ class TPage : public QWidget {
   std::function<void()> Efface_variable_;
   bool Oubliee_ = false;
 };
+
+// Controls that a page shows or hides as its record asks keep their room
+// while hidden: the controls around them never move under the mouse.
+void Garde_place(std::initializer_list<QWidget*> controles);
+// A caption or value panel wide enough for the widest of the texts it may
+// show: a new text moves nothing around it.
+void Largeur_des_textes(QLabel* l, const QStringList& textes);
 
 // Frees a window that closes: through its MDI sub-window when it has one (a
 // no-op while that sub-window is the one closing), else itself, later.

@@ -106,6 +106,8 @@ TForm_Util_Prog_Ch::TForm_Util_Prog_Ch(QWidget* parent)
     T[s] = boite;
     survol.Decrit(boite, QString(), cyclejour);
     tranches->addWidget(boite, s / 4, s % 4);
+    // A slot a cycle does not use keeps its room: the others stay put.
+    Garde_place({boite});
   }
 
   // Weekly program.

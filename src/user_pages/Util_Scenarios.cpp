@@ -310,6 +310,13 @@ QFrame* TForm_Util_Scenarios::Cree_panel_auto() {
          return Texte_tempo_differe(v, Fiche_courante[octet::Num_differe] & 0x80);
        }});
   Differe_->Ajoute(Num_scen, Valeur_scenario(A_fiche(Fiche_courante, octet::Num_differe), true));
+  // As wide as their longest value: choosing a scenario moves nothing.
+  QStringList temps, numeros{QStringLiteral("Non")};
+  for (int v = 0; v <= 255; ++v)
+    temps << Texte_tempo_differe(v, false) << Texte_tempo_differe(v, true);
+  for (int n = 1; n <= Nb_scenarios; ++n) numeros << QString::number(n);
+  Largeur_des_textes(Tempo_scen, temps);
+  Largeur_des_textes(Num_scen, numeros);
   Differe_->apres_selection = [this](int panneau) {
     Reglage_Scenario->setPageStep(panneau == 0 ? 10 : 1);
   };

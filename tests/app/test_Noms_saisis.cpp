@@ -93,19 +93,6 @@ class Noms_clavier : public Banc_pages {
     f->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f));
   }
-};
-
-class Noms_saisis : public Noms_clavier, public testing::WithParamInterface<Sortie> {
- protected:
-  // The page opened by a click on its tab, as a user opens it again.
-  QWidget* Ouvre(const Cas_nom& c) {
-    QAbstractButton* menu = c.installation ? f->RadioButton_Inst : f->RadioButton_Util;
-    QTabBar* onglets = c.installation ? f->PageControl2 : f->PageControl1;
-    if (!menu->isChecked()) menu->click();
-    QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(c.onglet).center());
-    Mises_en_page_faites();
-    return Fenetre_page(Page_active);
-  }
 
   // Item `ligne` of a list chosen by a click on it.
   static void Clique_ligne(QListWidget* l, int ligne) {
@@ -127,6 +114,20 @@ class Noms_saisis : public Noms_clavier, public testing::WithParamInterface<Sort
     if (auto* l = qobject_cast<QListWidget*>(liste)) Clique_ligne(l, ligne);
     if (auto* c = qobject_cast<QComboBox*>(liste)) Clique_ligne(c, ligne);
   }
+};
+
+class Noms_saisis : public Noms_clavier, public testing::WithParamInterface<Sortie> {
+ protected:
+  // The page opened by a click on its tab, as a user opens it again.
+  QWidget* Ouvre(const Cas_nom& c) {
+    QAbstractButton* menu = c.installation ? f->RadioButton_Inst : f->RadioButton_Util;
+    QTabBar* onglets = c.installation ? f->PageControl2 : f->PageControl1;
+    if (!menu->isChecked()) menu->click();
+    QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(c.onglet).center());
+    Mises_en_page_faites();
+    return Fenetre_page(Page_active);
+  }
+
   // What item `ligne` of the list shows.
   static QString Texte_ligne(QWidget* liste, int ligne) {
     if (auto* l = qobject_cast<QListWidget*>(liste)) return l->item(ligne)->text();
@@ -289,4 +290,25 @@ TEST_F(Noms_clavier, LaTabulationVaDeLaListeChoisieAuNom) {
   EXPECT_EQ(QApplication::focusWidget(), p->Aux2);
   // Browsing by the keys wrote nothing.
   EXPECT_EQ(Differences(avant), std::vector<int>{});
+}
+
+// Choosing an item of another list keeps the name typed for the item of the
+// first one, and shows the other's name.
+TEST_F(Noms_clavier, UnNomGardeEnChoisissantUneAutreListe) {
+  f->RadioButton_Inst->click();
+  emit f->PageControl2->tabBarClicked(0);
+  TForm_Inst_Noms* p = Form_Inst_Noms;
+  ASSERT_NE(p, nullptr);
+  Ecrit_texte(Config_centrale.Noms_aut_tech + 13 * 3, 13, "Arrosage");
+  p->Aux2->setCurrentRow(5);  // output 30
+  p->Aux2->setFocus();
+  QTest::keyClick(p->Aux2, Qt::Key_Tab);
+  QTest::keyClicks(p->Edit_nom, "Portail");
+  const auto avant = Image();
+  Clique_ligne(p->tech_autom, 3);
+  EXPECT_EQ(Lit_texte(Config_centrale.Noms_universelles + 13 * 29, 13), "Portail");
+  EXPECT_EQ(p->Aux2->item(5)->text(), "Portail");
+  for (int o : Differences(avant)) EXPECT_TRUE(o >= 7697 + 13 * 29 && o < 7697 + 13 * 30) << o;
+  EXPECT_EQ(p->Edit_nom->text(), "Arrosage");
+  EXPECT_TRUE(p->Aux2->selectedItems().isEmpty());
 }

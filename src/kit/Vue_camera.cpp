@@ -58,6 +58,13 @@ Boite_cameras& Boite() {
   return b;
 }
 
+// A body came, which is no picture.
+Reponse_camera Corps_seul() {
+  Reponse_camera r;
+  r.genre = Reponse_camera::Corps;
+  return r;
+}
+
 Requete_camera Requete(const Hote_port& a, int camera, const QString& chemin) {
   return {a.Hote(), a.port, chemin, Utilisateur_camera(camera), Mot_de_passe_camera(camera)};
 }
@@ -76,8 +83,8 @@ Vue_camera::Vue_camera(QLabel* image, int element, QObject* parent)
       image_(image),
       element_(element),
       client_(new Client_camera(this)),
-      decodage_(std::make_shared<Decodage>(Decodage{
-          image, element, Message_echec_camera({.genre = Reponse_camera::Corps}, element)})) {
+      decodage_(std::make_shared<Decodage>(
+          Decodage{image, element, Message_echec_camera(Corps_seul(), element)})) {
   // The line said in the picture's place, across the middle.
   image->setAlignment(Qt::AlignCenter);
   connect(client_, &Client_camera::Termine, this, &Vue_camera::Recoit);
@@ -167,6 +174,8 @@ QString Message_echec_camera(const Reponse_camera& r, int numero) {
     case Reponse_camera::Coupure:
       return camera + QStringLiteral(" ne répond pas");
     case Reponse_camera::Illisible:
+      // Bytes that are no HTTP answer: something else answers there.
+      return camera + QStringLiteral(" envoie une réponse illisible");
     case Reponse_camera::Trop_gros:
     case Reponse_camera::Corps:
       break;

@@ -36,7 +36,8 @@ struct Reponse_camera {
     Delai_depasse,         // no whole answer within Client_camera::Delai_ms
     Injoignable,           // connection refused, host not found
     Coupure,               // connection cut after the request was sent
-    Illisible,             // not an HTTP answer, or a head, line or trailer beyond its bound
+    Illisible,             // not an HTTP answer (told from its first bytes), or a head, line
+                           // or trailer beyond its bound
     Trop_gros,             // body above Client_camera::Corps_max
     Module_absent,         // no network: the devices module could not be loaded
   };

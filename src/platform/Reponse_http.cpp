@@ -26,6 +26,23 @@ qint64 Nombre(QByteArrayView v, int base, qint64 plafond) {
   return std::min(n, plafond + 1);
 }
 
+// Whether `v` can begin a status line, "HTTP/1." and a digit, a blank,
+// three digits, then a blank or the line's end: false from the first byte
+// that rules it out.
+bool Debut_ligne_etat(QByteArrayView v) {
+  constexpr char modele[] = "HTTP/1.";
+  const qsizetype n = std::min<qsizetype>(v.size(), 13);
+  for (qsizetype i = 0; i < n; ++i) {
+    const char c = v[i];
+    const bool bon = i < 7    ? c == modele[i]
+                     : i == 8 ? c == ' '
+                     : i < 12 ? Chiffre(c)
+                              : c == ' ' || c == '\r';
+    if (!bon) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void Reponse_http::Recommence() { *this = Reponse_http(limites_); }
@@ -112,10 +129,9 @@ bool Reponse_http::Tete(qsizetype fin) {
   Consomme(fin + 4);
   tete_lue_ += fin + 4;
   const QList<QByteArray> lignes = tete.split('\n');
-  const QByteArray premiere = lignes.front().trimmed();
-  const bool forme = premiere.startsWith("HTTP/1.") && premiere.size() >= 12 &&
-                     premiere[8] == ' ' && Chiffre(premiere[9]) && Chiffre(premiere[10]) &&
-                     Chiffre(premiere[11]) && (premiere.size() == 12 || premiere[12] == ' ');
+  QByteArray premiere = lignes.front();
+  if (premiere.endsWith('\r')) premiere.chop(1);
+  const bool forme = premiere.size() >= 12 && Debut_ligne_etat(premiere);
   const int statut = forme ? int(Nombre(QByteArrayView(premiere).sliced(9, 3), 10, 999)) : 0;
   if (statut < 100) return false;
   statut_ = statut;
@@ -156,6 +172,10 @@ Reponse_http::Evenement Reponse_http::Avance() {
   for (;;) {
     switch (etape_) {
       case Etape::Entetes: {
+        // Bytes that are no answer fail at once, not when the connection
+        // ends.
+        if (!Debut_ligne_etat(Vue(std::min<qsizetype>(Dispo(), 13))))
+          return Echoue(Evenement::Coupure);
         const qsizetype fin = Cherche("\r\n\r\n", limites_.entetes - tete_lue_);
         if (fin == -1) return Evenement::Attente;
         if (fin == -2 || !Tete(fin)) return Echoue(Evenement::Coupure);

@@ -22,7 +22,8 @@ class Reponse_http {
     Attente,    // more bytes needed
     Entetes,    // the final head came: status and headers readable
     Fin,        // the answer is whole
-    Coupure,    // not an answer, or a head, line or trailer beyond its bound
+    Coupure,    // not an answer (from the first byte that is no status line's), or a
+                // head, line or trailer beyond its bound; the connection ended short
     Trop_gros,  // a body above its bound
   };
 

@@ -54,10 +54,16 @@ TEST(Vue_camera, ChaqueEchecDitSaCause) {
   ASSERT_NE(ferme.port, 0);
   camera.Exige(Fausse_camera::Schema::Aucun, {}, {});
   const QByteArray jpeg = Image_jpeg(64, 48);
-  R redirection_coupee = R::Coupee(jpeg, 100);
-  redirection_coupee.statut = 302;
+  const auto coupee_apres = [&](int statut) {
+    R r = R::Coupee(jpeg, 100);
+    r.statut = statut;
+    return r;
+  };
+  const QString redirection =
+      QStringLiteral("La caméra 2 renvoie vers une autre adresse : redirection refusée");
   const QString muette = QStringLiteral("La caméra 2 ne répond pas");
   const QString illisible = QStringLiteral("La caméra 2 envoie une image illisible");
+  const QString reponse_illisible = QStringLiteral("La caméra 2 envoie une réponse illisible");
   struct Cas {
     const char* nom;
     R reponse;
@@ -71,10 +77,16 @@ TEST(Vue_camera, ChaqueEchecDitSaCause) {
       {"identifiants refusés", R::Image(jpeg), true, false,
        QStringLiteral("Veuillez renseigner les paramètres d'authentification de la caméra 2"),
        true},
-      {"redirection", R::Redirection("http://127.0.0.2/jpg/image.jpg"), false, false,
-       QStringLiteral("La caméra 2 renvoie vers une autre adresse : redirection refusée"), true},
-      {"redirection coupée", redirection_coupee, false, false,
-       QStringLiteral("La caméra 2 renvoie vers une autre adresse : redirection refusée"), true},
+      {"redirection", R::Redirection("http://127.0.0.2/jpg/image.jpg"), false, false, redirection,
+       true},
+      // The whole 3xx family, cut after its head as well.
+      {"redirection coupée", coupee_apres(302), false, false, redirection, true},
+      {"300 coupée", coupee_apres(300), false, false, redirection, true},
+      {"399", R::Statut(399), false, false, redirection, true},
+      {"299", R::Statut(299), false, false,
+       QStringLiteral("La caméra 2 a envoyé une réponse invalide (HTTP 299)"), true},
+      {"400 coupée", coupee_apres(400), false, false,
+       QStringLiteral("La caméra 2 a envoyé une réponse invalide (HTTP 400)"), true},
       {"erreur du serveur", R::Statut(500), false, false,
        QStringLiteral("La caméra 2 a envoyé une réponse invalide (HTTP 500)"), true},
       {"muette", R::Muette(), false, false, muette, false, Temps::Apres_requete},
@@ -83,7 +95,10 @@ TEST(Vue_camera, ChaqueEchecDitSaCause) {
        Temps::Pendant_reponse},
       {"connexion refusée", R::Image({}), false, true, muette, false},
       {"connexion coupée", R::Fermee(), false, false, muette, false},
-      {"pas une réponse HTTP", R::Brute("ordure\r\n\r\n"), false, false, illisible, false},
+      // Something else answers there.
+      {"pas une réponse HTTP", R::Brute("ordure\r\n\r\n"), false, false, reponse_illisible, false},
+      {"pas une réponse HTTP, sans fin de tête", R::Brute("SSH-2.0-OpenSSH_9.2\r\n"), false, false,
+       reponse_illisible, false},
       {"pas un JPEG", R::Statut(200, "<html></html>", "text/html"), false, false, illisible, false},
       {"corps trop gros", R::Enorme(), false, false, illisible, false},
   };

@@ -58,22 +58,31 @@ TEST_F(Client_camera_test, chaque_reponse_de_la_camera_donne_son_issue) {
     r.statut = statut;
     return r;
   };
+  // In order: a row on a connection kept by the row before it says so.
   struct Cas {
     const char* nom;
     R reponse;
     Genre genre;
     int statut;
+    int requetes = 1;  // the camera gets the request this often
   } cas[] = {
       {"image", R::Image(jpeg), Genre::Corps, 200},
       {"image lente, en morceaux", R::Image(jpeg).Lente(300, 5, 50), Genre::Corps, 200},
       {"introuvable", R::Statut(404), Genre::Statut_http, 404},
+      // Part of the answer came: never sent again (an order would repeat).
+      {"corps coupé, sur la connexion gardée", R::Coupee(jpeg, 100), Genre::Coupure, 200},
       {"erreur interne", R::Statut(500), Genre::Statut_http, 500},
+      // Not a byte came: the camera had closed the kept connection; once
+      // more on a new one, which gets the same.
+      {"fermée sans réponse, sur la connexion gardée", R::Fermee(), Genre::Coupure, 0, 2},
       {"fermée sans réponse", R::Fermee(), Genre::Coupure, 0},
       {"corps coupé", R::Coupee(jpeg, 100), Genre::Coupure, 200},
       // The status came: a failure of the camera's, however the answer ends.
       {"redirection coupée après l'en-tête", avec_statut(R::Coupee(jpeg, 100), 302),
        Genre::Statut_http, 302},
       {"pas une réponse HTTP", R::Brute("\xFF\xD8 ordure\r\n\r\n"), Genre::Illisible, 0},
+      {"pas une réponse HTTP, sans fin de tête", R::Brute("SSH-2.0-OpenSSH_9.2\r\n"),
+       Genre::Illisible, 0},
       {"longueur énorme", R::Enorme(), Genre::Trop_gros, 200},
       {"corps sans longueur au-delà du plafond",
        R::Non_bornee(QByteArray(Client_camera::Corps_max + 1, 'x')), Genre::Trop_gros, 200},
@@ -83,6 +92,7 @@ TEST_F(Client_camera_test, chaque_reponse_de_la_camera_donne_son_issue) {
     // The default answer: a request the client sends again after a closed
     // connection gets the same.
     camera.Regle_defaut(c.reponse);
+    camera.Oublie_requetes();
     const auto r = Obtient(Requete());
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->genre, c.genre);
@@ -91,12 +101,13 @@ TEST_F(Client_camera_test, chaque_reponse_de_la_camera_donne_son_issue) {
     EXPECT_EQ(r->hote, QStringLiteral("127.0.0.1"));
     EXPECT_EQ(r->port, port);
     EXPECT_FALSE(client.Occupe());
+    const auto q = camera.Requetes();
+    EXPECT_EQ(int(q.size()), c.requetes);
+    ASSERT_FALSE(q.empty());
+    EXPECT_EQ(q.front().chemin, QStringLiteral("/jpg/image.jpg"));
+    EXPECT_EQ(q.front().adresse_locale, QStringLiteral("127.0.0.1"));
+    EXPECT_TRUE(q.front().schema.isEmpty());
   }
-  const auto q = camera.Requetes();
-  ASSERT_FALSE(q.empty());
-  EXPECT_EQ(q.front().chemin, QStringLiteral("/jpg/image.jpg"));
-  EXPECT_EQ(q.front().adresse_locale, QStringLiteral("127.0.0.1"));
-  EXPECT_TRUE(q.front().schema.isEmpty());
 }
 
 TEST_F(Client_camera_test, defi_basic_ou_digest_repondu_une_fois) {
@@ -287,8 +298,9 @@ TEST_F(Client_camera_test, commande_sans_suite_puis_client_libere) {
   EXPECT_EQ(q.requete, QStringLiteral("move=up"));
 }
 
-// Each status at the edge of its family: only 200 brings a body; any other
-// is a failure the user hears about.
+// Each status at the edge of its family, whole or cut after its head: only
+// 200 brings a body, and cut it is a passing failure; any other is a failure
+// the user hears about, however the answer ends.
 TEST_F(Client_camera_test, statuts_aux_bornes_des_familles) {
   const QByteArray corps = Image_jpeg(16, 16);
   const struct {
@@ -296,19 +308,24 @@ TEST_F(Client_camera_test, statuts_aux_bornes_des_familles) {
     Genre genre;
   } cas[] = {
       {199, Genre::Statut_http}, {200, Genre::Corps},       {201, Genre::Statut_http},
-      {299, Genre::Statut_http}, {300, Genre::Statut_http}, {304, Genre::Statut_http},
-      {399, Genre::Statut_http}, {400, Genre::Statut_http}, {403, Genre::Statut_http},
-      {499, Genre::Statut_http}, {500, Genre::Statut_http}, {503, Genre::Statut_http},
-      {599, Genre::Statut_http},
+      {299, Genre::Statut_http}, {300, Genre::Statut_http}, {301, Genre::Statut_http},
+      {304, Genre::Statut_http}, {399, Genre::Statut_http}, {400, Genre::Statut_http},
+      {403, Genre::Statut_http}, {499, Genre::Statut_http}, {500, Genre::Statut_http},
+      {503, Genre::Statut_http}, {599, Genre::Statut_http},
   };
-  for (const auto& c : cas) {
-    SCOPED_TRACE(c.statut);
-    camera.Regle_defaut(R::Statut(c.statut, corps, "image/jpeg"));
-    const auto r = Obtient(Requete());
-    ASSERT_TRUE(r.has_value());
-    EXPECT_EQ(r->genre, c.genre);
-    EXPECT_EQ(r->statut, c.statut);
-    EXPECT_EQ(r->corps, c.genre == Genre::Corps ? corps : QByteArray());
-    EXPECT_EQ(r->Echec(), c.genre != Genre::Corps);
+  for (const bool coupee : {false, true}) {
+    for (const auto& c : cas) {
+      SCOPED_TRACE(testing::Message() << c.statut << (coupee ? " coupée" : ""));
+      R r = coupee ? R::Coupee(corps, 10) : R::Statut(c.statut, corps, "image/jpeg");
+      r.statut = c.statut;
+      camera.Regle_defaut(r);
+      const Genre genre = coupee && c.genre == Genre::Corps ? Genre::Coupure : c.genre;
+      const auto rep = Obtient(Requete());
+      ASSERT_TRUE(rep.has_value());
+      EXPECT_EQ(rep->genre, genre);
+      EXPECT_EQ(rep->statut, c.statut);
+      EXPECT_EQ(rep->corps, genre == Genre::Corps ? corps : QByteArray());
+      EXPECT_EQ(rep->Echec(), c.genre != Genre::Corps);
+    }
   }
 }

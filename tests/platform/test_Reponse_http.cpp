@@ -137,6 +137,12 @@ TEST(Reponse_http, chaque_reponse_donne_la_meme_issue_quelle_que_soit_la_decoupe
       {"statut à 4 chiffres", "HTTP/1.1 2000 OK\r\n\r\n", E::Coupure, 0},
       {"statut sous 100", "HTTP/1.1 099 X\r\n\r\n", E::Coupure, 0},
       {"pas HTTP/1", "HTTP/2 200 OK\r\n\r\n", E::Coupure, 0},
+      // Told from the first bytes, before any head ends.
+      {"pas une réponse, sans fin de tête", "SSH-2.0-OpenSSH_9.2\r\n", E::Coupure, 0},
+      {"ligne d'état sans statut", "HTTP/1.1 OK\r\n", E::Coupure, 0},
+      {"statut collé au texte", "HTTP/1.1 200OK\r\n", E::Coupure, 0},
+      {"début de ligne d'état, puis la fin", "HTTP/1.1 20", E::Coupure, 0, "", false, true},
+      {"ligne d'état seule, puis la fin", "HTTP/1.1 200\r\n", E::Coupure, 0, "", false, true},
   };
   for (const Cas& c : cas) Verifie(c);
 }

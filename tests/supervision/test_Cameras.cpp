@@ -12,7 +12,6 @@
 #include <QToolButton>
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <memory>
 
 #include "core/Cameras.h"
@@ -21,7 +20,6 @@
 #include "kit/Vue_camera.h"
 #include "link/Etat_liaison.h"
 #include "platform/Client_camera.h"
-#include "platform/Dialogues.h"
 #include "platform/Minuterie.h"
 #include "supervision/Exploitation.h"
 #include "support/Attente.h"
@@ -229,7 +227,7 @@ TEST_F(Cameras_test, echecs_passagers_dits_dans_l_image_et_redemandes) {
   };
   const char* const lignes[] = {
       "envoie une image illisible", "ne répond pas", "envoie une image illisible",
-      "envoie une image illisible", "ne répond pas", "envoie une image illisible"};
+      "envoie une image illisible", "ne répond pas", "envoie une réponse illisible"};
   for (int i = 0; i < Nb_cameras; ++i) {
     Programme_camera(i, 0, "127.0.0.1", ports[size_t(i)]);
     Cam(i).Regle_defaut(abimees[i]);
@@ -270,46 +268,22 @@ TEST_F(Cameras_test, camera_lente_les_autres_continuent) {
 // The HTTP failures of several cameras: one box at a time, never one over
 // another; those that came while a box was shown go together in the next.
 TEST_F(Cameras_test, echecs_de_plusieurs_cameras_une_boite_a_la_fois) {
-  struct Boites : dialogues::Service {
-    int ouvertes = 0, au_plus = 0;
-    QStringList textes;
-    std::function<bool()> fermer;
-    dialogues::Bouton message(QWidget*, const QString&, const QString& texte, dialogues::Icone,
-                              int) override {
-      au_plus = std::max(au_plus, ++ouvertes);
-      textes.append(texte);
-      // Open as a modal box is: the window's events go on meanwhile.
-      EXPECT_TRUE(Attend(fermer));
-      --ouvertes;
-      return dialogues::Ok;
-    }
-    QString ouvrir_fichier(QWidget*, const QString&, const QString&, const QString&) override {
-      return {};
-    }
-    QString enregistrer_fichier(QWidget*, const QString&, const QString&, const QString&) override {
-      return {};
-    }
-    int execute(QDialog&) override { return 0; }
-  } boites;
-  // The first box stays until the three cameras have failed.
-  boites.fermer = [] { return !Camera_active[1] && !Camera_active[2] && !Camera_active[4]; };
-  dialogues::installe(&boites);
+  // The first box stays until the three cameras have failed, and serves
+  // what they posted meanwhile.
+  Dialogues()
+      .message(QString())
+      .tenu([] { return !Camera_active[1] && !Camera_active[2] && !Camera_active[4]; })
+      .message(QString());
   Cam(0).Regle_defaut(R::Statut(404));
   Cam(1).Regle_defaut(R::Redirection("http://127.0.0.2/"));
   // Camera 4 answers later, while the first box is shown.
   Cam(3).Regle_defaut(R::Statut(500).Lente(300));
   for (int i : {0, 1, 3}) Programme_camera(i, 0, "127.0.0.1", ports[size_t(i)]);
   Ouvre();
-  const auto dits_tous = [&] {
-    return boites.ouvertes == 0 && boites.textes.join(u'\n').count(u'\n') == 2;
-  };
-  const bool fini = Attend(dits_tous);
-  dialogues::installe(&Dialogues());
-  ASSERT_TRUE(fini) << boites.textes.join(u'|').toStdString();
-  EXPECT_EQ(boites.au_plus, 1);
-  EXPECT_GE(boites.textes.size(), 1);
-  EXPECT_LE(boites.textes.size(), 2);
-  QStringList dits = boites.textes.join(u'\n').split(u'\n');
+  ASSERT_TRUE(Attend([] { return Dialogues().tout_consomme(); }));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(Dialogues().vus.size(), 2);
+  QStringList dits = Dialogues().vus.join(u'\n').split(u'\n');
   dits.sort();
   EXPECT_EQ(dits, (QStringList{
                       QStringLiteral("La caméra 1 a envoyé une réponse invalide (HTTP 404)"),

@@ -1,7 +1,11 @@
 #include "support/Dialogues_scriptes.h"
 
-#include <QDialog>
 #include <gtest/gtest.h>
+#include <QDialog>
+
+#include <utility>
+
+#include "support/Attente.h"
 
 namespace {
 const char* Nom(int g) {
@@ -32,6 +36,14 @@ Dialogues_scriptes& Dialogues_scriptes::dialogue(std::function<int(QDialog&)> ac
   return *this;
 }
 
+Dialogues_scriptes& Dialogues_scriptes::tenu(std::function<bool()> fermer) {
+  if (attendus_.empty() || attendus_.back().genre != Genre::Message)
+    ADD_FAILURE() << "tenu() follows a message";
+  else
+    attendus_.back().fermer = std::move(fermer);
+  return *this;
+}
+
 Dialogues_scriptes::Attendu Dialogues_scriptes::prochain(Genre g, const QString& description) {
   if (attendus_.empty()) {
     ADD_FAILURE() << "Unexpected " << Nom(int(g)) << ": " << description.toStdString();
@@ -47,16 +59,24 @@ Dialogues_scriptes::Attendu Dialogues_scriptes::prochain(Genre g, const QString&
   return a;
 }
 
-dialogues::Bouton Dialogues_scriptes::message(QWidget*, const QString& titre,
-                                              const QString& texte, dialogues::Icone,
-                                              int boutons) {
+dialogues::Bouton Dialogues_scriptes::message(QWidget*, const QString& titre, const QString& texte,
+                                              dialogues::Icone, int boutons) {
   vus << texte;
+  if (montre_) ADD_FAILURE() << "A message box over another: " << texte.toStdString();
   Attendu a = prochain(Genre::Message, texte);
-  if (a.genre != Genre::Message || a.texte.isNull()) return dialogues::Annuler;
-  EXPECT_EQ(a.texte.toStdString(), texte.toStdString());
-  if (!a.titre.isEmpty()) EXPECT_EQ(a.titre.toStdString(), titre.toStdString());
-  EXPECT_TRUE(boutons & a.reponse) << "answer not among the buttons of: " << texte.toStdString();
-  return a.reponse;
+  if (a.genre != Genre::Message) return dialogues::Annuler;
+  if (!a.texte.isNull()) {
+    EXPECT_EQ(a.texte.toStdString(), texte.toStdString());
+    if (!a.titre.isEmpty()) EXPECT_EQ(a.titre.toStdString(), titre.toStdString());
+    EXPECT_TRUE(boutons & a.reponse) << "answer not among the buttons of: " << texte.toStdString();
+  }
+  if (a.fermer) {
+    const bool avant = std::exchange(montre_, true);
+    EXPECT_TRUE(Attend(a.fermer)) << "still shown: " << texte.toStdString();
+    QCoreApplication::processEvents();
+    montre_ = avant;
+  }
+  return a.texte.isNull() ? dialogues::Annuler : a.reponse;
 }
 
 QString Dialogues_scriptes::ouvrir_fichier(QWidget*, const QString& titre, const QString&,

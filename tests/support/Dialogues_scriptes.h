@@ -19,6 +19,11 @@ class Dialogues_scriptes : public dialogues::Service {
   Dialogues_scriptes& enregistrer(const QString& chemin);
   // A modal dialog of the program: `action` acts on it and returns its result.
   Dialogues_scriptes& dialogue(std::function<int(QDialog&)> action);
+  // The message expected last stays shown until `fermer` holds, the
+  // program's events running meanwhile as under a modal box; the events
+  // posted by then are served too, then the answer is given. A message box
+  // opened while it is shown fails the test.
+  Dialogues_scriptes& tenu(std::function<bool()> fermer);
 
   // Texts of every message shown so far.
   QStringList vus;
@@ -28,8 +33,8 @@ class Dialogues_scriptes : public dialogues::Service {
     vus.clear();
   }
 
-  dialogues::Bouton message(QWidget*, const QString& titre, const QString& texte,
-                            dialogues::Icone, int boutons) override;
+  dialogues::Bouton message(QWidget*, const QString& titre, const QString& texte, dialogues::Icone,
+                            int boutons) override;
   QString ouvrir_fichier(QWidget*, const QString&, const QString&, const QString&) override;
   QString enregistrer_fichier(QWidget*, const QString&, const QString&, const QString&) override;
   int execute(QDialog& d) override;
@@ -42,9 +47,11 @@ class Dialogues_scriptes : public dialogues::Service {
     QString titre;
     dialogues::Bouton reponse = dialogues::Ok;
     std::function<int(QDialog&)> action;
+    std::function<bool()> fermer;
   };
   Attendu prochain(Genre g, const QString& description);
   std::deque<Attendu> attendus_;
+  bool montre_ = false;  // a message held shown
 };
 
 // The scripted service installed for the running test.

@@ -69,6 +69,17 @@ TEST(Fichiers_images, JpegEtBmpSeulementEtLaRaisonDUnRefus) {
       {"jpeg de 8193 x 16", Jpeg_annonce(8193, 16), {}, trop_grande(8193, 16), ""},
       {"jpeg de 8192 x 4097", Jpeg_annonce(8192, 4097), {}, trop_grande(8192, 4097), ""},
       {"jpeg de 10000 x 10000", Jpeg_annonce(10000, 10000), {}, trop_grande(10000, 10000), ""},
+      // The frame header is the first SOF met, not the tables before it.
+      {"jpeg, tables de Huffman avant l'en-tête",
+       Tables_huffman_d_abord(jpeg),
+       {64, 48},
+       {},
+       ".jpg"},
+      {"jpeg de 10000 x 10000, tables de Huffman avant l'en-tête",
+       Tables_huffman_d_abord(Jpeg_annonce(10000, 10000)),
+       {},
+       trop_grande(10000, 10000),
+       ""},
       {"jpeg cmjn",
        Image_jpeg(16, 16, {.cmjn = true}),
        {},
@@ -96,7 +107,7 @@ TEST(Fichiers_images, JpegEtBmpSeulementEtLaRaisonDUnRefus) {
         EXPECT_TRUE(erreur.startsWith(c.raison) && erreur.size() > c.raison.size() + 1)
             << erreur.toStdString();
       else
-        EXPECT_EQ(erreur, c.raison);
+        EXPECT_EQ(erreur.toStdString(), c.raison.toStdString());
     }
   }
 }

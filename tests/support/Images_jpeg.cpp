@@ -74,3 +74,23 @@ QByteArray Jpeg_annonce(int largeur, int hauteur) {
   o[i + 8] = char(largeur);
   return o;
 }
+
+QByteArray Tables_huffman_d_abord(const QByteArray& jpeg) {
+  QByteArray avant, tables, apres;
+  qsizetype i = 2;
+  bool entete_vu = false;
+  while (i + 4 <= jpeg.size()) {
+    const uchar m = uchar(jpeg[i + 1]);
+    if (m == 0xDA) break;  // the scan: the rest as it is
+    const qsizetype n = 2 + ((uchar(jpeg[i + 2]) << 8) | uchar(jpeg[i + 3]));
+    const QByteArray segment = jpeg.mid(i, n);
+    if (m == 0xC4)
+      tables += segment;
+    else if (entete_vu || (m >= 0xC0 && m <= 0xC2 && (entete_vu = true)))
+      apres += segment;
+    else
+      avant += segment;
+    i += n;
+  }
+  return jpeg.left(2) + avant + tables + apres + jpeg.mid(i);
+}

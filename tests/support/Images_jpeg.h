@@ -21,3 +21,7 @@ QByteArray Image_jpeg(int largeur, int hauteur, const Options_jpeg& o = {});
 // A small still whose frame header announces `largeur` x `hauteur` (a
 // picture too large, told before anything is decoded).
 QByteArray Jpeg_annonce(int largeur, int hauteur);
+
+// `jpeg` with its Huffman tables (DHT segments) moved before its frame
+// header, as some encoders write them.
+QByteArray Tables_huffman_d_abord(const QByteArray& jpeg);

@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -811,6 +812,36 @@ TEST_F(Ecrans, FondInutilisableDitQuelFichierEtPourquoiUneFoisParOuverture) {
     }
   }
   EXPECT_EQ(g->Nb_ecrans, 4);
+}
+
+// A background file replaced by another picture is shown as it is now, even
+// with the date and the size it had: its bytes decide.
+TEST_F(Ecrans, FondRemplaceMontreLaNouvelleImage) {
+  const auto bmp = [](Qt::GlobalColor c) {
+    QImage i(30, 20, QImage::Format_RGB32);
+    i.fill(c);
+    QByteArray o;
+    QBuffer b(&o);
+    b.open(QIODevice::WriteOnly);
+    i.save(&b, "BMP");
+    return o;
+  };
+  const QString fichier = QStringLiteral("Images/Image_1.bmp");
+  Ecrit(fichier, bmp(Qt::darkGreen));
+  Pose_ecran(0, QStringLiteral("Images\\Image_1.bmp"));
+  TForm_Exploit_Perso* g = Galerie();
+  const auto couleur = [](const QPixmap& p) { return p.toImage().pixelColor(15, 10).name(); };
+  ASSERT_EQ(couleur(g->Fond(0)), QColor(Qt::darkGreen).name());
+  const QDateTime date = QFileInfo(fichier).lastModified();
+  Ecrit(fichier, bmp(Qt::red));
+  QFile f(fichier);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(f.setFileTime(date, QFileDevice::FileModificationTime));
+  f.close();
+  ASSERT_EQ(QFileInfo(fichier).lastModified(), date);
+  g->affichage();
+  EXPECT_EQ(couleur(g->Fond(0)), QColor(Qt::red).name());
+  EXPECT_EQ(couleur(g->Font[0]->pixmap()), QColor(Qt::red).name());
 }
 
 // "Changer l'image de fond" with a file that cannot be used says which file

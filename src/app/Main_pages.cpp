@@ -121,7 +121,12 @@ const std::vector<Onglet>& Onglets_utilisation() {
       O("Programmation des actions dans le calendrier", Page<TForm_Util_Calend>(Form_Util_Calend)),
       O("Programmation des scénarios d'action", Page<TForm_Util_Scenarios>(Form_Util_Scenarios)),
       O("Paramètres divers ", Page<TForm_Util_Divers>(Form_Util_Divers),
-        [](QWidget*, bool) { Toutes_cameras(0); }),
+        [](QWidget*, bool) {
+          // The other views' cameras stop; the page's own still, running,
+          // goes on.
+          const bool apercu = Form_Util_Divers && Form_Util_Divers->Apercu_en_marche();
+          for (int i = apercu ? 1 : 0; i < 7; ++i) Camera_active[i] = 0;
+        }),
       O("Visualisation et exploitation générale de toute l'installation domotique",
         Page<TForm_Exploitation>(Form_Exploitation),
         [](QWidget*, bool) {

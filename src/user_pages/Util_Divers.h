@@ -108,6 +108,8 @@ class TForm_Util_Divers : public TPage {
   void timer_actualisationTimer();
   void Rafraichit_apercu_camera();
   void Nmhttp_1Failure();
+  // The still is running (between "Démarrer" and what stops it).
+  bool Apercu_en_marche() const;
   void Info_OregonClick();
 
  private:

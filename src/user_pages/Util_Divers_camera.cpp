@@ -18,6 +18,7 @@
 #include "kit/Champ_secret.h"
 #include "kit/Champs_adresse.h"
 #include "kit/Controles_page.h"
+#include "kit/Images.h"
 #include "kit/Liaisons_controles.h"
 #include "kit/Pages.h"
 #include "kit/Vue_camera.h"
@@ -225,7 +226,8 @@ void TForm_Util_Divers::btn_del_entreeClick() {
 
 void TForm_Util_Divers::Montre_bouton(bool en_marche) {
   btn_connexion_camera->setText(en_marche ? QStringLiteral("Stopper") : QStringLiteral("Démarrer"));
-  Colore_texte(btn_connexion_camera, Couleur_windows(en_marche ? Rouge : Sarcelle));
+  // The caption of a button is drawn in its button text colour.
+  Ecrit_couleur_texte(btn_connexion_camera, en_marche ? Rouge : Sarcelle);
   btn_connexion_camera->setProperty("Tag", en_marche ? 1 : 0);
 }
 
@@ -264,8 +266,16 @@ void TForm_Util_Divers::timer_actualisationTimer() {
   Rafraichit_apercu_camera();
 }
 
+bool TForm_Util_Divers::Apercu_en_marche() const { return timer_actualisation->enabled(); }
+
 void TForm_Util_Divers::Rafraichit_apercu_camera() {
-  if (Apercu->Occupe() || Camera_active[0] != 1) return;
+  if (Apercu->Occupe()) return;
+  if (Camera_active[0] != 1) {
+    // Stopped elsewhere (another view of element 0 failed): said so here,
+    // never a frozen picture under "Stopper".
+    if (Apercu_en_marche()) Arrete_apercu();
+    return;
+  }
   // A still that cannot even be asked fails as an unreachable camera does.
   if (!Adresse_apercu || !Apercu->Demande(*Adresse_apercu, Camera_choisie - 1)) {
     Camera_active[0] = 0;

@@ -4,16 +4,21 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
 #include "Banc_util.h"
+#include "app/Main.h"
 #include "core/Cameras.h"
 #include "kit/Pages.h"
 #include "kit/Vue_camera.h"
 #include "link/Etat_liaison.h"
 #include "platform/Minuterie.h"
+#include "supervision/Exploitation.h"
 #include "support/Attente.h"
 #include "support/Cameras_config.h"
 #include "support/Dialogues_scriptes.h"
@@ -248,4 +253,72 @@ TEST_F(Apercu, FinDeSupervisionOuDeprogrammation) {
   Verifie_arrete();
   EXPECT_FALSE(p->btn_connexion_camera->isEnabled());
   EXPECT_FALSE(Image_montree());
+}
+
+namespace {
+
+// Pixels of the button as drawn whose colour is `c` (its caption's).
+int Pixels_de(QWidget* w, QColor c) {
+  const QImage i = w->grab().toImage();
+  int n = 0;
+  for (int y = 0; y < i.height(); ++y)
+    for (int x = 0; x < i.width(); ++x) {
+      const QColor p = i.pixelColor(x, y);
+      n += std::abs(p.red() - c.red()) + std::abs(p.green() - c.green()) +
+               std::abs(p.blue() - c.blue()) <
+           60;
+    }
+  return n;
+}
+
+}  // namespace
+
+// The button and the picture agree whatever brings the page in front or
+// stops the still: brought in front again while its still runs (by its tab,
+// or by Ctrl+Tab from the supervision window), the page goes on asking it
+// under "Stopper" in red; the cameras of the other views stop. Stopped by
+// another view's failure, it says "Démarrer" in teal.
+TEST_F(Apercu, LeBoutonEtLImageSAccordent) {
+  f->resize(1280, 900);
+  f->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  Demarre();
+  ASSERT_TRUE(Attend([&] { return Image_montree(); }));
+  EXPECT_GT(Pixels_de(p->btn_connexion_camera, Qt::red), 0);
+  for (const bool ctrl_tab : {false, true}) {
+    SCOPED_TRACE(ctrl_tab ? "Ctrl+Tab" : "onglet");
+    emit f->PageControl1->tabBarClicked(8);  // the supervision window in front
+    ASSERT_NE(Form_Exploitation, nullptr);
+    ASSERT_EQ(f->Zone_mdi()->activeSubWindow()->widget(), Form_Exploitation);
+    if (ctrl_tab) {
+      QTest::keyClick(f->Zone_mdi()->activeSubWindow(), Qt::Key_Tab, Qt::ControlModifier);
+      QTest::keyRelease(f->Zone_mdi()->activeSubWindow(), Qt::Key_Control);
+    } else {
+      emit f->PageControl1->tabBarClicked(7);
+    }
+    ASSERT_TRUE(Attend([&] { return f->PageControl1->currentIndex() == 7; }));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f->Zone_mdi()->activeSubWindow()->widget(), p);
+    for (int i = 1; i < 7; ++i) EXPECT_EQ(Camera_active[i], 0) << i;
+    EXPECT_EQ(Camera_active[0], 1);
+    EXPECT_EQ(p->btn_connexion_camera->text(), QStringLiteral("Stopper"));
+    // New stills come and show.
+    Temoin();
+    ASSERT_TRUE(Encore(2));
+    EXPECT_TRUE(Attend([&] { return p->img_camera->pixmap().size() != QSize(8, 8); }));
+  }
+
+  // Another view's failure stops the cameras of element 0 (its zoom, this
+  // still): stopped here too at the next tick, the picture cleared.
+  Camera_active[0] = 0;
+  ASSERT_TRUE(Attend([&] { return !p->timer_actualisation->enabled(); }));
+  Verifie_arrete();
+  EXPECT_FALSE(Image_montree());
+  EXPECT_TRUE(p->btn_connexion_camera->isEnabled());
+  EXPECT_EQ(Pixels_de(p->btn_connexion_camera, Qt::red), 0);
+  EXPECT_GT(Pixels_de(p->btn_connexion_camera, QColor(0, 0x80, 0x80)), 0);
+  // Started again, it runs.
+  p->btn_connexion_camera->click();
+  EXPECT_EQ(Camera_active[0], 1);
+  ASSERT_TRUE(Attend([&] { return Image_montree(); }));
 }

@@ -9,6 +9,7 @@
 
 #include "core/Octets.h"
 #include "core/Texte_champ.h"
+#include "platform/Causes_erreurs.h"
 
 Param_logiciel_t Param_logiciel;
 
@@ -53,8 +54,7 @@ QString Texte_defaut_param_logiciel(bool verrou, int erreur, bool fichier_presen
                               : QStringLiteral("le dossier de démarrage est en lecture seule")) +
              suite;
     default:
-      return QStringLiteral("erreur du système (") + QString::fromLocal8Bit(std::strerror(erreur)) +
-             u')' + suite;
+      return Cause_systeme(erreur) + suite;
   }
 }
 

@@ -8,10 +8,31 @@
 #include <climits>
 #include <optional>
 
+#include "core/Fichier_sur.h"
+#include "platform/Causes_erreurs.h"
 #include "platform/Jpeg.h"
 #include "platform/Module_es.h"
 
 QString Texte_format_non_supporte() { return QStringLiteral("Format non supporté"); }
+
+QString Cause_lecteur_image(QImageReader::ImageReaderError e, const QString& mots) {
+  const char* cause;
+  switch (e) {
+    case QImageReader::InvalidDataError:
+      cause = "données de l'image invalides ou incomplètes";
+      break;
+    case QImageReader::UnsupportedFormatError:
+      cause = "variante du format non prise en charge";
+      break;
+    case QImageReader::DeviceError:
+    case QImageReader::FileNotFoundError:
+      cause = "lecture impossible";
+      break;
+    default:
+      cause = "image illisible";
+  }
+  return Avec_detail(QString::fromUtf8(cause), mots);
+}
 
 namespace {
 
@@ -34,9 +55,7 @@ bool Trop_grande(QSize taille) {
          qint64(taille.width()) * taille.height() > jpeg::Pixels_max;
 }
 
-QString Endommagee(const QString& detail) {
-  return QStringLiteral("Image endommagée (%1)").arg(detail);
-}
+QString Endommagee(const QString& cause) { return QStringLiteral("Image endommagée : ") + cause; }
 
 // The frame header of a JPEG picture: its size and number of components.
 struct Entete_jpeg {
@@ -129,7 +148,7 @@ QImage Decode_bmp(const QByteArray& octets, QString* erreur) {
   }
   QImageReader::setAllocationLimit(images_fichiers::Allocation_max_mo);
   QImage i = lecteur.read();
-  if (i.isNull()) *erreur = Endommagee(lecteur.errorString());
+  if (i.isNull()) *erreur = Endommagee(Cause_lecteur_image(lecteur.error(), lecteur.errorString()));
   return i;
 }
 
@@ -184,7 +203,8 @@ Image_lue Lit_octets_image(const QString& chemin) {
   }
   QFile f(chemin);
   if (!f.open(QIODevice::ReadOnly)) {
-    r.erreur = QStringLiteral("Lecture impossible (%1)").arg(f.errorString());
+    r.erreur = QStringLiteral("Lecture impossible : ") +
+               Avec_detail(Raison_fichier(f.error()), f.errorString());
     return r;
   }
   r.octets = f.read(images_fichiers::Taille_max + 1);

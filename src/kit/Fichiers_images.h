@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QImageReader>
 #include <QString>
 
 namespace images_fichiers {
@@ -19,6 +20,10 @@ constexpr int Allocation_max_mo = 128;
 }  // namespace images_fichiers
 
 QString Texte_format_non_supporte();
+
+// The French cause of a failure of Qt's picture reader, its own words as
+// detail.
+QString Cause_lecteur_image(QImageReader::ImageReaderError e, const QString& mots);
 
 // The picture in `octets`: null, with the reason in `erreur`, when it is not
 // a JPEG or BMP picture within the decoders' limits (the size of a JPEG

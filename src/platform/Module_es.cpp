@@ -11,6 +11,8 @@
 
 #include <dlfcn.h>
 
+#include "platform/Causes_erreurs.h"
+
 // Defined when the executable carries the module's code itself (the tests);
 // the program loads it from its own folder.
 extern "C" const es::Module* brivane_module_es() __attribute__((weak));
@@ -69,8 +71,7 @@ const Module* Charge_module(const QString& chemin, QString* erreur) {
   if (!lib) {
     const char* e = ::dlerror();
     if (erreur)
-      *erreur = QStringLiteral("module des périphériques manquant : %1 (%2)")
-                    .arg(chemin, e ? QString::fromLocal8Bit(e) : QString());
+      *erreur = Cause_chargement_module(chemin, e ? QString::fromLocal8Bit(e) : QString());
     return nullptr;
   }
   using Entree = const Module* (*)();

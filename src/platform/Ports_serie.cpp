@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "platform/Causes_erreurs.h"
 #include "platform/Module_es.h"
 
 QString Peripherique_port(int numero) {
@@ -33,7 +34,9 @@ QString Raison_echec_ouverture(const es::Port_serie& port, const QString& chemin
     }
     case es::Erreur_port::Deja_ouvert:
       return QStringLiteral("déjà ouvert");
+    case es::Erreur_port::Ressource:
+      return Avec_detail(QStringLiteral("le périphérique a disparu"), port.Texte_erreur());
     default:
-      return port.Texte_erreur();
+      return Avec_detail(QStringLiteral("ouverture impossible"), port.Texte_erreur());
   }
 }

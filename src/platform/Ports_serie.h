@@ -16,5 +16,5 @@ QString Nom_port(int numero);  // "Com n"
 
 // Why `port` could not open the device `chemin`, in the user's words: the
 // device does not exist, permission is refused, another program holds it,
-// or the system's own text.
+// it went away, or it cannot be opened (the system's own words after).
 QString Raison_echec_ouverture(const es::Port_serie& port, const QString& chemin);

@@ -134,9 +134,16 @@ TEST(Demarrage, CauseDuDefautDeSoftLog) {
       {true, EWOULDBLOCK, true,
        QStringLiteral("\"soft.log\" est déjà ouvert par une autre copie du programme dans ce "
                       "dossier")},
+      // The cause in French, the system's words after it.
       {false, ENOSPC, false,
-       QStringLiteral("erreur du système (") + QString::fromLocal8Bit(std::strerror(ENOSPC)) +
+       QStringLiteral("disque plein (détail : ") + QString::fromLocal8Bit(std::strerror(ENOSPC)) +
            u')'},
+      {false, EIO, true,
+       QStringLiteral("erreur de lecture ou d'écriture du disque (détail : ") +
+           QString::fromLocal8Bit(std::strerror(EIO)) + u')'},
+      {false, EPROTO, false,
+       QStringLiteral("erreur du système (détail : ") +
+           QString::fromLocal8Bit(std::strerror(EPROTO)) + u')'},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.texte.toStdString());

@@ -41,15 +41,16 @@ QByteArray Entete_bmp(int32_t w, int32_t h) {
 
 }  // namespace
 
-// Refusals say why: the format, a damaged picture (with the decoder's own
-// words), or a picture too large with its size and the limits, told from the
-// JPEG header before anything is decoded.
+// Refusals say why: the format, a damaged picture (the cause in French, the
+// decoder's own words after it), or a picture too large with its size and
+// the limits, told from the JPEG header before anything is decoded.
 TEST(Fichiers_images, JpegEtBmpSeulementEtLaRaisonDUnRefus) {
   QImage bmp(30, 20, QImage::Format_RGB32);
   bmp.fill(Qt::darkGreen);
   const QByteArray jpeg = Image_jpeg(64, 48);
   const QString format = QStringLiteral("Format non supporté (JPEG ou BMP attendu)");
-  const QString endommagee = QStringLiteral("Image endommagée (");
+  // A reason ending with a blank is the start of the text.
+  const QString endommagee = QStringLiteral("Image endommagée : ");
   auto trop_grande = [](int l, int h) {
     return QStringLiteral(
                "Image trop grande : %1 x %2 pixels (au plus 8192 pixels de côté et 33554432 "
@@ -85,11 +86,19 @@ TEST(Fichiers_images, JpegEtBmpSeulementEtLaRaisonDUnRefus) {
        {},
        QStringLiteral("Format non supporté (JPEG en CMJN)"),
        ""},
-      {"jpeg coupé", jpeg.left(jpeg.size() / 2), {}, endommagee, ""},
+      {"jpeg coupé",
+       jpeg.left(jpeg.size() / 2),
+       {},
+       endommagee + QStringLiteral("fichier JPEG incomplet (détail : Premature end of JPEG file)"),
+       ""},
       {"jpeg sans image", jpeg.left(3), {}, endommagee, ""},
       {"bmp", Encode(bmp, "BMP"), {30, 20}, {}, ".bmp"},
       {"bmp géant", Entete_bmp(100000, 100000), {}, trop_grande(100000, 100000), ""},
-      {"bmp sans pixels", Entete_bmp(40, 40), {}, endommagee, ""},
+      {"bmp sans pixels",
+       Entete_bmp(40, 40),
+       {},
+       endommagee + QStringLiteral("données de l'image invalides ou incomplètes (détail : "),
+       ""},
       {"png", Encode(bmp, "PNG"), {}, format, ""},
       {"vide", {}, {}, format, ""},
       {"texte", "BONJOUR", {}, format, ""},
@@ -103,13 +112,32 @@ TEST(Fichiers_images, JpegEtBmpSeulementEtLaRaisonDUnRefus) {
       EXPECT_EQ(extension, QString::fromLatin1(c.extension));
     } else {
       EXPECT_TRUE(i.isNull());
-      if (c.raison.endsWith(u'('))
+      if (c.raison.endsWith(u' '))
         EXPECT_TRUE(erreur.startsWith(c.raison) && erreur.size() > c.raison.size() + 1)
             << erreur.toStdString();
       else
         EXPECT_EQ(erreur.toStdString(), c.raison.toStdString());
     }
   }
+}
+
+// Qt's picture reader: a French cause for each kind of failure, its own
+// words after it.
+TEST(Fichiers_images, CauseFrancaiseDuLecteurDImages) {
+  const struct {
+    QImageReader::ImageReaderError e;
+    const char* cause;
+  } cas[] = {
+      {QImageReader::InvalidDataError, "données de l'image invalides ou incomplètes"},
+      {QImageReader::UnsupportedFormatError, "variante du format non prise en charge"},
+      {QImageReader::DeviceError, "lecture impossible"},
+      {QImageReader::UnknownError, "image illisible"},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(Cause_lecteur_image(c.e, QStringLiteral("Unable to read image data")).toStdString(),
+              std::string(c.cause) + " (détail : Unable to read image data)");
+  EXPECT_EQ(Cause_lecteur_image(QImageReader::InvalidDataError, {}),
+            QStringLiteral("données de l'image invalides ou incomplètes"));
 }
 
 // A file of the largest size allowed is read; one byte more is refused with

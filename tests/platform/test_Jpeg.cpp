@@ -5,8 +5,17 @@
 #include <QDir>
 #include <QFile>
 
+// jpeglib.h needs size_t and FILE declared first; jerror.h after it.
+#include <cstddef>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+#include <jerror.h>
+
 #include "platform/Instantane.h"
 #include "platform/Jpeg.h"
+#include "platform/module_es/Implementations.h"
 #include "support/Images_jpeg.h"
 
 namespace {
@@ -70,31 +79,76 @@ TEST(Jpeg, decode_les_stills_sains) {
   }
 }
 
+// Each refusal gives its cause in French first; libjpeg's own words, when
+// it is libjpeg that refuses, follow as a detail.
 TEST(Jpeg, refuse_ce_qui_nest_pas_un_still_entier_et_sain) {
   const QByteArray j = Image_jpeg(64, 48);
+  const QString pas_jpeg = QStringLiteral("pas d'image JPEG");
   struct Cas {
     const char* nom;
     QByteArray octets;
+    QString raison;
+    const char* detail = nullptr;  // libjpeg's words
   } cas[] = {
-      {"vide", {}},
-      {"autre format", QByteArray("GIF89a\x01\x00\x01\x00", 10)},
-      {"début seul", j.left(2)},
-      {"en-tête coupé", j.left(40)},
-      {"coupé au milieu", j.left(j.size() / 2)},
-      {"sans fin d'image", j.left(j.size() - 2)},
-      {"marqueur dans les données", Marqueur_dans_les_donnees(j)},
-      {"CMJN", Image_jpeg(16, 16, {.cmjn = true})},
-      {"190 balayages", Image_jpeg(16, 16, {.balayages_unitaires = true})},
+      {"vide", {}, pas_jpeg},
+      {"autre format", QByteArray("GIF89a\x01\x00\x01\x00", 10), pas_jpeg},
+      {"début seul", j.left(2), pas_jpeg},
+      {"en-tête coupé", j.left(40), QStringLiteral("fichier JPEG incomplet"),
+       "Premature end of JPEG file"},
+      {"coupé au milieu", j.left(j.size() / 2), QStringLiteral("fichier JPEG incomplet"),
+       "Premature end of JPEG file"},
+      {"sans fin d'image", j.left(j.size() - 2), QStringLiteral("fichier JPEG incomplet"),
+       "Premature end of JPEG file"},
+      {"marqueur dans les données", Marqueur_dans_les_donnees(j),
+       QStringLiteral("données JPEG corrompues"), "Corrupt JPEG data"},
+      {"CMJN", Image_jpeg(16, 16, {.cmjn = true}), QStringLiteral("espace de couleurs refusé")},
+      {"190 balayages", Image_jpeg(16, 16, {.balayages_unitaires = true}),
+       QStringLiteral("plus de 100 balayages")},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     QString erreur;
     EXPECT_TRUE(jpeg::Decode(c.octets, QSize(), &erreur).isNull());
-    EXPECT_FALSE(erreur.isEmpty());
+    if (c.detail)
+      EXPECT_TRUE(erreur.startsWith(c.raison + QStringLiteral(" (détail : ") +
+                                    QString::fromLatin1(c.detail)) &&
+                  erreur.endsWith(u')'))
+          << erreur.toStdString();
+    else
+      EXPECT_EQ(erreur.toStdString(), c.raison.toStdString());
   }
   // 64 scans in grey are within the cap.
   EXPECT_FALSE(
       jpeg::Decode(Image_jpeg(16, 16, {.gris = true, .balayages_unitaires = true})).isNull());
+}
+
+// libjpeg's messages by their code: a French cause for each kind, a general
+// one for the others, the words after it.
+TEST(Jpeg, cause_francaise_des_messages_de_libjpeg) {
+  const struct {
+    int code;
+    const char* mots;
+    const char* cause;
+  } cas[] = {
+      {JWRN_JPEG_EOF, "Premature end of JPEG file", "fichier JPEG incomplet"},
+      {JERR_INPUT_EMPTY, "Empty input file", "fichier JPEG vide"},
+      {JWRN_HUFF_BAD_CODE, "Corrupt JPEG data: bad Huffman code", "données JPEG corrompues"},
+      {JERR_NO_SOI, "Not a JPEG file: starts with 0x47 0x49", "ce n'est pas un fichier JPEG"},
+      {JERR_NO_HUFF_TABLE, "Huffman table 0x01 was not defined",
+       "tables de décodage JPEG invalides"},
+      {JERR_SOS_NO_SOF, "Invalid JPEG file structure: SOS before SOF",
+       "structure du fichier JPEG invalide"},
+      {JERR_SOF_UNSUPPORTED, "Unsupported JPEG process: SOF type 0xc3",
+       "codage JPEG non pris en charge"},
+      {JERR_OUT_OF_MEMORY, "Insufficient memory (case 4)", "mémoire insuffisante"},
+      {JWRN_JFIF_MAJOR, "Warning: unknown JFIF revision number 3.01", "image JPEG illisible"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.mots);
+    EXPECT_EQ(es_module::Cause_libjpeg(c.code, QString::fromLatin1(c.mots)).toStdString(),
+              std::string(c.cause) + " (détail : " + c.mots + ")");
+  }
+  EXPECT_EQ(es_module::Cause_libjpeg(JWRN_JPEG_EOF, {}), QStringLiteral("fichier JPEG incomplet"));
 }
 
 TEST(Jpeg, dimensions_refusees_avant_decompression) {

@@ -2,14 +2,17 @@
 // path, works on its own (its code is also linked into this test program).
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <optional>
 
+#include "platform/Causes_erreurs.h"
 #include "platform/Client_camera.h"
 #include "platform/Jpeg.h"
 #include "platform/Module_es.h"
@@ -108,11 +111,68 @@ TEST(Module_es, LeFichierConstruitAnalyseLesAdresses) {
   EXPECT_EQ(es::Texte_ipv4(0xC0A80114), QStringLiteral("192.168.1.20"));
 }
 
-TEST(Module_es, UnFichierAbsentEstRefuseAvecSaRaison) {
-  QString erreur;
-  EXPECT_EQ(es::Charge_module(QStringLiteral("/nonexistent/libbrivane_es.so"), &erreur), nullptr);
-  EXPECT_TRUE(erreur.contains(QStringLiteral("/nonexistent/libbrivane_es.so")))
-      << erreur.toStdString();
+// The loader's words after a French cause: the module itself missing, or
+// a library it needs, or a file that is no library here.
+TEST(Module_es, CauseFrancaiseDuRefusDuChargeur) {
+  const QString m = QStringLiteral("/opt/b/libbrivane_es.so");
+  const QString inutilisable = QStringLiteral("module des périphériques inutilisable : ") + m;
+  const struct {
+    const char* dlerror;
+    QString cause;
+  } cas[] = {
+      {"/opt/b/libbrivane_es.so: cannot open shared object file: No such file or directory",
+       QStringLiteral("module des périphériques manquant : ") + m},
+      {"libjpeg.so.62: cannot open shared object file: No such file or directory",
+       inutilisable + QStringLiteral(", la bibliothèque libjpeg.so.62 qu'il demande est absente")},
+      {"/opt/b/libbrivane_es.so: cannot open shared object file: Permission denied",
+       inutilisable + QStringLiteral(", lecture refusée")},
+      {"/opt/b/libbrivane_es.so: cannot read file data: Is a directory",
+       inutilisable + QStringLiteral(", c'est un dossier")},
+      {"/opt/b/libbrivane_es.so: invalid ELF header",
+       inutilisable + QStringLiteral(", ce n'est pas une bibliothèque pour ce système")},
+      {"/opt/b/libbrivane_es.so: wrong ELF class: ELFCLASS32",
+       inutilisable + QStringLiteral(", ce n'est pas une bibliothèque pour ce système")},
+      {"/opt/b/libbrivane_es.so: undefined symbol: _ZN7QString4argE",
+       inutilisable + QStringLiteral(", bibliothèques du système d'une autre version")},
+      {"/lib/libQt6Core.so.6: version `Qt_6.9' not found (required by /opt/b/libbrivane_es.so)",
+       inutilisable + QStringLiteral(", bibliothèques du système d'une autre version")},
+      {"/opt/b/libbrivane_es.so: failed to map segment from shared object",
+       inutilisable + QStringLiteral(", chargement impossible")},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.dlerror);
+    EXPECT_EQ(Cause_chargement_module(m, QString::fromLatin1(c.dlerror)).toStdString(),
+              (c.cause + QStringLiteral(" (détail : ") + QString::fromLatin1(c.dlerror) + u')')
+                  .toStdString());
+  }
+  EXPECT_EQ(Cause_chargement_module(m, {}),
+            inutilisable + QStringLiteral(", chargement impossible"));
+
+  // The loader's own words on files of this system: a missing file, a
+  // folder, a file that is no library.
+  QTemporaryDir d;
+  const QString texte = d.filePath(QStringLiteral("texte.so"));
+  QFile f(texte);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QByteArray(4096, 'x'));
+  f.close();
+  const struct {
+    QString chemin;
+    QString debut;
+  } fichiers[] = {
+      {d.filePath(QStringLiteral("absent.so")),
+       QStringLiteral("module des périphériques manquant : ") +
+           d.filePath(QStringLiteral("absent.so")) + QStringLiteral(" (détail : ")},
+      {d.path(), QStringLiteral("module des périphériques inutilisable : ") + d.path() +
+                     QStringLiteral(", c'est un dossier (détail : ")},
+      {texte, QStringLiteral("module des périphériques inutilisable : ") + texte +
+                  QStringLiteral(", ce n'est pas une bibliothèque pour ce système (détail : ")},
+  };
+  for (const auto& c : fichiers) {
+    QString erreur;
+    EXPECT_EQ(es::Charge_module(c.chemin, &erreur), nullptr);
+    EXPECT_TRUE(erreur.startsWith(c.debut)) << erreur.toStdString();
+  }
 }
 
 }  // namespace
@@ -129,7 +189,9 @@ TEST(Module_es, SansLeModuleChaqueUsageDitQuIlManqueEtPourquoi) {
     EXPECT_TRUE(raison.startsWith(QStringLiteral("module des périphériques manquant : ") +
                                   manquant.Chemin()))
         << raison.toStdString();
-    EXPECT_TRUE(raison.contains(QStringLiteral("cannot open shared object file")))
+    // The loader's words after the cause.
+    EXPECT_TRUE(raison.contains(QStringLiteral(" (détail : ")) &&
+                raison.contains(QStringLiteral("cannot open shared object file")))
         << raison.toStdString();
 
     Avertissements.clear();

@@ -657,7 +657,7 @@ TEST_F(Ecrans, NouveauQuiNAboutitPasNeCreeRien) {
       {"format refusé", "choisie.jpg", Png(40, 30), Dossier::Present, false,
        refus.arg(chemin, Format_refuse + QStringLiteral(".\nOpération Interrompue !")), false},
       {"image endommagée", "choisie.jpg", jpeg.left(jpeg.size() / 2), Dossier::Present, false,
-       refus.arg(chemin, QStringLiteral("Image endommagée (")), true},
+       refus.arg(chemin, QStringLiteral("Image endommagée : ")), true},
       {"disque plein", "choisie.jpg", jpeg, Dossier::Present, true,
        copie.arg(QStringLiteral("erreur d'écriture (disque plein ou protégé ?)")), false},
       {"disque plein sans dossier Images", "choisie.jpg", jpeg, Dossier::Absent, true,
@@ -774,7 +774,7 @@ TEST_F(Ecrans, FondInutilisableDitQuelFichierEtPourquoiUneFoisParOuverture) {
   } cas[] = {
       {"notes.log", "niveau=3\nport=4\n", Format_refuse},
       {"Images\\Image_2.jpg", Png(40, 30), Format_refuse},
-      {"Images\\Image_3.jpg", jpeg.left(jpeg.size() / 2), QStringLiteral("Image endommagée (")},
+      {"Images\\Image_3.jpg", jpeg.left(jpeg.size() / 2), QStringLiteral("Image endommagée : ")},
       {"Images\\Image_4.jpg", Jpeg_annonce(10000, 10000), Trop_grande_10000},
   };
   for (int k = 0; k < 4; ++k) {
@@ -862,7 +862,7 @@ TEST_F(Ecrans, ChangerLImageDeFondDitQuelFichierEtPourquoi) {
     QString raison;
     bool sans_module = false;  // libbrivane_es.so missing
   } cas[] = {
-      {"coupee.jpg", jpeg.left(jpeg.size() - 200), QStringLiteral("Image endommagée (")},
+      {"coupee.jpg", jpeg.left(jpeg.size() - 200), QStringLiteral("Image endommagée : ")},
       {"immense.jpg", Jpeg_annonce(10000, 10000), Trop_grande_10000},
       {"photo.jpg", Png(40, 30), Format_refuse},
       {"bonne.jpg", jpeg, QStringLiteral("module des périphériques manquant : "), true},

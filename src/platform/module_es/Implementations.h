@@ -14,5 +14,7 @@ void Cherche_hote(const QString& nom, QObject* contexte,
 QImage Decode_jpeg(const uchar* donnees, qsizetype taille, QSize cible, QString* erreur);
 bool Decode_jpeg_dans(QImage& image, const uchar* donnees, qsizetype taille, QSize cible,
                       QString* erreur);
+// The French cause of libjpeg's message `code`, its words `mots` as detail.
+QString Cause_libjpeg(int code, const QString& mots);
 
 }  // namespace es_module

@@ -1,5 +1,6 @@
 // The JPEG decoder of the module: libjpeg from memory.
 #include "platform/Jpeg.h"
+#include "platform/Causes_erreurs.h"
 #include "platform/module_es/Implementations.h"
 
 // jpeglib.h needs size_t and FILE declared first.
@@ -7,6 +8,8 @@
 #include <cstdio>
 
 #include <jpeglib.h>
+// After jpeglib.h: the codes of its messages.
+#include <jerror.h>
 
 #include <climits>
 #include <csetjmp>
@@ -20,6 +23,7 @@ struct Erreur {
   jpeg_error_mgr mgr;  // first: libjpeg hands back this pointer
   std::jmp_buf saut;
   char message[JMSG_LENGTH_MAX];
+  int code;  // libjpeg's code of `message`, -1 for a reason of ours (in French)
 };
 
 // Everything the decoder touches between a setjmp and its longjmp lives
@@ -38,6 +42,7 @@ struct Decodage {
 [[noreturn]] void Sortie_erreur(j_common_ptr c) {
   auto* e = reinterpret_cast<Erreur*>(c->err);
   (*c->err->format_message)(c, e->message);
+  e->code = c->err->msg_code;
   Saute(c);
 }
 
@@ -53,12 +58,14 @@ void Progres(j_common_ptr c) {
   if (d->input_scan_number > Balayages_max) {
     auto* e = reinterpret_cast<Erreur*>(c->err);
     std::snprintf(e->message, sizeof e->message, "plus de %d balayages", Balayages_max);
+    e->code = -1;
     Saute(c);
   }
 }
 
 void Motif(Decodage& s, const char* texte) {
   std::snprintf(s.e.message, sizeof s.e.message, "%s", texte);
+  s.e.code = -1;
 }
 
 // Reads the header, checks it and starts the decompression. Only trivially
@@ -155,7 +162,14 @@ bool Decode_vers(QImage& image, const uchar* donnees, qsizetype taille, QSize ci
     }
   }
   jpeg_destroy_decompress(&s->d);
-  if (!ok) return refuse(s->e.message);
+  if (!ok) {
+    if (erreur)
+      *erreur = s->e.code < 0
+                    ? QString::fromUtf8(s->e.message)
+                    : es_module::Cause_libjpeg(s->e.code, QString::fromLatin1(s->e.message));
+    image = QImage();
+    return false;
+  }
   return true;
 }
 
@@ -164,6 +178,76 @@ bool Decode_vers(QImage& image, const uchar* donnees, qsizetype taille, QSize ci
 }  // namespace jpeg
 
 namespace es_module {
+
+QString Cause_libjpeg(int code, const QString& mots) {
+  const char* cause;
+  switch (code) {
+    case JERR_INPUT_EMPTY:
+      cause = "fichier JPEG vide";
+      break;
+    case JWRN_JPEG_EOF:
+    case JERR_INPUT_EOF:
+      cause = "fichier JPEG incomplet";
+      break;
+    case JWRN_HIT_MARKER:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_ARITH_BAD_CODE:
+    case JWRN_EXTRANEOUS_DATA:
+    case JWRN_MUST_RESYNC:
+    case JWRN_NOT_SEQUENTIAL:
+    case JWRN_BOGUS_PROGRESSION:
+    case JERR_BAD_PROGRESSION:
+    case JERR_BAD_DCT_COEF:
+      cause = "données JPEG corrompues";
+      break;
+    case JERR_NO_SOI:
+      cause = "ce n'est pas un fichier JPEG";
+      break;
+    case JERR_BAD_HUFF_TABLE:
+    case JERR_NO_HUFF_TABLE:
+    case JERR_HUFF_CLEN_OVERFLOW:
+    case JERR_HUFF_MISSING_CODE:
+    case JERR_DHT_INDEX:
+    case JERR_NO_QUANT_TABLE:
+    case JERR_DQT_INDEX:
+    case JERR_DAC_INDEX:
+    case JERR_DAC_VALUE:
+      cause = "tables de décodage JPEG invalides";
+      break;
+    case JERR_SOS_NO_SOF:
+    case JERR_SOF_DUPLICATE:
+    case JERR_SOF_NO_SOS:
+    case JERR_SOI_DUPLICATE:
+    case JERR_EOI_EXPECTED:
+    case JERR_BAD_LENGTH:
+    case JERR_UNKNOWN_MARKER:
+    case JERR_NO_IMAGE:
+    case JERR_EMPTY_IMAGE:
+    case JERR_BAD_COMPONENT_ID:
+    case JERR_COMPONENT_COUNT:
+    case JERR_BAD_SAMPLING:
+    case JERR_BAD_MCU_SIZE:
+    case JERR_WIDTH_OVERFLOW:
+    case JERR_IMAGE_TOO_BIG:
+      cause = "structure du fichier JPEG invalide";
+      break;
+    case JERR_SOF_UNSUPPORTED:
+    case JERR_ARITH_NOTIMPL:
+    case JERR_NOT_COMPILED:
+    case JERR_NOTIMPL:
+    case JERR_BAD_PRECISION:
+    case JERR_CONVERSION_NOTIMPL:
+    case JERR_FRACT_SAMPLE_NOTIMPL:
+      cause = "codage JPEG non pris en charge";
+      break;
+    case JERR_OUT_OF_MEMORY:
+      cause = "mémoire insuffisante";
+      break;
+    default:
+      cause = "image JPEG illisible";
+  }
+  return Avec_detail(QString::fromUtf8(cause), mots);
+}
 
 QImage Decode_jpeg(const uchar* donnees, qsizetype taille, QSize cible, QString* erreur) {
   QImage image;

@@ -171,16 +171,6 @@ QImage Decode_image(const QByteArray& octets, QString* erreur, QString* extensio
 }
 
 Image_lue Lit_image(const QString& chemin, QSize cible) {
-  Image_lue r = Lit_octets_image(chemin);
-  Decode_image_lue(r, cible);
-  return r;
-}
-
-void Decode_image_lue(Image_lue& l, QSize cible) {
-  if (l.erreur.isEmpty()) l.image = Decode_image(l.octets, &l.erreur, &l.extension, cible);
-}
-
-Image_lue Lit_octets_image(const QString& chemin) {
   Image_lue r;
   const QFileInfo info(chemin);
   if (!info.exists()) {
@@ -211,6 +201,8 @@ Image_lue Lit_octets_image(const QString& chemin) {
   if (r.octets.size() > images_fichiers::Taille_max) {
     r.octets.clear();
     r.erreur = trop_grand(f.size());
+    return r;
   }
+  r.image = Decode_image(r.octets, &r.erreur, &r.extension, cible);
   return r;
 }

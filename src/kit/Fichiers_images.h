@@ -42,7 +42,3 @@ struct Image_lue {
   bool absent = false;  // the file does not exist
 };
 Image_lue Lit_image(const QString& chemin, QSize cible = QSize());
-// Lit_image in two steps: the file's bytes (or why they cannot be read),
-// then, when they were, the picture decoded from them.
-Image_lue Lit_octets_image(const QString& chemin);
-void Decode_image_lue(Image_lue& l, QSize cible = QSize());

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "link/Liaison.h"
+#include "link/Vues_exploitation.h"
 
 Etat_liaison_t Etat_liaison;
 uint8_t Enregistrement_radio = 0;
@@ -15,4 +16,5 @@ void Reinitialise_etat_liaison() {
   Total_octets_recus = 0;
   Acquisition_faite = 0;
   Oublie_issue_liaison();
+  Oublie_fin_direct();
 }

@@ -134,6 +134,6 @@ inline int Dernier_badge_bloc_5() { return Etat_liaison.Bloc_etat_5[22]; }
 // refuses a transmission until an acquisition or live connection succeeded.
 extern uint8_t Enregistrement_radio;
 
-// Start state of the record (all zero), of the link counters and of the
-// outcome kept for the status bar.
+// Start state of the record (all zero), of the link counters, of the
+// outcome kept for the status bar and of the last end of live supervision.
 void Reinitialise_etat_liaison();

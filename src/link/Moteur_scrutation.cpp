@@ -93,6 +93,7 @@ void Moteur_scrutation::Engage() {
   Vide_commandes();
   Abonne_reception(this);
   // The views take their live layout before the first answer is decoded.
+  Direct_annonce_ = true;
   Annonce_direct(true);
   Relance_scrutation();
   Console().Active_controles_liaison(true);
@@ -112,6 +113,11 @@ bool Moteur_scrutation::En_direct() const {
 }
 
 void Moteur_scrutation::Arret_communication(const QString& texte) {
+  Stoppe(texte);
+  Fin_du_direct(texte, true);
+}
+
+void Moteur_scrutation::Stoppe(const QString& texte) {
   auto& e = Etat_liaison;
   const bool engage = Scrutation_lancee_ || echange_->En_cours();
   echange_->Arrete();
@@ -148,9 +154,17 @@ void Moteur_scrutation::Arret_communication(const QString& texte) {
 
 void Moteur_scrutation::Arret_imprevu(const QString& texte) {
   qCDebug(Journal_liaison, "exploitation arrêtée : %s", qPrintable(texte));
-  Arret_communication(texte);
+  Stoppe(texte);
   Cause_arret = Note_issue_liaison(texte);
-  Annonce_direct_interrompu(texte);
+  Fin_du_direct(texte, false);
+}
+
+void Moteur_scrutation::Fin_du_direct(const QString& texte, bool demandee) {
+  // Only views that were told live supervision started: a connection that
+  // never engaged leaves them as they are.
+  if (!Direct_annonce_) return;
+  Direct_annonce_ = false;
+  Annonce_direct_interrompu({texte, demandee, QTime::currentTime(), Derniere_reponse()});
 }
 
 void Moteur_scrutation::Liaison_coupee() {

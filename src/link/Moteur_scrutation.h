@@ -88,9 +88,11 @@ class Moteur_scrutation : public QObject, public Moteur_exploitation, public Rec
   void Donnees_recues() override;
   void Liaison_coupee() override;
   // A stop the user did not ask for (time-out, repeat limit, stop byte of
-  // the central, lost link): Arret_communication, and the cause goes to
-  // the main window's message panel with the time, where it stays until
-  // the next connection; the views are told (Direct_interrompu).
+  // the central, lost link): the stop of Arret_communication, and the cause
+  // goes to the main window's message panel with the time, where it stays
+  // until the next connection. Every stop of live supervision tells the
+  // views (Direct_interrompu), this one with its cause, the user's own as a
+  // normal end.
   void Arret_imprevu(const QString& texte);
   // Whether a poll runs: live supervision or any timer of the exchange.
   bool En_direct() const;
@@ -145,6 +147,11 @@ class Moteur_scrutation : public QObject, public Moteur_exploitation, public Rec
 
  private:
   void Echec_echange(Issue_echange issue);
+  // The stop itself (timers, end byte, end timer), without the views.
+  void Stoppe(const QString& texte);
+  // The views told once that live supervision ended.
+  void Fin_du_direct(const QString& texte, bool demandee);
+  bool Direct_annonce_ = false;
   void Refus_reponse();
   void Reponse_acceptee();
   void Fin_lecture_memoire();

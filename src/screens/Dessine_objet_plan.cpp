@@ -57,6 +57,18 @@ QImage Transparente(QImage im, Passages* opaques) {
   return im;
 }
 
+QImage Grisee(QImage im) {
+  for (int y = 0; y < im.height(); ++y) {
+    auto* d = reinterpret_cast<QRgb*>(im.scanLine(y));
+    for (int x = 0; x < im.width(); ++x) {
+      if (qAlpha(d[x]) == 0) continue;
+      const int g = 96 + qGray(d[x]) * 5 / 8;
+      d[x] = qRgba(g, g, g, qAlpha(d[x]));
+    }
+  }
+  return im;
+}
+
 Passages Opaques(const QImage& im) {
   Passages p;
   for (int y = 0; y < im.height(); ++y)

@@ -20,6 +20,9 @@ using Passages = std::vector<Passage>;
 // pixel opaque, premultiplied (ready to be laid over the plan); the runs of
 // its opaque pixels added to `opaques` when given.
 QImage Transparente(QImage source, Passages* opaques = nullptr);
+// A picture made by Transparente in light greys, its transparent pixels and
+// opaque runs as they were: the look of a state no longer followed.
+QImage Grisee(QImage transparente);
 // The runs of opaque pixels of a picture made by Transparente (its other
 // pixels are wholly transparent): laying the picture is copying them.
 Passages Opaques(const QImage& transparente);

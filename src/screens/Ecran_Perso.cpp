@@ -416,7 +416,7 @@ void TForm_Ecran_Perso::Affiche_image(int j) {
   Charge_image_nommee(l, Nom_etat(i, etat));
   l->move(Entier(i.Gauche), Entier(i.Haut));
   Ecrit_bulle(j);
-  l->setEnabled(Plus_en_direct->isHidden());
+  l->setEnabled(!Grise());
   l->show();
   l->raise();
 }

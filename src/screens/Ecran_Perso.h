@@ -69,8 +69,8 @@ class TForm_Ecran_Perso : public QWidget {
   QComboBox* Commande_X10 = nullptr;
   QLabel* TextDeroulant = nullptr;
   QPlainTextEdit* Memo1 = nullptr;
-  // Shown while the link stopped without being asked: the icons no longer
-  // follow the states.
+  // Shown once live supervision ended, until it starts again: the icons no
+  // longer follow the states.
   QLabel* Plus_en_direct = nullptr;
   QMenu* PopupMenu1 = nullptr;
   QAction* retirerune = nullptr;
@@ -124,9 +124,12 @@ class TForm_Ecran_Perso : public QWidget {
   Fiche_image Image_en_pose{};
   bool Pose_possible = false;  // CurrentImage holds a bound icon and may be dragged
 
-  // The link stopped: icons and values greyed, the lists hidden, until
-  // items come again.
+  // Live supervision ended (`texte` says how): the line shown, icons and
+  // values greyed in run mode, the lists hidden, until items come again.
   void Montre_plus_en_direct(const QString& texte);
+  // Icons and values greyed: the line shown in run mode (edit mode keeps
+  // them for the editor).
+  bool Grise() const;
   // Live supervision started: run mode with the lists and the event text;
   // ended: the mode of the check box, without the lists.
   void Suit_direct(bool en_direct);
@@ -165,6 +168,7 @@ class TForm_Ecran_Perso : public QWidget {
   bool Passe_sur_fond_ = false;
   QPoint Repos_courant_ = Repos_image_courante;
   void Reprend_direct();
+  void Applique_grise();
   // The value captions and gauges of the icons.
   std::vector<QWidget*> Valeurs() const;
   // The scenario and X10 lists and the check box, as the link stands.

@@ -280,6 +280,13 @@ TForm_Util_Dessins::TForm_Util_Dessins(QWidget* parent)
   pageControl_UtilDessins_Ecrans->setContextMenuPolicy(Qt::CustomContextMenu);
   droite->addWidget(pageControl_UtilDessins_Ecrans);
   Cree_vue_camera(droite, gauche);
+  // Above the plan once live supervision ended: its states are no longer
+  // followed.
+  lbl_UtilDessins_Hors_direct = new QLabel(this);
+  lbl_UtilDessins_Hors_direct->setObjectName(QStringLiteral("lbl_UtilDessins_Hors_direct"));
+  lbl_UtilDessins_Hors_direct->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+  lbl_UtilDessins_Hors_direct->hide();
+  droite->insertWidget(0, lbl_UtilDessins_Hors_direct);
   Fixe_largeur_gauche();
 
   popupMenu_UtilDessin_Menu = new QMenu(this);
@@ -342,6 +349,8 @@ TForm_Util_Dessins::TForm_Util_Dessins(QWidget* parent)
   chk_UtilDessins_VerrouillerClick();
   Info_objet();
   Abonne_vue_exploitation(this);
+  // Made after live supervision ended: the states shown are its last ones.
+  if (const auto& fin = Derniere_fin_direct()) Direct_interrompu(*fin);
 }
 
 TForm_Util_Dessins::~TForm_Util_Dessins() {
@@ -417,12 +426,16 @@ void TForm_Util_Dessins::Cree_images_objets() {
   plan->Images.clear();
   plan->Opaques.clear();
   Images_.Nouvelle_passe();
+  // The states no longer followed, greyed while the screens are locked (the
+  // editor keeps its colours).
+  const bool grises = Hors_direct_ && !Mode_edition;
   const int n = Ecran_plan_courant;
   if (n >= 1 && n <= Nb_max_ecrans_plans) {
     for (int t = 1; t <= 31; ++t) {
       auto& objets = Dessins.Table_objets[n][t];
       for (int k = 0; k < int(objets.size()); ++k) {
         Image_plan im = Images_.Image(objets[k], t == 22 || t == 23 ? Zoom_courant : 4.0);
+        if (grises) im.image = Grisee(std::move(im.image));
         plan->Poses.push_back({t, k, Place_image(objets[k], im.image.size())});
         plan->Images.push_back(std::move(im.image));
         plan->Opaques.push_back(std::move(im.opaques));
@@ -460,6 +473,7 @@ void TForm_Util_Dessins::chk_UtilDessins_VerrouillerClick() {
   progress_Charge->setVisible(!verrouille);
   image_UtilDessins_Zone->unsetCursor();
   if (!verrouille) Sauve_dessins();
+  if (Hors_direct_) Cree_images_objets();
 }
 
 void TForm_Util_Dessins::Ajouteruncran1Click() {

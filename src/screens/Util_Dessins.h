@@ -74,6 +74,8 @@ class TForm_Util_Dessins : public TPage, public Vue_exploitation {
   QWidget* pnl_UtilDessins_Gauche = nullptr;  // the left panel
   Plan_dessins* image_UtilDessins_Zone = nullptr;
   QLabel* lbl_UtilDessins_Conseil = nullptr;
+  // Shown once live supervision ended, until it starts again.
+  QLabel* lbl_UtilDessins_Hors_direct = nullptr;
   QGroupBox* group_UtilDessins_Edition = nullptr;
   QListWidget* list_UtilDessins_Edition_Outil = nullptr;
   QLabel* lbl_Angle = nullptr;
@@ -163,6 +165,10 @@ class TForm_Util_Dessins : public TPage, public Vue_exploitation {
   // live view; the states of the objects of one type; the pictures of the
   // screen shown.
   void Recoit_bloc(int b) override;
+  // Live supervision ended: the line above the plan, the pictures greyed;
+  // started again: both gone.
+  void Direct_interrompu(const Fin_direct& fin) override;
+  void Direct_change(bool en_direct) override;
   void Rafraichit_objets(int b);
   void Etat_objets(int type);
   void Cree_images_objets();
@@ -216,6 +222,7 @@ class TForm_Util_Dessins : public TPage, public Vue_exploitation {
   bool Recentrage_camera_ = false;  // click-to-pan attached
   Images_plan Images_;
   bool Sauvegarde_suspendue_ = false;
+  bool Hors_direct_ = false;
 };
 
 extern TForm_Util_Dessins* Form_Util_Dessins;

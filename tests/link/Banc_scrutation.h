@@ -28,12 +28,18 @@
 struct Vue_enregistreuse : Vue_exploitation {
   std::vector<int> blocs;
   std::vector<std::array<int, 3>> points;  // kind, number, state
+  // Each end of live supervision told: its cause, and whether the user
+  // asked for it.
   QStringList interruptions;
+  std::vector<bool> demandees;
   Vue_enregistreuse() { Abonne_vue_exploitation(this); }
   ~Vue_enregistreuse() override { Desabonne_vue_exploitation(this); }
   void Recoit_bloc(int b) override { blocs.push_back(b); }
   void Recoit_point(int g, int n, int e, const QString&) override { points.push_back({g, n, e}); }
-  void Direct_interrompu(const QString& cause) override { interruptions << cause; }
+  void Direct_interrompu(const Fin_direct& fin) override {
+    interruptions << fin.cause;
+    demandees.push_back(fin.demandee);
+  }
 };
 
 // Records what the engine shows beside the views.

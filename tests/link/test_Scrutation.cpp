@@ -147,6 +147,7 @@ TEST_P(Arrets_imprevus, CauseGardeeVuesPrevenuesPuisLiaisonFermee) {
   c.provoque(centrale);
   ASSERT_TRUE(Attend_temps([&] { return console.statuts.contains(texte); }));
   EXPECT_EQ(vues.interruptions, QStringList{texte});
+  EXPECT_EQ(vues.demandees, std::vector<bool>{false});
   EXPECT_TRUE(moteur->Cause_arret.endsWith(u' ' + texte)) << moteur->Cause_arret.toStdString();
   EXPECT_EQ(Issue_liaison(), moteur->Cause_arret);
 
@@ -194,8 +195,18 @@ TEST_F(Scrutation, ArretPosteDansLaBoiteSansCause) {
   ASSERT_TRUE(Attend_fermeture());
   ASSERT_TRUE(Attend_statut(QStringLiteral("Déconnexion du système terminée")));
   EXPECT_TRUE(moteur->Cause_arret.isEmpty());
-  EXPECT_TRUE(vues.interruptions.isEmpty());
+  // The views are told all the same, as a normal end.
+  EXPECT_EQ(vues.interruptions, QStringList{QStringLiteral("Arrêt manuel de la communication")});
+  EXPECT_EQ(vues.demandees, std::vector<bool>{true});
   EXPECT_TRUE(Attend_fins(1));
+}
+
+// An engagement that failed ends nothing live: the views, never told live
+// supervision started, are told nothing.
+TEST_F(Scrutation, EngagementEchoueRienAnnonceAuxVues) {
+  moteur->Arret_communication(QStringLiteral("Pas connecté au système"));
+  EXPECT_TRUE(vues.interruptions.isEmpty());
+  EXPECT_FALSE(Derniere_fin_direct().has_value());
 }
 
 // What closing the engine's host does while live: a manual stop, and the

@@ -414,9 +414,12 @@ TEST_F(Ecrans, ItemsEnDirect) {
   EXPECT_TRUE(SouvenirPerso->souvenir->toPlainText().startsWith(QStringLiteral("1° : ")));
 
   // The link stopped unasked: the icons stop, until items come again.
-  Form_Exploit_Perso->Direct_interrompu(QStringLiteral("Arrêt de la communication (Timeout)"));
+  Form_Exploit_Perso->Direct_interrompu(
+      {QStringLiteral("Arrêt de la communication (Timeout)"), false, QTime(14, 2, 11), {}});
   EXPECT_FALSE(w->Plus_en_direct->isHidden());
-  EXPECT_TRUE(w->Plus_en_direct->text().endsWith(QStringLiteral("(Timeout)")));
+  EXPECT_EQ(w->Plus_en_direct->text(),
+            QStringLiteral(
+                "Les états ne sont plus suivis : 14:02:11 Arrêt de la communication (Timeout)"));
   EXPECT_FALSE(w->Image[0]->isEnabled());
   w->refreshExploitPage(1, 195, 0, QStringLiteral("0"));
   EXPECT_TRUE(w->Plus_en_direct->isHidden());

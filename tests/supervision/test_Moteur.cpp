@@ -455,11 +455,14 @@ TEST_F(Banc_moteur, DeconnexionManuelleParLeBouton) {
   ASSERT_TRUE(Attend_fermeture());
   EXPECT_TRUE(Attend_fins(1));
   EXPECT_EQ(Statut(), QStringLiteral("Déconnexion du système terminée"));
-  // A stop the user asked for names no cause, and the last values are not
-  // marked: the user knows why they no longer move.
+  // A stop the user asked for names no cause; the tabs say they show the
+  // last answer, as a normal end.
   EXPECT_TRUE(Messages().isEmpty()) << messages.toStdString();
   EXPECT_TRUE(f->Moteur->Cause_arret.isEmpty());
-  EXPECT_FALSE(f->Hors_direct->isVisibleTo(f));
+  EXPECT_TRUE(f->Hors_direct->isVisibleTo(f));
+  EXPECT_TRUE(f->Hors_direct->text().startsWith(
+      QStringLiteral("Communication arrêtée : valeurs de la dernière réponse de la centrale, à ")))
+      << f->Hors_direct->text().toStdString();
 }
 
 TEST_F(Banc_moteur, ArretManuelPosteDansLaBoiteServiAuTop) {

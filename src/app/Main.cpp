@@ -17,9 +17,11 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOption>
+#include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -84,10 +86,11 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 
   Zone_mdi_ = new QMdiArea(this);
   Zone_mdi_->setObjectName("Zone_mdi");
-  // The chosen tab follows the window in front (Ctrl+Tab included), once
-  // the change that brought it there is over.
-  connect(Zone_mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* cadre) {
-    if (!cadre || Suivi_en_attente_) return;
+  // The tab bar follows the window in front, whichever way it came (a tab,
+  // Ctrl+Tab, a close box, a connection, a file opened, a dialog), once the
+  // change that brought it there is over.
+  connect(Zone_mdi_, &QMdiArea::subWindowActivated, this, [this] {
+    if (Suivi_en_attente_) return;
     Suivi_en_attente_ = true;
     QTimer::singleShot(0, this, [this] {
       Suivi_en_attente_ = false;
@@ -257,8 +260,29 @@ class Barre_menu : public QTabBar {
  public:
   using QTabBar::QTabBar;
   std::function<void(int)> choisi;
+  // No tab drawn as chosen; the current index stays.
+  void Sans_choix(bool sans) {
+    if (sans == sans_choix_) return;
+    sans_choix_ = sans;
+    update();
+  }
+  int Surligne() const {
+    for (int i = 0; i < count(); ++i) {
+      QStyleOptionTab o;
+      initStyleOption(&o, i);
+      if (o.state & QStyle::State_Selected) return i;
+    }
+    return -1;
+  }
 
  protected:
+  void initStyleOption(QStyleOptionTab* o, int i) const override {
+    QTabBar::initStyleOption(o, i);
+    if (sans_choix_) {
+      o->state &= ~QStyle::State_Selected;
+      o->selectedPosition = QStyleOptionTab::NotAdjacent;
+    }
+  }
   void keyPressEvent(QKeyEvent* e) override {
     const int avant = currentIndex();
     QTabBar::keyPressEvent(e);
@@ -268,6 +292,9 @@ class Barre_menu : public QTabBar {
     setFocus(Qt::TabFocusReason);
   }
   void wheelEvent(QWheelEvent* e) override { e->ignore(); }
+
+ private:
+  bool sans_choix_ = false;
 };
 
 }  // namespace
@@ -426,6 +453,24 @@ void TMainForm::Cree_menus_pages() {
   connect(utilisation, &QTabBar::tabBarClicked, this, choix_utilisation);
   installation->choisi = choix_installation;
   utilisation->choisi = choix_utilisation;
+}
+
+void TMainForm::Surligne_onglet(bool installation, int onglet) {
+  if (!Menu_installation_) return;
+  auto* menu = static_cast<Barre_menu*>(installation ? Menu_installation_ : Menu_utilisation_);
+  auto* autre = static_cast<Barre_menu*>(installation ? Menu_utilisation_ : Menu_installation_);
+  autre->Sans_choix(true);
+  if (onglet >= 0) {
+    const QSignalBlocker b(menu);
+    menu->setCurrentIndex(onglet);
+  }
+  menu->Sans_choix(onglet < 0);
+}
+
+int TMainForm::Onglet_surligne(bool installation) const {
+  if (!Menu_installation_) return -1;
+  return static_cast<const Barre_menu*>(installation ? Menu_installation_ : Menu_utilisation_)
+      ->Surligne();
 }
 
 void TMainForm::Cree_barre_etat() {

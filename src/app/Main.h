@@ -74,10 +74,22 @@ class TMainForm : public QMainWindow {
   // tabs once a page menu is chosen.
   void Ajuste_barre_outils(bool avec_menu);
 
-  // The chosen tab follows the window in front: the tab of that window is
-  // chosen (in its menu, shown when another menu was), without opening
-  // anything. The welcome window and windows without a tab change nothing.
+  // The tab bar names the window in front of the MDI area, whichever way it
+  // came there (Nomme_fenetre_devant); run at every change of the window in
+  // front.
   void Suit_fenetre_devant();
+  // `w` is in front: the tab that names it (its window's, the gallery's
+  // for a photo screen) is shown as chosen, in its menu (shown when another
+  // menu was), without opening anything, and what that tab does follows
+  // when the tab changed or `suite_forcee`; no tab is shown as chosen for
+  // the welcome window, or none.
+  void Nomme_fenetre_devant(QWidget* w, bool suite_forcee);
+  // Tab `onglet` of the installation menu, or of the user menu, drawn as
+  // chosen and the other menu's none; -1: none in either. The menu's
+  // current index stays the tab a click on the menu reopens.
+  void Surligne_onglet(bool installation, int onglet);
+  // The tab of that menu drawn as chosen, -1 none.
+  int Onglet_surligne(bool installation) const;
 
   // Once live supervision is engaged: the live view in front, the one the
   // blocks go to (photo screens, drawings), else the supervision window.
@@ -176,6 +188,9 @@ class TMainForm : public QMainWindow {
   std::vector<QWidget*> Ordre_tabulation() const;
   // The exit prompt; true when the program may end.
   bool Confirme_sortie(bool par_quitter);
+  // Tab i of a menu opened by the tab bar: it names the window in front.
+  void Onglet_suivi(bool installation, int i);
+  static int Code_onglet(bool installation, int i) { return installation ? i : 100 + i; }
 
   friend class Menu_pages;
   QTabBar* Menu_installation_ = nullptr;
@@ -185,6 +200,9 @@ class TMainForm : public QMainWindow {
   Zone_panneaux* Zone_panneaux_ = nullptr;
   bool Sortie_confirmee_ = false;
   bool Suivi_en_attente_ = false;
+  // The tab (Code_onglet) that named the window in front when it was last
+  // followed; -1 none.
+  int Onglet_suivi_ = -1;
   // Created with the first connection.
   std::unique_ptr<Dialogue_connexion> Dialogue_connexion_;
 };

@@ -65,12 +65,19 @@ Fabrique Page(T*& variable) {
 struct Onglet {
   QString statut;
   Fabrique fenetre;
-  // Extra actions of the tab; `existait` tells whether the window was there.
+  // Extra actions of the tab, also when its window comes in front another
+  // way; `existait` tells whether the window was there.
   std::function<void(QWidget* w, bool existait)> suite = {};
+  // Windows the tab names besides its own.
+  std::function<bool(QWidget* w)> nomme_aussi = {};
+  bool Nomme(QWidget* w) const {
+    return w && (fenetre.existant() == w || (nomme_aussi && nomme_aussi(w)));
+  }
 };
 
-Onglet O(const char* statut, Fabrique f, std::function<void(QWidget*, bool)> suite = {}) {
-  return {QString::fromUtf8(statut), std::move(f), std::move(suite)};
+Onglet O(const char* statut, Fabrique f, std::function<void(QWidget*, bool)> suite = {},
+         std::function<bool(QWidget*)> nomme_aussi = {}) {
+  return {QString::fromUtf8(statut), std::move(f), std::move(suite), std::move(nomme_aussi)};
 }
 
 const std::vector<Onglet>& Onglets_installation() {
@@ -98,9 +105,6 @@ const std::vector<Onglet>& Onglets_installation() {
   };
   return t;
 }
-
-// The supervision window's tab in the "Utilisation" menu.
-constexpr int Onglet_supervision = 8;
 
 void Toutes_cameras(int v) {
   for (int& c : Camera_active) c = v;
@@ -130,22 +134,29 @@ const std::vector<Onglet>& Onglets_utilisation() {
       O("Visualisation et exploitation générale de toute l'installation domotique",
         Page<TForm_Exploitation>(Form_Exploitation),
         [](QWidget*, bool) {
-          if (Form_Exploitation) Form_Exploitation->Rafraichit_onglet();
           Toutes_cameras(1);
           Mode_affichage = Mode_affichage_t::Exploitation;
+          // The tab it shows does what choosing it does: refreshed, its
+          // cameras asked.
+          if (Form_Exploitation) Form_Exploitation->PageExploitationChange();
         }),
-      O("Visualisation et exploitation du système via les écrans personnalisables",
-        Page<TForm_Exploit_Perso>(Form_Exploit_Perso),
-        [](QWidget*, bool existait) {
-          // An existing gallery is redrawn.
-          if (existait && Form_Exploit_Perso) Form_Exploit_Perso->affichage();
-          Mode_affichage = Mode_affichage_t::Ecrans_perso;
-        }),
+      O(
+          "Visualisation et exploitation du système via les écrans personnalisables",
+          Page<TForm_Exploit_Perso>(Form_Exploit_Perso),
+          [](QWidget* w, bool existait) {
+            // An existing gallery is redrawn.
+            if (existait && Form_Exploit_Perso && w == Form_Exploit_Perso)
+              Form_Exploit_Perso->affichage();
+            Mode_affichage = Mode_affichage_t::Ecrans_perso;
+          },
+          // The photo screens the gallery opens.
+          [](QWidget* w) { return qobject_cast<TForm_Ecran_Perso*>(w) != nullptr; }),
       O("Visualisation et exploitation du système via les écrans dessinables",
         Page<TForm_Util_Dessins>(Form_Util_Dessins),
         [](QWidget*, bool) {
           Camera_active[0] = 1;
           Mode_affichage = Mode_affichage_t::Dessins;
+          if (Form_Util_Dessins) Form_Util_Dessins->Relance_vue_camera();
         }),
   };
   return t;
@@ -236,6 +247,7 @@ void TMainForm::PageControl2Change() {
   if (i < 0 || i >= int(t.size())) return;
   Ouvre_onglet(*this, t[i]);
   Onglet_installation = i;
+  Onglet_suivi(true, i);
 }
 
 void TMainForm::PageControl1Change() {
@@ -244,6 +256,12 @@ void TMainForm::PageControl1Change() {
   if (i < 0 || i >= int(t.size())) return;
   Ouvre_onglet(*this, t[i]);
   Onglet_utilisation = i;
+  Onglet_suivi(false, i);
+}
+
+void TMainForm::Onglet_suivi(bool installation, int i) {
+  Onglet_suivi_ = Code_onglet(installation, i);
+  Surligne_onglet(installation, (installation ? PageControl2 : PageControl1)->isHidden() ? -1 : i);
 }
 
 void TMainForm::Reouvre_page() {
@@ -280,33 +298,47 @@ void TMainForm::Montre_vue_direct() {
   } else if (Mode_affichage == Mode_affichage_t::Dessins) {
     vue = Form_Util_Dessins;
   }
-  if (vue) {
-    Montre_maximise(*this, vue);
-    return;
-  }
-  if (!Form_Exploitation) return;
-  // The supervision window, live as its tab makes it.
-  Montre_maximise(*this, Form_Exploitation);
-  Onglets_utilisation()[Onglet_supervision].suite(Form_Exploitation, true);
+  // Else the supervision window.
+  if (!vue) vue = Form_Exploitation;
+  if (!vue) return;
+  Montre_maximise(*this, vue);
+  // Live now: the view does what its tab does, even when it was in front.
+  Nomme_fenetre_devant(vue, true);
 }
 
-void TMainForm::Suit_fenetre_devant() {
-  QMdiSubWindow* cadre = Zone_mdi()->currentSubWindow();
-  if (!cadre || !cadre->widget()) return;
-  QWidget* w = cadre->widget();
+void TMainForm::Suit_fenetre_devant() { Nomme_fenetre_devant(Fenetre_devant(), false); }
+
+void TMainForm::Nomme_fenetre_devant(QWidget* w, bool suite_forcee) {
   for (bool installation : {true, false}) {
     const auto& t = installation ? Onglets_installation() : Onglets_utilisation();
     for (int i = 0; i < int(t.size()); ++i) {
-      if (t[i].fenetre.existant() != w) continue;
-      QTabBar* menu = installation ? PageControl2 : PageControl1;
-      QTabBar* autre = installation ? PageControl1 : PageControl2;
-      if (!menu->isTabVisible(i)) return;
-      // Brought in front by Ctrl+Tab, not by its tab: what the tab does
-      // follows (the status text, the live data's view).
-      const bool par_son_onglet = !menu->isHidden() && menu->currentIndex() == i;
+      if (!t[i].Nomme(w)) continue;
+      QTabBar* menu = nullptr;
+      QTabBar* autre = nullptr;
+      if (Menu_installation_) {
+        menu = installation ? PageControl2 : PageControl1;
+        autre = installation ? PageControl1 : PageControl2;
+      }
+      // A tab the rights hide names nothing.
+      const bool cache = menu && !menu->isTabVisible(i);
+      // Brought in front otherwise than by its tab (Ctrl+Tab, a close box,
+      // the live view at a connection): what the tab does follows, once
+      // per change of tab (its status text, the live data's view).
+      const bool suite = suite_forcee || (!cache && Code_onglet(installation, i) != Onglet_suivi_);
+      Onglet_suivi_ = cache ? -1 : Code_onglet(installation, i);
+      if (suite) {
+        Ecrit_statut(1, t[i].statut);
+        if (t[i].suite) t[i].suite(w, true);
+      }
+      if (!menu) return;
+      // With no menu chosen (after a file was opened, a code typed) none is
+      // shown.
+      if (cache || (menu->isHidden() && autre->isHidden())) {
+        Surligne_onglet(installation, -1);
+        return;
+      }
       // A menu must be shown for its tab to show as chosen.
       if (menu->isHidden()) {
-        if (autre->isHidden()) return;
         (installation ? Onglet_utilisation : Onglet_installation) = autre->currentIndex();
         (installation ? RadioButton_Util : RadioButton_Inst)->setChecked(false);
         (installation ? RadioButton_Inst : RadioButton_Util)->setChecked(true);
@@ -318,11 +350,11 @@ void TMainForm::Suit_fenetre_devant() {
         menu->setCurrentIndex(i);
       }
       (installation ? Onglet_installation : Onglet_utilisation) = i;
-      if (!par_son_onglet) {
-        Ecrit_statut(1, t[i].statut);
-        if (t[i].suite) t[i].suite(w, true);
-      }
+      Surligne_onglet(installation, i);
       return;
     }
   }
+  // The welcome window, or none: no tab names it.
+  Onglet_suivi_ = -1;
+  Surligne_onglet(true, -1);
 }

@@ -195,6 +195,9 @@ class TForm_Util_Dessins : public TPage, public Vue_exploitation {
   // Camera view of camera n (1-6); nothing for another n or a camera without
   // address.
   void Affiche_vue_camera(int n);
+  // The window shown anew: an open camera view refreshed again, its still
+  // asked at once while live.
+  void Relance_vue_camera();
   bool Prepare_vue_camera(int i);
   void timer_actualisationCameraTimer();
   void Rafraichit_vue_camera();

@@ -88,6 +88,12 @@ void TForm_Util_Dessins::Affiche_vue_camera(int n) {
   group_control_ptz->setVisible(Recentrage_camera_);
 }
 
+void TForm_Util_Dessins::Relance_vue_camera() {
+  if (img_camera->isHidden()) return;
+  timer_actualisationCamera->setEnabled(true);
+  if (Etat_liaison.Avec_exploitation != 0) Rafraichit_vue_camera();
+}
+
 void TForm_Util_Dessins::timer_actualisationCameraTimer() {
   // Live supervision over: the view keeps its last picture.
   if (Etat_liaison.Avec_exploitation == 0) {

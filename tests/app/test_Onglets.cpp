@@ -2,6 +2,7 @@
 // on the chosen tab bringing its window to the front.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDialog>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -20,6 +21,7 @@
 #include "app/Demarrage.h"
 #include "app/Main.h"
 #include "kit/Pages.h"
+#include "screens/Ecran_Perso.h"
 #include "screens/Ecrans_exemple.h"
 #include "screens/Exploit_Perso.h"
 #include "screens/Util_Dessins.h"
@@ -144,8 +146,8 @@ TEST_F(Onglets, UnClicSurLOngletChoisiRameneSaFenetreDevant) {
   EXPECT_EQ(Page_active, 4);
 }
 
-// One rule for the tab shown as chosen while the welcome window is in front:
-// a click on it shows its page again, whichever way the welcome came.
+// While the welcome window is in front no tab is highlighted; a click on the
+// tab last chosen shows its page again, whichever way the welcome came.
 struct Cas_accueil {
   const char* nom;
   bool installation;
@@ -166,12 +168,14 @@ TEST_P(Accueil_devant, UnClicSurLOngletChoisiMontreSaPage) {
   c.accueil_devant(*f);
   ASSERT_EQ(Devant(), Form_Accueil);
   QCoreApplication::processEvents();
+  EXPECT_EQ(f->Onglet_surligne(c.installation), -1);
   ASSERT_EQ(b->currentIndex(), c.onglet);
   emit b->tabBarClicked(b->currentIndex());
   ASSERT_NE(Devant(), nullptr);
   EXPECT_NE(Devant(), Form_Accueil);
   EXPECT_EQ(Devant()->objectName(), page->objectName());
   EXPECT_EQ(f->Zone_mdi()->currentSubWindow()->widget(), Devant());
+  EXPECT_EQ(f->Onglet_surligne(c.installation), c.onglet);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -208,7 +212,7 @@ TEST_F(Onglets, NonALaQuestionDeDeconnexionGardeLaFenetreDevant) {
 }
 
 // Ctrl+Tab brings another window in front: the chosen tab follows it, in
-// its own menu; the welcome window leaves the tabs as they are.
+// its own menu (the welcome window, named by none, leaves the menu shown).
 TEST_F(Onglets, LOngletChoisiSuitLaFenetreDevant) {
   f->RadioButton_Util->click();
   emit f->PageControl1->tabBarClicked(8);  // the supervision window
@@ -267,6 +271,57 @@ TEST_F(Onglets, CtrlTabFaitCeQueFaitLOnglet) {
   }
   EXPECT_TRUE(exploitation_vue);
   EXPECT_TRUE(galerie_vue);
+}
+
+// The highlighted tab names the window in front, whichever way it came
+// there: the user menu's tab of that window (the gallery's for a photo
+// screen), none in the other menu, none at all for the welcome window.
+TEST_F(Onglets, LOngletSurligneNommeLaFenetreDevant) {
+  for (Fiche_ecran& e : Ecrans_perso) std::memset(&e, 0, sizeof e);
+  Pose_ecran(0);
+  f->RadioButton_Util->click();
+  auto nomme = [this](const char* quand) {
+    SCOPED_TRACE(quand);
+    QCoreApplication::processEvents();
+    QWidget* w = Devant();
+    ASSERT_NE(w, nullptr);
+    const int onglet = w == Form_Exploitation                                           ? 8
+                       : w == Form_Exploit_Perso || qobject_cast<TForm_Ecran_Perso*>(w) ? 9
+                       : w == Form_Util_Dessins                                         ? 10
+                       : w == Form_Accueil                                              ? -1
+                                                                                        : 0;
+    if (onglet == 0) ASSERT_EQ(Page_active, 17) << w->objectName().toStdString();
+    EXPECT_EQ(f->Onglet_surligne(false), onglet) << w->objectName().toStdString();
+    EXPECT_EQ(f->Onglet_surligne(true), -1);
+  };
+  emit f->PageControl1->tabBarClicked(8);
+  nomme("Exploitation");
+  emit f->PageControl1->tabBarClicked(9);
+  QTest::mouseClick(Form_Exploit_Perso->Font[0], Qt::LeftButton);
+  ASSERT_NE(Fenetres_ecrans[0], nullptr);
+  ASSERT_EQ(Devant(), Fenetres_ecrans[0]);
+  nomme("écran ouvert");
+  for (int tour = 0; tour < 4; ++tour) {
+    Fenetre_suivante(tour);
+    nomme("Ctrl+Tab");
+  }
+  emit f->PageControl1->tabBarClicked(9);
+  QTest::mouseClick(Form_Exploit_Perso->Font[0], Qt::LeftButton);
+  ASSERT_EQ(Devant(), Fenetres_ecrans[0]);
+  qobject_cast<QMdiSubWindow*>(Fenetres_ecrans[0]->parentWidget())->close();
+  nomme("case de fermeture");
+  emit f->PageControl1->tabBarClicked(0);
+  nomme("Prog. Chauff/Clim");
+  Ferme_page_active();
+  ASSERT_EQ(Devant(), Form_Accueil);
+  nomme("page fermée");
+  Fenetre_suivante(0);
+  ASSERT_NE(Devant(), Form_Accueil);
+  nomme("Ctrl+Tab depuis l'accueil");
+  // The code dialog: no menu chosen any longer, the welcome window in front.
+  Dialogues().dialogue([](QDialog&) { return int(QDialog::Rejected); });
+  QTest::mouseClick(f->Changer_util, Qt::LeftButton);
+  nomme("Changer");
 }
 
 // Without the mouse: Alt+I chooses the "Installation" menu, whose tabs then

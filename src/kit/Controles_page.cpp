@@ -1,5 +1,7 @@
 #include "kit/Controles_page.h"
 
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,8 +22,18 @@ QRadioButton* Radio(const QString& nom, const QString& texte, QWidget* parent) {
   return Nomme(new QRadioButton(texte, parent), nom);
 }
 
+namespace {
+
+constexpr const char* Propriete_lignes = "lignes_deroulees";
+
+}  // namespace
+
 QComboBox* Liste_deroulante(const QString& nom, const QStringList& items, QWidget* parent) {
   auto* c = Nomme(new QComboBox(parent), nom);
+  QObject::connect(c->model(), &QAbstractItemModel::rowsInserted, c, [c] {
+    if (c->count() > Lignes_liste_longue && !c->property(Propriete_lignes).isValid())
+      Lignes_deroulees(c, Lignes_liste_longue);
+  });
   c->addItems(items);
   Protege_molette(c);
   return c;
@@ -29,7 +41,12 @@ QComboBox* Liste_deroulante(const QString& nom, const QStringList& items, QWidge
 
 void Lignes_deroulees(QComboBox* c, int lignes) {
   c->setMaxVisibleItems(lignes);
-  c->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+  c->setProperty(Propriete_lignes, lignes);
+  const QString regle = QStringLiteral("QComboBox { combobox-popup: 0; }");
+  if (!c->styleSheet().contains(regle)) c->setStyleSheet(c->styleSheet() + regle);
+  // A list made while the style opened it over the current row has no
+  // scroll bar.
+  c->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 QGroupBox* Cadre(const QString& nom, const QString& titre, QWidget* parent) {

@@ -27,7 +27,11 @@ T* Nomme(T* w, const QString& nom) {
 
 QCheckBox* Case(const QString& nom, const QString& texte, QWidget* parent = nullptr);
 QRadioButton* Radio(const QString& nom, const QString& texte, QWidget* parent = nullptr);
-// A combo box safe from the wheel (kit/Molette.h).
+// Rows a long list drops: a screenful at most, the rest scrolls.
+constexpr int Lignes_liste_longue = 20;
+// A combo box safe from the wheel (kit/Molette.h). Once it holds more than
+// Lignes_liste_longue items, whatever fills it, it drops that many rows,
+// unless Lignes_deroulees gave it its own count.
 QComboBox* Liste_deroulante(const QString& nom, const QStringList& items,
                             QWidget* parent = nullptr);
 // The list drops `lignes` rows, whatever the style (some open it over the

@@ -249,6 +249,7 @@ void TForm_Ecran_Perso::Cree_valeurs() {
   Label_Scenario->setGeometry(9, 620, 70, 22);
   Select_Scenario = Nomme(new QComboBox(Fond_), QStringLiteral("Select_Scenario"));
   Select_Scenario->setGeometry(80, 617, 300, 24);
+  Lignes_deroulees(Select_Scenario, Lignes_liste_longue);
   Protege_molette(Select_Scenario);
   Survol_->Decrit(Select_Scenario, QStringLiteral("Sélection du scénario à lancer"));
   connect(Select_Scenario, &QComboBox::activated, this, &TForm_Ecran_Perso::Select_ScenarioChange);
@@ -256,7 +257,7 @@ void TForm_Ecran_Perso::Cree_valeurs() {
   Label_X10->setGeometry(9, 650, 70, 22);
   Commande_X10 = Nomme(new QComboBox(Fond_), QStringLiteral("Commande_X10"));
   Commande_X10->setGeometry(80, 647, 300, 24);
-  Lignes_deroulees(Commande_X10, 20);
+  Lignes_deroulees(Commande_X10, Lignes_liste_longue);
   Protege_molette(Commande_X10);
   connect(Commande_X10, &QComboBox::activated, this, &TForm_Ecran_Perso::Commande_X10Change);
 

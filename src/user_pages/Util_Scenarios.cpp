@@ -144,7 +144,6 @@ QFrame* TForm_Util_Scenarios::Cree_panel2() {
   l->addWidget(Legende(QStringLiteral(" Sélection du Scénario de Vie"), Panel2));
   l->addWidget(Legende(QStringLiteral("Scénario :"), Panel2));
   indice_scenario = Liste_deroulante("indice_scenario", {}, Panel2);
-  Lignes_deroulees(indice_scenario, 40);
   // A renamed scenario shows whole at once.
   indice_scenario->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   connect(indice_scenario, &QComboBox::activated, this,

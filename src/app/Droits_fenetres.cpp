@@ -27,7 +27,22 @@ void Couleur_nom_util(QLabel* l, const QColor& c) {
 
 }  // namespace
 
-void Applique_droits(bool saisie) {
+namespace {
+
+void Annonce_code_usine(QWidget* parent) {
+  dialogues::Avertissement(parent, QString::fromUtf8(Titre_message),
+                           QStringLiteral("Code usine utilisé : accès complet au paramètrage"));
+}
+
+}  // namespace
+
+void Annonce_usine_differee() {
+  if (!Annonce_usine_due) return;
+  Annonce_usine_due = 0;
+  if (Code_usine_saisi == 1 && MainForm) Annonce_code_usine(MainForm);
+}
+
+void Applique_droits(Annonce_usine annonce) {
   const Identification id = Identifie_utilisateur();
   const Droits& d = Droits_courants;
   auto non_nul = [](const uint8_t* m) { return m[0] != 0 || m[1] != 0; };
@@ -56,10 +71,8 @@ void Applique_droits(bool saisie) {
   f->Filtrage->setEnabled(d.Droit_filtrage == 0x80);
   switch (id.genre) {
     case Identification::Usine:
-      if (saisie)
-        dialogues::Avertissement(
-            f, QString::fromUtf8(Titre_message),
-            QStringLiteral("Code usine utilisé : accès complet au paramètrage"));
+      if (annonce == Annonce_usine::Immediate) Annonce_code_usine(f);
+      if (annonce == Annonce_usine::Apres_liaison) Annonce_usine_due = 1;
       f->Nom_util->setText(QStringLiteral("Utilisateur : Usine"));
       Couleur_nom_util(f->Nom_util, QColor(0x80, 0, 0));  // maroon
       break;

@@ -6,6 +6,7 @@
 #include "app/Accueil.h"
 #include "app/Lance_Comm.h"
 #include "app/Main.h"
+#include "core/Droits.h"
 #include "kit/Saisie_en_cours.h"
 #include "link/Etat_liaison.h"
 #include "link/Liaison.h"
@@ -108,6 +109,7 @@ void TMainForm::ConnexionClick() {
     // The drawings being edited go with a transmission; no autosave may
     // overwrite what an acquisition brings.
     if (Form_Util_Dessins) Form_Util_Dessins->Suspend_sauvegarde(true);
+    Annonce_usine_due = 0;
     // Afterwards a modem dialog stays: hanging up goes through it.
     const int resultat = Dialogue_connexion_->Execute();
     if (Form_Util_Dessins) {
@@ -137,6 +139,9 @@ void TMainForm::ConnexionClick() {
                           : QStringLiteral("Pas connecté au système"));
       Arret_communication(QStringLiteral("Pas connecté au système"));
     }
+    // The factory code in force over the acquired users, once the link no
+    // longer waits on the dialog (live supervision goes on under the box).
+    Annonce_usine_differee();
     return;
   }
 

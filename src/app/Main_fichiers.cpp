@@ -146,7 +146,7 @@ void TMainForm::Ouvrir1Click() {
   Memorise_somme_config();
   Config_sans_nom = 0;
   Charge_droits_defaut();
-  Applique_droits();
+  Applique_droits(Annonce_usine::Immediate);
   PageControl1->hide();
   PageControl2->hide();
   RadioButton_Inst->setChecked(false);

@@ -73,6 +73,6 @@ void TForm_Saisie_Code::Saisie_codeChange() {
 void TForm_Saisie_Code::button_OKClick() {
   if (!Saisie_code->hasAcceptableInput()) return;
   Texte_vers_code(Texte_masque(Saisie_code), Code_saisi);
-  Applique_droits(true);
+  Applique_droits(Annonce_usine::Immediate);
   accept();
 }

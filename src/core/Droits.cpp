@@ -12,6 +12,7 @@
 Droits Droits_courants{};
 uint8_t Code_saisi[3] = {0, 0, 0};
 uint8_t Code_usine_saisi = 0;
+uint8_t Annonce_usine_due = 0;
 
 static_assert(Droits_inconnu + Taille_fiche_droits == sizeof(Image_centrale::Profils_utilisateurs));
 
@@ -117,4 +118,5 @@ void Reinitialise_droits() {
   Droits_courants = Droits{};
   std::memset(Code_saisi, 0, 3);
   Code_usine_saisi = 0;
+  Annonce_usine_due = 0;
 }

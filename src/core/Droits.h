@@ -62,13 +62,26 @@ void Charge_droits_defaut();
 // match wins), fills Droits_courants and Code_usine_saisi. Touches no window.
 Identification Identifie_utilisateur();
 
+// How Applique_droits announces the factory code in force ("Code usine
+// utilisé : accès complet au paramètrage").
+enum class Annonce_usine {
+  Aucune,     // "&Nouveau": the rights of a new image, nothing typed or read
+  Immediate,  // the code typed, a file opened
+  // The end of an acquisition: the box would hold the link, so it waits
+  // until the connection dialog has closed (Annonce_usine_differee).
+  Apres_liaison,
+};
+
 // Identifie_utilisateur, then applies the rights to the main window (menu
 // buttons, tabs, "F&iltrage", Nom_util, Changer_util), to the photo-screen
-// gallery and to the supervision window. `saisie`: the code was just typed in
-// the code dialog; only then is the factory code announced by a message box,
-// never when the rights are applied again after an acquisition (the link is
-// still open), an opening or "&Nouveau".
-void Applique_droits(bool saisie = false);
+// gallery and to the supervision window, and announces the factory code in
+// force as `annonce` says.
+void Applique_droits(Annonce_usine annonce = Annonce_usine::Aucune);
+// The announcement an acquisition left for later, shown once, when the
+// factory code is still in force.
+void Annonce_usine_differee();
+// Set while such an announcement waits.
+extern uint8_t Annonce_usine_due;
 
 // Whether the rights in force allow tab n of the installation menu (0-15)
 // or of the user menu (0-10). Any other n is refused.

@@ -906,11 +906,12 @@ void Session_comm::Recoit_acquisition(bool seconde) {
   // The acquired image is on no disk: it stays a change to save until a
   // save takes it as the reference.
   Config_sans_nom = 1;
-  // Nothing is in flight while the rights are applied (they may show a box).
+  // Nothing is in flight while the rights are applied; the factory code's
+  // box waits until the connection dialog has closed.
   Arrete_timers_echange();
   e.Action_liaison = Action_liaison_t::Exploitation;
   Charge_droits_defaut();
-  Applique_droits();
+  Applique_droits(Annonce_usine::Apres_liaison);
   Fin_acquisition();
 }
 

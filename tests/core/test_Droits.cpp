@@ -90,7 +90,7 @@ TEST_F(Droits_fenetres, CodeUsineInconnuUtilisateurEtDoublons) {
     SCOPED_TRACE(c.code);
     Tape(c.code);
     if (c.usine) Dialogues().message(Message_usine, dialogues::Ok, QStringLiteral("Brivane"));
-    Applique_droits(true);
+    Applique_droits(Annonce_usine::Immediate);
     EXPECT_EQ(Courants().toHex(), c.droits.toHex());
     EXPECT_EQ(f->Nom_util->text(), QString::fromLatin1(c.nom_util));
     EXPECT_EQ(Couleur_nom(), c.couleur);
@@ -105,18 +105,32 @@ TEST_F(Droits_fenetres, CodeUsineInconnuUtilisateurEtDoublons) {
   EXPECT_EQ(f->Nom_util->text(), QStringLiteral("Utilisateur : Inconnu"));
 }
 
-// The factory code is announced when it is typed; applying it again (after an
-// acquisition, with the link still open, an opening or "&Nouveau") shows no
-// box, whose wait would hold the link.
-TEST_F(Droits_fenetres, LeMessageUsineALaSaisieSeulement) {
+// The factory code is announced at once when typed or read with a file;
+// after an acquisition only once the link no longer waits on the dialog,
+// once, and only if still in force; "&Nouveau" announces nothing.
+TEST_F(Droits_fenetres, LeMessageUsineQuandIlPeutEtreVu) {
   Tape("40271");
   Dialogues().message(Message_usine);
-  Applique_droits(true);
+  Applique_droits(Annonce_usine::Immediate);
   EXPECT_TRUE(Dialogues().tout_consomme());
   Charge_droits_defaut();
   Applique_droits();
   EXPECT_EQ(f->Nom_util->text(), QStringLiteral("Utilisateur : Usine"));
   EXPECT_EQ(Code_usine_saisi, 1);
+
+  Applique_droits(Annonce_usine::Apres_liaison);  // any box now fails the test
+  EXPECT_EQ(f->Nom_util->text(), QStringLiteral("Utilisateur : Usine"));
+  Dialogues().message(Message_usine);
+  Annonce_usine_differee();
+  EXPECT_TRUE(Dialogues().tout_consomme());
+  Annonce_usine_differee();  // shown once
+
+  // No longer in force when the dialog closes: nothing to announce.
+  Applique_droits(Annonce_usine::Apres_liaison);
+  Tape("12345");
+  Applique_droits();
+  Annonce_usine_differee();
+  EXPECT_EQ(Dialogues().vus.size(), 2);
 }
 
 TEST_F(Droits_fenetres, OngletsBoutonsEtFiltrage) {

@@ -363,6 +363,9 @@ void TForm_Util_Dessins::Charge_dessins() {
 }
 
 void TForm_Util_Dessins::Recharge() {
+  // The advice speaks of the image replaced; the new one says it again when
+  // it has no screen.
+  lbl_UtilDessins_Conseil->hide();
   Charge_dessins();
   Cree_onglets_ecrans();
   pageControl_UtilDessins_EcransChange(0);

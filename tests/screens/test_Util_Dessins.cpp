@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,12 +12,20 @@
 #include <QTimer>
 #include <vector>
 
+#include "Plan_exemple.h"
+#include "app/Lance_Comm.h"
 #include "core/Config_centrale.h"
 #include "core/Droits.h"
+#include "core/Fichier_config.h"
 #include "link/Etat_liaison.h"
+#include "link/Liaison.h"
 #include "screens/Util_Dessins.h"
+#include "support/Attente.h"
 #include "support/Banc_pages.h"
 #include "support/Dialogues_scriptes.h"
+#include "support/Fausse_centrale_exploitation.h"
+#include "support/Liaison_tcp_locale.h"
+#include "support/Pilote_temps.h"
 
 namespace {
 
@@ -66,6 +75,63 @@ TEST_F(Plans, SansDessinsUnEcranParDefautEtLeDeverrouillageEcritLaZone) {
   EXPECT_EQ(Zone()[0], 0);
   EXPECT_EQ(Zone()[1], 1);
   EXPECT_EQ(Zone()[2], 10);
+}
+
+// "Aucun écran en mémoire. Un écran par défaut a été créé" speaks of the
+// image in memory: the window left open by "Exploitation" no longer shows it
+// once the acquisition has brought screens. "&Nouveau" and "&Ouvrir..."
+// close the window; opened again it reads the image afresh.
+TEST_F(Plans, LeConseilSuitLImageEnMemoire) {
+  Pose_plan_exemple(1, 1);
+  const QString fichier = QDir::current().filePath(QStringLiteral("plans.fcv"));
+  ASSERT_TRUE(Ecrit_fichier_config(fichier));
+  Fausse_centrale_exploitation centrale;
+  centrale.Ecrit_image(QByteArray(reinterpret_cast<const char*>(Octets_config()), Taille_config));
+  ASSERT_TRUE(centrale.Ecoute_tcp());
+  Regle_tcp_locale(centrale.Port());
+  std::memset(Config_centrale.Zone_dessins, 0, sizeof Config_centrale.Zone_dessins);
+  Memorise_somme_config();
+  auto conseil_montre = [this] {
+    if (!Form_Util_Dessins) Ouvre_page(false, 10);
+    return Form_Util_Dessins && !Form_Util_Dessins->lbl_UtilDessins_Conseil->isHidden();
+  };
+  ASSERT_TRUE(conseil_montre());
+
+  Pilote_temps pilote(Liaison_au_repos);
+  Dialogues().dialogue([](QDialog& d) {
+    auto& l = static_cast<TForm_Lance_Comm&>(d);
+    l.open();
+    l.exploit->click();
+    l.Connexion->click();
+    Attend([&l] { return !l.isVisible(); });
+    return l.result();
+  });
+  TForm_Util_Dessins* ouverte = Form_Util_Dessins;
+  f->ConnexionClick();
+  ASSERT_TRUE(Dialogues().tout_consomme());
+  ASSERT_EQ(Form_Util_Dessins, ouverte);
+  EXPECT_EQ(Dessins.Nb_objets(1, 5), 1);
+  EXPECT_FALSE(conseil_montre());
+  Dialogues().message(QStringLiteral("Etes-vous sûr de vouloir vous déconnecter ?"),
+                      dialogues::Oui);
+  f->ConnexionClick();
+  EXPECT_TRUE(Attend([&centrale] { return centrale.Nb_fins() == 1; }, 5000));
+  Ferme_transport();
+
+  Dialogues().message(QStringLiteral("Voulez-vous sauvegarder la configuration actuelle?"),
+                      dialogues::Non);
+  f->Nouveau1Click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(Form_Util_Dessins, nullptr);
+  Ouvre_page(false, 10);
+
+  Dialogues().ouvrir(fichier);
+  f->Ouvrir1Click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(Dialogues().tout_consomme());
+  EXPECT_EQ(Form_Util_Dessins, nullptr);
+  EXPECT_FALSE(conseil_montre());
+  EXPECT_EQ(Dessins.Nb_objets(1, 5), 1);
 }
 
 // The screen made for an empty area is nobody's work; a drawing not yet

@@ -183,6 +183,12 @@ TEST_F(Ecrans, DouzeEcransNouveauNeMontreQueLeMessage) {
   EXPECT_EQ(Octets_ecrans_perso(), memoire);
   EXPECT_EQ(Lit(QStringLiteral("page_perso.log")), fichier);
   EXPECT_FALSE(QFileInfo::exists(QStringLiteral("Images")));
+
+  // Once screens are removed, the message goes: "Tous les écrans".
+  Dialogues().message(QStringLiteral("Etes vous sûr de vouloir retirer tous les écrans ?"), Oui);
+  g->Touteslespages1Click();
+  EXPECT_EQ(g->Nb_ecrans, 0);
+  EXPECT_TRUE(g->Label13->isHidden());
 }
 
 TEST_F(Ecrans, ImageManquanteSeulementQuandLeFichierManque) {

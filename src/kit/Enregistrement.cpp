@@ -5,6 +5,7 @@
 #include "kit/Controles_page.h"
 #include "link/Commandes.h"
 #include "link/Etat_liaison.h"
+#include "link/Vues_exploitation.h"
 #include "platform/Dialogues.h"
 
 namespace {
@@ -28,7 +29,48 @@ int Index_max(uint8_t genre) {
   return -1;
 }
 
+// What a caption showed before a refusal, shown again when live
+// supervision starts.
+class Retablissement : public QObject, public Vue_exploitation {
+ public:
+  explicit Retablissement(QLabel* texte)
+      : QObject(texte),
+        texte_(texte),
+        avant_(texte->text()),
+        palette_(texte->palette()),
+        cache_(texte->isHidden()) {
+    setObjectName(QStringLiteral("Retablissement"));
+    Abonne_vue_exploitation(this);
+  }
+  ~Retablissement() override { Desabonne_vue_exploitation(this); }
+  void Recoit_bloc(int) override {}
+  void Direct_change(bool en_direct) override {
+    if (!en_direct) return;
+    const QString t = texte_->text();
+    if (t == QString::fromUtf8(Texte_enr_impossible) ||
+        t == QString::fromUtf8(Texte_enr_impossible_court)) {
+      texte_->setText(avant_);
+      texte_->setPalette(palette_);
+      texte_->setHidden(cache_);
+    }
+    Desabonne_vue_exploitation(this);
+    deleteLater();
+  }
+
+ private:
+  QLabel* texte_;
+  QString avant_;
+  QPalette palette_;
+  bool cache_;
+};
+
 }  // namespace
+
+void Retablit_au_direct(QLabel* texte) {
+  // The first refusal keeps what the caption showed before any.
+  if (texte && !texte->findChild<Retablissement*>(QString(), Qt::FindDirectChildrenOnly))
+    new Retablissement(texte);
+}
 
 bool Demande_enregistrement(QWidget* parent, uint8_t genre, int index,
                             const std::function<void()>& avant_refus) {
@@ -54,9 +96,11 @@ void Affiche_resultat_enregistrement(QLabel* texte, bool enregistre, const QStri
 
 bool Demande_enregistrement_page(QWidget* parent, uint8_t genre, int index, QLabel* texte) {
   if (Demande_enregistrement(parent, genre, index)) return true;
-  if (Etat_liaison.Action_liaison != Action_liaison_t::Exploitation)
+  if (Etat_liaison.Action_liaison != Action_liaison_t::Exploitation) {
+    Retablit_au_direct(texte);
     Affiche_resultat_enregistrement(texte, false, QString(),
                                     QString::fromUtf8(Texte_enr_impossible_court));
+  }
   return false;
 }
 

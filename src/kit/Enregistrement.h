@@ -31,8 +31,14 @@ bool Demande_enregistrement(QWidget* parent, uint8_t genre, int index,
 void Affiche_resultat_enregistrement(QLabel* texte, bool enregistre, const QString& oui,
                                      const QString& non);
 
+// Called before a page writes a refusal for want of live supervision in
+// `texte`: once live supervision starts, the caption shows again what it
+// shows now (text, colour, visibility), unless it no longer holds a refusal.
+void Retablit_au_direct(QLabel* texte);
+
 // The enrolment button of a page: the request during live supervision;
-// otherwise the refusal box, then the short refusal text in `texte`, red.
+// otherwise the refusal box, then the short refusal text in `texte`, red,
+// until live supervision starts (Retablit_au_direct).
 bool Demande_enregistrement_page(QWidget* parent, uint8_t genre, int index, QLabel* texte);
 
 // State of the radio detector of the element shown, when it is loaded:

@@ -20,6 +20,7 @@
 #include "kit/Liaisons_controles.h"
 #include "kit/Panneaux_valeur.h"
 #include "kit/Valeurs_bits.h"
+#include "link/Etat_liaison.h"
 
 namespace {
 
@@ -333,6 +334,7 @@ void TForm_Inst_Cont_Det::ComboDetChange() {
 
 void TForm_Inst_Cont_Det::bouton_enr_talvenClick() {
   Demande_enregistrement(this, Radio_telecommande_talven, 0, [this] {
+    Retablit_au_direct(Enr_Talven);
     Colore_texte(Enr_Talven, Rouge);
     Enr_Talven->show();
     Enr_Talven->setText(QString::fromUtf8(Texte_enr_impossible_court));
@@ -341,13 +343,18 @@ void TForm_Inst_Cont_Det::bouton_enr_talvenClick() {
 
 void TForm_Inst_Cont_Det::bouton_enr_niceClick() {
   if (Telec_choisie < 0) return;
-  if (!Demande_enregistrement(this, Radio_telecommande, Telec_choisie))
+  // Refused for want of live supervision only: a busy mailbox says nothing.
+  if (!Demande_enregistrement(this, Radio_telecommande, Telec_choisie) &&
+      Etat_liaison.Action_liaison != Action_liaison_t::Exploitation) {
+    Retablit_au_direct(Enr_Nice);
     Enr_Nice->setText(QString::fromUtf8(Texte_enr_impossible_court));
+  }
 }
 
 void TForm_Inst_Cont_Det::bouton_enr_detClick() {
   if (Pendentif_choisi < 0) return;
   Demande_enregistrement(this, Radio_pendentif, Pendentif_choisi, [this] {
+    Retablit_au_direct(Enr_Det);
     Enr_Det->setText(QString::fromUtf8(Texte_enr_impossible_court));
   });
 }

@@ -486,8 +486,10 @@ void TForm_Util_Ctrl_Acces::RootClick() {
 
 void TForm_Util_Ctrl_Acces::Enr_badgeClick() {
   if (Util_choisi < 0) return;
-  Demande_enregistrement(this, Radio_badge, Util_choisi,
-                         [this] { Texte_enr->setText(QString::fromUtf8(Texte_enr_impossible)); });
+  Demande_enregistrement(this, Radio_badge, Util_choisi, [this] {
+    Retablit_au_direct(Texte_enr);
+    Texte_enr->setText(QString::fromUtf8(Texte_enr_impossible));
+  });
 }
 
 void TForm_Util_Ctrl_Acces::Affiche_resultat_enregistrement(uint8_t genre, bool enregistre,

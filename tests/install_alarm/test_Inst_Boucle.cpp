@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QScrollBar>
 
+#include "app/Lance_Comm.h"
 #include "core/Codecs.h"
 #include "core/Fichier_config.h"
 #include "core/Texte_champ.h"
@@ -15,8 +16,13 @@
 #include "kit/Choix_crepuscule.h"
 #include "kit/Riposte.h"
 #include "link/Etat_liaison.h"
+#include "link/Liaison.h"
+#include "support/Attente.h"
 #include "support/Banc_pages.h"
 #include "support/Dialogues_scriptes.h"
+#include "support/Fausse_centrale_exploitation.h"
+#include "support/Liaison_tcp_locale.h"
+#include "support/Pilote_temps.h"
 
 namespace {
 
@@ -284,6 +290,52 @@ TEST_F(Boucle, EnregistrementRadioHorsExploitationEtEnExploitation) {
   Etat_liaison.Enregistrement_envoye = 1;
   EXPECT_FALSE(Resultat_enregistrement_radio(0x01));
   EXPECT_EQ(Octet(Fiche(7)), 0x60);
+}
+
+// "Enregistrement impossible : vous n'êtes pas connecté!" holds until live
+// supervision starts: "Exploitation" leaves the page open, which shows the
+// detector's state again, and the button then posts the request.
+TEST_F(Boucle, LeRefusHorsConnexionPartQuandLExploitationCommence) {
+  Octet(Fiche(7)) = 0x40;
+  Ouvre();
+  Choisit_boucle(7);
+  const QString etat = p->Texte_enr->text();
+  const QColor couleur = p->Texte_enr->palette().color(QPalette::WindowText);
+  ASSERT_EQ(etat, QStringLiteral("(Attention : Détecteur radio non enregistré)"));
+  Dialogues().message("Enregistrement impossible : vous n'êtes pas connecté à votre système !");
+  p->Button_enr->click();
+  ASSERT_EQ(p->Texte_enr->text(), "Enregistrement impossible : vous n'êtes pas connecté!");
+
+  Fausse_centrale_exploitation centrale;
+  centrale.Ecrit_image(QByteArray(reinterpret_cast<const char*>(Octets_config()), Taille_config));
+  ASSERT_TRUE(centrale.Ecoute_tcp());
+  Regle_tcp_locale(centrale.Port());
+  Pilote_temps pilote(Liaison_au_repos);
+  Dialogues().dialogue([](QDialog& d) {
+    auto& l = static_cast<TForm_Lance_Comm&>(d);
+    l.open();
+    l.exploit->click();
+    l.Connexion->click();
+    Attend([&l] { return !l.isVisible(); });
+    return l.result();
+  });
+  Dialogues().message(QStringLiteral("Voulez-vous sauvegarder la configuration actuelle?"),
+                      dialogues::Non);
+  f->ConnexionClick();
+  ASSERT_TRUE(Dialogues().tout_consomme());
+  ASSERT_TRUE(f->Texte_statut(2).startsWith(QStringLiteral("Exploitation en cours")));
+  ASSERT_EQ(Form_Inst_Boucle, p);
+  EXPECT_EQ(p->Texte_enr->text(), etat);
+  EXPECT_EQ(p->Texte_enr->palette().color(QPalette::WindowText), couleur);
+  EXPECT_TRUE(p->Texte_enr->isVisibleTo(p));
+  p->Button_enr->click();
+  EXPECT_EQ(Etat_liaison.Requete_en_attente, 0x61);
+
+  Dialogues().message(QStringLiteral("Etes-vous sûr de vouloir vous déconnecter ?"),
+                      dialogues::Oui);
+  f->ConnexionClick();
+  EXPECT_TRUE(Attend([&centrale] { return centrale.Nb_fins() == 1; }, 5000));
+  Ferme_transport();
 }
 
 TEST_F(Boucle, LaPageRouverteGardeSonBitDEnregistrement) {

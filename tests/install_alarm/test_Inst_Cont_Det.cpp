@@ -12,6 +12,7 @@
 #include "install_alarm/Inst_Cont_Det.h"
 #include "link/Enregistrement_radio.h"
 #include "link/Etat_liaison.h"
+#include "link/Vues_exploitation.h"
 #include "support/Banc_pages.h"
 #include "support/Dialogues_scriptes.h"
 
@@ -245,10 +246,15 @@ TEST_F(Cont_det, PendentifsPremierEtDernier) {
 
 // --- Enrolment ---
 
+// Refused for want of live supervision: said in each caption until live
+// supervision starts, which shows each remote's state again.
 TEST_F(Cont_det, EnregistrementHorsExploitationRefuse) {
   Choisit_telec(2);
   Choisit_pendentif(5);
   const auto avant = Image();
+  QLabel* const legendes[] = {p->Enr_Talven, p->Enr_Nice, p->Enr_Det};
+  std::vector<std::pair<QString, QColor>> etats;
+  for (QLabel* l : legendes) etats.emplace_back(l->text(), Couleur(l));
   for (QPushButton* b : {p->bouton_enr_talven, p->bouton_enr_nice, p->bouton_enr_det}) {
     SCOPED_TRACE(b->objectName().toStdString());
     Refus_attendu();
@@ -262,6 +268,20 @@ TEST_F(Cont_det, EnregistrementHorsExploitationRefuse) {
   EXPECT_EQ(Etat_liaison.Requete_en_attente, 0);
   EXPECT_EQ(Enregistrement_radio, 0);
   EXPECT_TRUE(Differences(avant).empty());
+
+  // What the poll engine announces once engaged.
+  Etat_liaison.Action_liaison = Action_liaison_t::Exploitation;
+  Annonce_direct(true);
+  for (size_t i = 0; i < std::size(legendes); ++i) {
+    EXPECT_EQ(legendes[i]->text(), etats[i].first);
+    EXPECT_EQ(Couleur(legendes[i]), etats[i].second);
+  }
+  // Live, a request that cannot be posted (a manual stop waits) is no
+  // refusal for want of a connection.
+  Etat_liaison.Requete_en_attente = 0x10;
+  p->bouton_enr_nice->click();
+  EXPECT_EQ(p->Enr_Nice->text(), etats[1].first);
+  Etat_liaison.Requete_en_attente = 0;
 }
 
 TEST_F(Cont_det, EnregistrementEnExploitation) {

@@ -366,6 +366,8 @@ void TForm_Util_Dessins::Recharge() {
   // The advice speaks of the image replaced; the new one says it again when
   // it has no screen.
   lbl_UtilDessins_Conseil->hide();
+  // So does the object described.
+  Objet_selectionne = Image_posee{0, 0, {}};
   Charge_dessins();
   Cree_onglets_ecrans();
   pageControl_UtilDessins_EcransChange(0);

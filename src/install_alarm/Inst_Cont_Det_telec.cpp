@@ -334,7 +334,7 @@ void TForm_Inst_Cont_Det::ComboDetChange() {
 
 void TForm_Inst_Cont_Det::bouton_enr_talvenClick() {
   Demande_enregistrement(this, Radio_telecommande_talven, 0, [this] {
-    Retablit_au_direct(Enr_Talven);
+    Retablit_au_direct(Enr_Talven, QString::fromUtf8(Texte_enr_impossible_court));
     Colore_texte(Enr_Talven, Rouge);
     Enr_Talven->show();
     Enr_Talven->setText(QString::fromUtf8(Texte_enr_impossible_court));
@@ -346,7 +346,7 @@ void TForm_Inst_Cont_Det::bouton_enr_niceClick() {
   // Refused for want of live supervision only: a busy mailbox says nothing.
   if (!Demande_enregistrement(this, Radio_telecommande, Telec_choisie) &&
       Etat_liaison.Action_liaison != Action_liaison_t::Exploitation) {
-    Retablit_au_direct(Enr_Nice);
+    Retablit_au_direct(Enr_Nice, QString::fromUtf8(Texte_enr_impossible_court));
     Enr_Nice->setText(QString::fromUtf8(Texte_enr_impossible_court));
   }
 }
@@ -354,7 +354,7 @@ void TForm_Inst_Cont_Det::bouton_enr_niceClick() {
 void TForm_Inst_Cont_Det::bouton_enr_detClick() {
   if (Pendentif_choisi < 0) return;
   Demande_enregistrement(this, Radio_pendentif, Pendentif_choisi, [this] {
-    Retablit_au_direct(Enr_Det);
+    Retablit_au_direct(Enr_Det, QString::fromUtf8(Texte_enr_impossible_court));
     Enr_Det->setText(QString::fromUtf8(Texte_enr_impossible_court));
   });
 }

@@ -46,9 +46,7 @@ class Retablissement : public QObject, public Vue_exploitation {
   void Recoit_bloc(int) override {}
   void Direct_change(bool en_direct) override {
     if (!en_direct) return;
-    const QString t = texte_->text();
-    if (t == QString::fromUtf8(Texte_enr_impossible) ||
-        t == QString::fromUtf8(Texte_enr_impossible_court)) {
+    if (texte_->text() == refus) {
       texte_->setText(avant_);
       texte_->setPalette(palette_);
       texte_->setHidden(cache_);
@@ -56,6 +54,8 @@ class Retablissement : public QObject, public Vue_exploitation {
     Desabonne_vue_exploitation(this);
     deleteLater();
   }
+
+  QString refus;
 
  private:
   QLabel* texte_;
@@ -66,10 +66,12 @@ class Retablissement : public QObject, public Vue_exploitation {
 
 }  // namespace
 
-void Retablit_au_direct(QLabel* texte) {
+void Retablit_au_direct(QLabel* texte, const QString& refus) {
+  if (!texte) return;
   // The first refusal keeps what the caption showed before any.
-  if (texte && !texte->findChild<Retablissement*>(QString(), Qt::FindDirectChildrenOnly))
-    new Retablissement(texte);
+  auto* r = texte->findChild<Retablissement*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!r) r = new Retablissement(texte);
+  r->refus = refus;
 }
 
 bool Demande_enregistrement(QWidget* parent, uint8_t genre, int index,
@@ -97,7 +99,7 @@ void Affiche_resultat_enregistrement(QLabel* texte, bool enregistre, const QStri
 bool Demande_enregistrement_page(QWidget* parent, uint8_t genre, int index, QLabel* texte) {
   if (Demande_enregistrement(parent, genre, index)) return true;
   if (Etat_liaison.Action_liaison != Action_liaison_t::Exploitation) {
-    Retablit_au_direct(texte);
+    Retablit_au_direct(texte, QString::fromUtf8(Texte_enr_impossible_court));
     Affiche_resultat_enregistrement(texte, false, QString(),
                                     QString::fromUtf8(Texte_enr_impossible_court));
   }

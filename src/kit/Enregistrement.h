@@ -31,10 +31,11 @@ bool Demande_enregistrement(QWidget* parent, uint8_t genre, int index,
 void Affiche_resultat_enregistrement(QLabel* texte, bool enregistre, const QString& oui,
                                      const QString& non);
 
-// Called before a page writes a refusal for want of live supervision in
-// `texte`: once live supervision starts, the caption shows again what it
-// shows now (text, colour, visibility), unless it no longer holds a refusal.
-void Retablit_au_direct(QLabel* texte);
+// Called before `refus`, a refusal for want of live supervision, is written
+// in `texte`: once live supervision starts, the caption shows again what it
+// showed before the first such refusal (text, colour, visibility), unless it
+// no longer shows the last one.
+void Retablit_au_direct(QLabel* texte, const QString& refus);
 
 // The enrolment button of a page: the request during live supervision;
 // otherwise the refusal box, then the short refusal text in `texte`, red,

@@ -487,7 +487,7 @@ void TForm_Util_Ctrl_Acces::RootClick() {
 void TForm_Util_Ctrl_Acces::Enr_badgeClick() {
   if (Util_choisi < 0) return;
   Demande_enregistrement(this, Radio_badge, Util_choisi, [this] {
-    Retablit_au_direct(Texte_enr);
+    Retablit_au_direct(Texte_enr, QString::fromUtf8(Texte_enr_impossible));
     Texte_enr->setText(QString::fromUtf8(Texte_enr_impossible));
   });
 }

@@ -280,7 +280,11 @@ INSTANTIATE_TEST_SUITE_P(Alarme, Lecture_memoire,
                                          Cas_lecture{"Evenements", false, true, 21, 52, 21, 53}),
                          [](const auto& i) { return std::string(i.param.nom); });
 
+// Each refusal holds until its cause ends: not connected until live
+// supervision starts, nothing ticked until Alarmes or Evènements is.
 TEST_F(Alarme, LectureRefuseeSansConnexionOuSansChoix) {
+  const bool cachee = f->Info->isHidden();
+  const QString avant = f->Info->text();
   f->Button_lect_evt->setEnabled(true);
   f->Button_lect_evt->click();
   EXPECT_EQ(f->Info->text(), u"Lecture impossible : \nVous n'êtes pas connecté au système"_qs);
@@ -290,6 +294,8 @@ TEST_F(Alarme, LectureRefuseeSansConnexionOuSansChoix) {
   EXPECT_EQ(Etat_liaison.Requete_en_attente, 0);
 
   ASSERT_TRUE(Connecte(Voie::Tcp));
+  EXPECT_EQ(f->Info->isHidden(), cachee);
+  EXPECT_EQ(f->Info->text(), avant);
   f->alarmes->setChecked(false);
   f->evenements->setChecked(false);
   f->Button_lect_evt->click();
@@ -297,6 +303,9 @@ TEST_F(Alarme, LectureRefuseeSansConnexionOuSansChoix) {
             u"Lecture impossible : \nVeuillez sélectionner Alarmes et/ou Evènements"_qs);
   EXPECT_FALSE(f->Bar_lect_evt->isVisibleTo(f));
   EXPECT_EQ(Etat_liaison.Requete_en_attente & Requete_memoire_evt, 0);
+  EXPECT_FALSE(f->Info->isHidden());
+  f->evenements->click();
+  EXPECT_TRUE(f->Info->isHidden());
 }
 
 TEST_F(Alarme, AnnulerGardeLaLiaisonEtLesBlocsLus) {

@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QUrl>
 
+#include "core/Chemins_depart.h"
 #include "core/Droits.h"
 #include "core/Octets.h"
 #include "kit/Fenetre_principale.h"
@@ -290,9 +291,11 @@ std::optional<Fond_copie> Copie_fond_ecran(QWidget* parent, const QString& chemi
       deposee ? Nom_copie_deposee(numero, extension) : Nom_copie_fond(numero, extension);
   QString erreur;
   if (!Enregistre_copie(nom, l.octets, &erreur)) {
+    // Which picture, and where its copy was to go.
     dialogues::Erreur(parent, QString::fromUtf8(Titre_message),
-                      QStringLiteral("Impossible de copier l'image : ") + erreur +
-                          QStringLiteral("\nOpération Interrompue !"));
+                      QStringLiteral("Impossible de copier l'image %1 vers %2 : %3\nOpération "
+                                     "Interrompue !")
+                          .arg(chemin, Chemin_confine(nom).value_or(nom), erreur));
     return std::nullopt;
   }
   return Fond_copie{nom, l.image};

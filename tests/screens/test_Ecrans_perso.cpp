@@ -651,9 +651,11 @@ TEST_F(Ecrans, NouveauQuiNAboutitPasNeCreeRien) {
     bool debut;
   };
   const QString refus = QStringLiteral("Impossible d'utiliser l'image %1 :\n%2");
-  const QString copie =
-      QStringLiteral("Impossible de copier l'image : %1\nOpération Interrompue !");
   const QString chemin = QDir::current().filePath(QStringLiteral("choisie.jpg"));
+  // Which picture, and where its copy was to go.
+  const QString copie =
+      QStringLiteral("Impossible de copier l'image %1 vers %2 : %3\nOpération Interrompue !")
+          .arg(chemin, QDir::current().filePath(QStringLiteral("Images/Image_2.jpg")));
   const Cas cas[] = {
       {"choix annulé", nullptr, {}, Dossier::Present, false, {}, false},
       {"fichier introuvable",

@@ -4,12 +4,15 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTabBar>
+#include <QTextLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "kit/Molette.h"
 #include "kit/Pages.h"
@@ -90,6 +93,33 @@ QWidget* Fond_defilant(QWidget* page) {
   l->addWidget(defilement);
   defilement->setWidget(fond);
   return fond;
+}
+
+QString Texte_dans(const QString& texte, const QFont& police, QSize place) {
+  const QFontMetrics m(police);
+  const int largeur = std::max(1, place.width());
+  const int max_lignes = std::max(1, place.height() / std::max(1, m.lineSpacing()));
+  QStringList lignes;
+  for (const QString& paragraphe : texte.split(QLatin1Char('\n'))) {
+    QTextLayout l(paragraphe, police);
+    QTextOption o;
+    o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    l.setTextOption(o);
+    l.beginLayout();
+    for (QTextLine ligne = l.createLine(); ligne.isValid(); ligne = l.createLine()) {
+      ligne.setLineWidth(largeur);
+      lignes << paragraphe.mid(ligne.textStart(), ligne.textLength()).trimmed();
+    }
+    l.endLayout();
+    if (paragraphe.isEmpty()) lignes << QString();
+  }
+  if (lignes.size() > max_lignes) {
+    lignes.resize(max_lignes);
+    QString& derniere = lignes.last();
+    derniere = m.elidedText(derniere + QChar(0x2026), Qt::ElideRight, largeur);
+    if (!derniere.endsWith(QChar(0x2026))) derniere.append(QChar(0x2026));
+  }
+  return lignes.join(QLatin1Char('\n'));
 }
 
 void Texte_a_gauche(QCheckBox* c) { c->setLayoutDirection(Qt::RightToLeft); }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QLabel>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -49,6 +51,11 @@ QGroupBox* Cadre_vertical(const QString& nom, const QString& titre,
 // The body of a page that scrolls when the window is smaller than it: fills
 // `page` and returns the widget to lay the controls on (object name "Fond").
 QWidget* Fond_defilant(QWidget* page);
+
+// `texte` laid out in `place` with `police`: its paragraphs wrapped at
+// words (anywhere in a word wider than the place), as many lines as fit,
+// the last one shown ending in "…" when the text goes on.
+QString Texte_dans(const QString& texte, const QFont& police, QSize place);
 
 // Check boxes with text on the left, as the pages show them ("Buzzer :" [x]).
 void Texte_a_gauche(QCheckBox* c);

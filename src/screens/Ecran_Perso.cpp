@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScrollArea>
@@ -122,9 +123,7 @@ void TForm_Ecran_Perso::Cree_controles() {
     m->setScaledContents(true);
     m->setCursor(Qt::PointingHandCursor);
     new Clic(m, [this, t] { Mini_Font_1Click(t); });
-    Survol_->Decrit(m, [t] {
-      return QStringLiteral("Ecran personnalisable : ") + Nom_ecran(Ecrans_perso[t - 1]);
-    });
+    Survol_->Decrit(m, [this, t] { return Texte_miniature(t - 1); });
     Mini_Font[size_t(t - 1)] = m;
   }
 
@@ -429,6 +428,40 @@ void TForm_Ecran_Perso::Ecrit_bulle(int j) {
   if (!t.isEmpty()) Image[size_t(j)]->setProperty("bulle", t);
 }
 
+namespace {
+
+// The mini thumbnail of a screen without a picture to show: a grey frame,
+// crossed in red when the screen names a background that cannot be shown.
+QPixmap Miniature_sans_fond(QSize taille, bool illisible) {
+  QPixmap p(taille);
+  p.fill(QColor(0xE0, 0xE0, 0xE0));
+  QPainter d(&p);
+  d.setPen(QColor(0x80, 0x80, 0x80));
+  d.drawRect(p.rect().adjusted(0, 0, -1, -1));
+  if (illisible) {
+    d.setPen(QPen(Qt::red, 2));
+    d.drawLine(QPoint(3, 3), QPoint(taille.width() - 4, taille.height() - 4));
+    d.drawLine(QPoint(taille.width() - 4, 3), QPoint(3, taille.height() - 4));
+  }
+  return p;
+}
+
+}  // namespace
+
+QString TForm_Ecran_Perso::Texte_miniature(int j) const {
+  const Fiche_ecran& e = Ecrans_perso[j];
+  QString t = QStringLiteral("Ecran personnalisable : ") + Nom_ecran(e);
+  const QString fichier = Fichier_fond(e);
+  if (j != Index_ && !fichier.isEmpty() && Form_Exploit_Perso &&
+      Form_Exploit_Perso->Fond(j).isNull()) {
+    const QString raison = Form_Exploit_Perso->Raison_fond(j);
+    t += QLatin1Char('\n') +
+         Texte_fond_illisible(fichier,
+                              raison.isEmpty() ? QStringLiteral("Fichier introuvable") : raison);
+  }
+  return t;
+}
+
 void TForm_Ecran_Perso::Remplit_miniatures() {
   for (int j = 0; j < Nb_ecrans_max; ++j) {
     QLabel* m = Mini_Font[size_t(j)];
@@ -442,7 +475,11 @@ void TForm_Ecran_Perso::Remplit_miniatures() {
       m->setCursor(Qt::ArrowCursor);
       m->show();
     } else {
-      m->setPixmap(Form_Exploit_Perso ? Form_Exploit_Perso->Fond(j) : QPixmap());
+      const QPixmap fond = Form_Exploit_Perso ? Form_Exploit_Perso->Fond(j) : QPixmap();
+      // Without a picture the screen keeps its place in the row.
+      m->setPixmap(fond.isNull()
+                       ? Miniature_sans_fond(m->size(), !Fichier_fond(Ecrans_perso[j]).isEmpty())
+                       : fond);
       m->setEnabled(true);
       m->show();
     }

@@ -148,6 +148,9 @@ class TForm_Ecran_Perso : public QWidget {
   void Charge_fiche();
   void Affiche_fond();
   void Remplit_miniatures();
+  // Hover text of mini thumbnail j (0-11): the screen's name, and why its
+  // background cannot be shown.
+  QString Texte_miniature(int j) const;
   void Remplit_listes();
   // The icon of slot j shown from its record.
   void Affiche_image(int j);

@@ -11,6 +11,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -799,9 +800,13 @@ TEST_F(Ecrans, FondInutilisableDitQuelFichierEtPourquoiUneFoisParOuverture) {
     const QString nom = QString::fromLatin1(cas[k].fichier);
     SCOPED_TRACE(nom.toStdString());
     EXPECT_TRUE(g->Font[k]->pixmap().isNull());
-    EXPECT_TRUE(g->Font[k]->text().startsWith(nom + u'\n' + cas[k].raison));
+    // The thumbnail starts with the file, its hover text says it all.
+    EXPECT_TRUE(g->Font[k]->text().startsWith(nom + u'\n'));
     const QString attendu =
         QStringLiteral("Impossible d'afficher l'image de fond %1 :\n%2").arg(nom, cas[k].raison);
+    Survole(g->Font[k]);
+    EXPECT_TRUE(f->fenetre_info->text().startsWith(attendu))
+        << f->fenetre_info->text().toStdString();
     for (int ouverture = 1; ouverture <= 2; ++ouverture) {
       Dialogues().oublie();
       Dialogues().message(QString());  // any text, kept in `vus`
@@ -951,6 +956,53 @@ TEST_F(Ecrans, MiniatureDeLEcranCourantRougeEtSansEffet) {
   EXPECT_EQ(Fenetres_ecrans[1], nullptr);
   ASSERT_NE(Fenetres_ecrans[0], nullptr);
   EXPECT_GT(Pixels_rouges(Fenetres_ecrans[0]->Mini_Font[0]), 0);
+}
+
+// A background that cannot be shown (a JPEG with the devices module
+// missing) keeps its screen in the row of mini thumbnails, crossed in red,
+// and a screen without a background keeps its place too; the gallery
+// thumbnail says as much of why as it holds, every line whole, and its
+// hover text says it all.
+TEST_F(Ecrans, FondInutilisableVisibleEnMiniatureEtEnEntierAuSurvol) {
+  f->resize(1280, 900);
+  f->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  const QString nom = QStringLiteral("Images\\Image_2.jpg");
+  Pose_ecran(0);
+  Pose_ecran(1, nom);
+  Pose_ecran(2);
+  Ecrit(QStringLiteral("Images/Image_2.jpg"), Image_jpeg(64, 48));
+  Module_manquant manquant;
+  TForm_Exploit_Perso* g = Galerie();
+  const QString raison = g->Raison_fond(1);
+  ASSERT_FALSE(raison.isEmpty());
+
+  QLabel* vignette = g->Font[1];
+  const QFontMetrics m(vignette->font());
+  const QRect place = vignette->contentsRect();
+  const QStringList lignes = vignette->text().split(u'\n');
+  EXPECT_EQ(lignes.first(), nom);
+  EXPECT_LE(lignes.size() * m.lineSpacing(), place.height());
+  for (const QString& l : lignes)
+    EXPECT_LE(m.horizontalAdvance(l), place.width()) << l.toStdString();
+  EXPECT_TRUE(vignette->text().endsWith(QChar(0x2026)));
+  Survole(vignette);
+  EXPECT_EQ(f->fenetre_info->text(), Texte_fond_illisible(nom, raison));
+
+  TForm_Ecran_Perso* w = Ouvre(0);
+  ASSERT_NE(w, nullptr);
+  for (int j : {1, 2}) {
+    QLabel* mini = w->Mini_Font[size_t(j)];
+    SCOPED_TRACE(j);
+    EXPECT_TRUE(mini->isVisible());
+    EXPECT_FALSE(mini->pixmap().isNull());
+    EXPECT_EQ(Pixels_rouges(mini) > 0, j == 1);
+  }
+  Survole(w->Mini_Font[1]);
+  EXPECT_EQ(f->fenetre_info->text(), QStringLiteral("Ecran personnalisable : Ecran 2\n") +
+                                         Texte_fond_illisible(nom, raison));
+  Survole(w->Mini_Font[2]);
+  EXPECT_EQ(f->fenetre_info->text(), QStringLiteral("Ecran personnalisable : Ecran 3"));
 }
 
 // A relation whose name is wider than the list shows it whole on hover.

@@ -346,6 +346,14 @@ TForm_Util_Dessins::TForm_Util_Dessins(QWidget* parent)
   const bool modifiable = Etat_liaison.Action_liaison == Action_liaison_t::Aucune && Droit_ecrans();
   chk_UtilDessins_Verrouiller->setChecked(!modifiable);
   chk_UtilDessins_Verrouiller->setEnabled(modifiable);
+  // Greyed, the box says why (the rule is not evaluated again).
+  if (!Droit_ecrans())
+    chk_UtilDessins_Verrouiller->setToolTip(
+        QStringLiteral("Ecrans verrouillés : vous n'avez pas le droit de modifier les écrans"));
+  else if (!modifiable)
+    chk_UtilDessins_Verrouiller->setToolTip(
+        QStringLiteral("Ecrans verrouillés : fenêtre ouverte pendant une liaison avec le système ; "
+                       "la rouvrir hors liaison pour les modifier"));
   chk_UtilDessins_VerrouillerClick();
   Info_objet();
   Abonne_vue_exploitation(this);

@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QDir>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +11,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolTip>
 #include <vector>
 
 #include "Plan_exemple.h"
@@ -71,6 +73,7 @@ TEST_F(Plans, SansDessinsUnEcranParDefautEtLeDeverrouillageEcritLaZone) {
   EXPECT_FALSE(w->lbl_UtilDessins_Conseil->isHidden());
   EXPECT_TRUE(w->Mode_edition);
   EXPECT_TRUE(w->chk_UtilDessins_Verrouiller->isEnabled());
+  EXPECT_TRUE(w->chk_UtilDessins_Verrouiller->toolTip().isEmpty());
   // Unlocked at once: the default screen is in the area already.
   EXPECT_EQ(Zone()[0], 0);
   EXPECT_EQ(Zone()[1], 1);
@@ -155,14 +158,28 @@ TEST_F(Plans, UnDessinEnCoursEstUneModification) {
   EXPECT_EQ(Zone()[16], (5 << 3) + 1);
 }
 
+// Locked without the right or during a link; the greyed box says why on
+// hover.
 TEST_F(Plans, VerrouilleSansLeDroitOuPendantUneLiaison) {
+  const QString pourquoi[] = {
+      QStringLiteral("Ecrans verrouillés : vous n'avez pas le droit de modifier les écrans"),
+      QStringLiteral("Ecrans verrouillés : fenêtre ouverte pendant une liaison avec le système ; "
+                     "la rouvrir hors liaison pour les modifier")};
+  f->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
   for (int cas = 0; cas < 2; ++cas) {
     Droits_courants.Droits_utilisation[0] = cas == 0 ? 0 : 0x01;
     Etat_liaison.Action_liaison =
         cas == 0 ? Action_liaison_t::Aucune : Action_liaison_t::Exploitation;
     TForm_Util_Dessins* w = Ouvre();
-    EXPECT_TRUE(w->chk_UtilDessins_Verrouiller->isChecked()) << cas;
-    EXPECT_FALSE(w->chk_UtilDessins_Verrouiller->isEnabled()) << cas;
+    QCheckBox* verrou = w->chk_UtilDessins_Verrouiller;
+    EXPECT_TRUE(verrou->isChecked()) << cas;
+    EXPECT_FALSE(verrou->isEnabled()) << cas;
+    QHelpEvent survol(QEvent::ToolTip, QPoint(5, 5), verrou->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(verrou, &survol);
+    EXPECT_TRUE(QToolTip::isVisible()) << cas;
+    EXPECT_EQ(QToolTip::text(), pourquoi[cas]);
+    QToolTip::hideText();
     EXPECT_FALSE(w->Mode_edition) << cas;
     Glisse(w, {100, 100}, {130, 77});
     EXPECT_EQ(Calcule_place_utilisee(Dessins), 16) << cas;

@@ -354,7 +354,15 @@ void TMainForm::Nomme_fenetre_devant(QWidget* w, bool suite_forcee) {
       return;
     }
   }
-  // The welcome window, or none: no tab names it.
+  // The welcome window, or none: no tab names it, and the status text of a
+  // window no longer in front goes (a file's or the link's message stays).
   Onglet_suivi_ = -1;
   Surligne_onglet(true, -1);
+  const QString statut = Texte_statut(1);
+  for (const auto* t : {&Onglets_installation(), &Onglets_utilisation()})
+    for (const Onglet& o : *t)
+      if (!statut.isEmpty() && o.statut == statut) {
+        Ecrit_statut(1, QString());
+        return;
+      }
 }

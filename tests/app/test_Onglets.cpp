@@ -312,9 +312,11 @@ TEST_F(Onglets, LOngletSurligneNommeLaFenetreDevant) {
   nomme("case de fermeture");
   emit f->PageControl1->tabBarClicked(0);
   nomme("Prog. Chauff/Clim");
+  ASSERT_FALSE(f->Texte_statut(1).isEmpty());
   Ferme_page_active();
   ASSERT_EQ(Devant(), Form_Accueil);
   nomme("page fermée");
+  EXPECT_EQ(f->Texte_statut(1), QString()) << "the closed page's status text";
   Fenetre_suivante(0);
   ASSERT_NE(Devant(), Form_Accueil);
   nomme("Ctrl+Tab depuis l'accueil");

@@ -342,18 +342,10 @@ TForm_Util_Dessins::TForm_Util_Dessins(QWidget* parent)
   Cree_onglets_ecrans();
   pageControl_UtilDessins_EcransChange(0);
   Calcule_place_utilisee();
-  // Editing only while no link is under way and with the right to change the screens.
-  const bool modifiable = Etat_liaison.Action_liaison == Action_liaison_t::Aucune && Droit_ecrans();
-  chk_UtilDessins_Verrouiller->setChecked(!modifiable);
-  chk_UtilDessins_Verrouiller->setEnabled(modifiable);
-  // Greyed, the box says why (the rule is not evaluated again).
-  if (!Droit_ecrans())
-    chk_UtilDessins_Verrouiller->setToolTip(
-        QStringLiteral("Ecrans verrouillés : vous n'avez pas le droit de modifier les écrans"));
-  else if (!modifiable)
-    chk_UtilDessins_Verrouiller->setToolTip(
-        QStringLiteral("Ecrans verrouillés : fenêtre ouverte pendant une liaison avec le système ; "
-                       "la rouvrir hors liaison pour les modifier"));
+  // Unlocked at once where the screens may be changed.
+  const bool en_liaison = Etat_liaison.Action_liaison != Action_liaison_t::Aucune;
+  chk_UtilDessins_Verrouiller->setChecked(en_liaison || !Droit_ecrans());
+  Regle_verrou(en_liaison);
   chk_UtilDessins_VerrouillerClick();
   Info_objet();
   Abonne_vue_exploitation(this);
@@ -472,6 +464,23 @@ void TForm_Util_Dessins::Calcule_place_utilisee() {
   dialogues::Avertissement(this, QString::fromUtf8(Titre_message),
                            QStringLiteral("Maximum atteint !"));
   Memoire_pleine = true;
+}
+
+void TForm_Util_Dessins::Regle_verrou(bool en_liaison) {
+  // Editing only while no link is under way and with the right to change the
+  // screens; a link starting locks them. Greyed, the box says why.
+  QCheckBox* verrou = chk_UtilDessins_Verrouiller;
+  const bool modifiable = !en_liaison && Droit_ecrans();
+  if (!modifiable && !verrou->isChecked()) {
+    verrou->setChecked(true);
+    chk_UtilDessins_VerrouillerClick();
+  }
+  verrou->setEnabled(modifiable);
+  verrou->setToolTip(
+      !Droit_ecrans()
+          ? QStringLiteral("Ecrans verrouillés : vous n'avez pas le droit de modifier les écrans")
+      : en_liaison ? QStringLiteral("Ecrans verrouillés pendant une liaison avec le système")
+                   : QString());
 }
 
 void TForm_Util_Dessins::chk_UtilDessins_VerrouillerClick() {

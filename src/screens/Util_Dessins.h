@@ -146,6 +146,8 @@ class TForm_Util_Dessins : public TPage, public Vue_exploitation {
   void Suspend_sauvegarde(bool suspendue);
 
   void chk_UtilDessins_VerrouillerClick();
+  // The lock box as the rights and the link allow it.
+  void Regle_verrou(bool en_liaison);
   void pageControl_UtilDessins_EcransChange(int index);
   void menuItem_UtilDessins_SupprimerClick();
   void Ajouteruncran1Click();

@@ -214,6 +214,34 @@ TEST_F(Fin_du_direct, VuesFaitesApresLaFinPuisNouvelEngagement) {
   EXPECT_FALSE(f->Hors_direct->isVisibleTo(f));
 }
 
+// The floor plans follow the link: plans unlocked before live supervision
+// are locked when it starts, greyed, and may be unlocked once it ends.
+TEST_F(Fin_du_direct, LesPlansSontVerrouillesLeTempsDuDirect) {
+  Droits_courants.Droits_utilisation[0] |= 0x01;
+  ASSERT_TRUE(Pose_plan_exemple(2, 3));
+  plan = new TForm_Util_Dessins;
+  principale->Ajoute_fenetre(plan);
+  QCheckBox* verrou = plan->chk_UtilDessins_Verrouiller;
+  ASSERT_FALSE(verrou->isChecked());
+  ASSERT_TRUE(plan->Mode_edition);
+
+  ASSERT_TRUE(Connecte(Voie::Tcp));
+  EXPECT_TRUE(verrou->isChecked());
+  EXPECT_FALSE(verrou->isEnabled());
+  EXPECT_FALSE(plan->Mode_edition);
+  // The rights of the image acquired.
+  Droits_courants.Droits_utilisation[0] |= 0x01;
+
+  Dialogues().message(QStringLiteral("Etes-vous sûr de vouloir vous déconnecter ?"),
+                      dialogues::Oui);
+  principale->ConnexionClick();
+  ASSERT_TRUE(Attend_fermeture());
+  EXPECT_TRUE(verrou->isEnabled());
+  EXPECT_TRUE(verrou->toolTip().isEmpty());
+  QTest::mouseClick(verrou, Qt::LeftButton);
+  EXPECT_TRUE(plan->Mode_edition);
+}
+
 // The words, from the way it ended and the last answer.
 TEST(Textes_fin_du_direct, SelonLaFin) {
   const Fin_direct normale{QStringLiteral("Arrêt manuel de la communication"), true,

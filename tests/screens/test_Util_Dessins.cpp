@@ -163,8 +163,7 @@ TEST_F(Plans, UnDessinEnCoursEstUneModification) {
 TEST_F(Plans, VerrouilleSansLeDroitOuPendantUneLiaison) {
   const QString pourquoi[] = {
       QStringLiteral("Ecrans verrouillés : vous n'avez pas le droit de modifier les écrans"),
-      QStringLiteral("Ecrans verrouillés : fenêtre ouverte pendant une liaison avec le système ; "
-                     "la rouvrir hors liaison pour les modifier")};
+      QStringLiteral("Ecrans verrouillés pendant une liaison avec le système")};
   f->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
   for (int cas = 0; cas < 2; ++cas) {

@@ -19,6 +19,7 @@
 #include "link/Liaison.h"
 #include "support/Attente.h"
 #include "support/Banc_pages.h"
+#include "support/Dialogue_exploitation.h"
 #include "support/Dialogues_scriptes.h"
 #include "support/Fausse_centrale_exploitation.h"
 #include "support/Liaison_tcp_locale.h"
@@ -311,14 +312,7 @@ TEST_F(Boucle, LeRefusHorsConnexionPartQuandLExploitationCommence) {
   ASSERT_TRUE(centrale.Ecoute_tcp());
   Regle_tcp_locale(centrale.Port());
   Pilote_temps pilote(Liaison_au_repos);
-  Dialogues().dialogue([](QDialog& d) {
-    auto& l = static_cast<TForm_Lance_Comm&>(d);
-    l.open();
-    l.exploit->click();
-    l.Connexion->click();
-    Attend([&l] { return !l.isVisible(); });
-    return l.result();
-  });
+  Scripte_exploitation();
   Dialogues().message(QStringLiteral("Voulez-vous sauvegarder la configuration actuelle?"),
                       dialogues::Non);
   f->ConnexionClick();

@@ -21,6 +21,7 @@
 #include "platform/Modems.h"
 #include "platform/Telephonie.h"
 #include "supervision/Exploitation.h"
+#include "support/Dialogue_exploitation.h"
 #include "support/Dialogues_scriptes.h"
 #include "support/Faux_modem.h"
 #include "support/Horloge_acceleree.h"
@@ -661,15 +662,7 @@ TEST_F(Banc_modem, FermerLExploitationRaccrocheLeModem) {
   Ecrit_num_modem(0);
   Param_logiciel.Type_connexion = Type_connexion_t::Telephone;
   Texte_vers_tel(QStringLiteral("0477889900"), Param_logiciel.Tel_distant);
-  Dialogues().dialogue([](QDialog& dlg) {
-    auto& l = static_cast<TForm_Lance_Comm&>(dlg);
-    l.open();
-    QTest::keyClicks(l.Connex_code, QStringLiteral("31415"));
-    l.exploit->click();
-    l.Connexion->click();
-    Attend([&l] { return !l.isVisible(); });
-    return l.result();
-  });
+  Scripte_exploitation(QStringLiteral("31415"));
   f->ConnexionClick();
   ASSERT_EQ(f->Connexion->property("Tag").toInt(), 1);
   ASSERT_NE(Form_Lance_Comm, nullptr);

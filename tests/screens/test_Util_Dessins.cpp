@@ -24,6 +24,7 @@
 #include "screens/Util_Dessins.h"
 #include "support/Attente.h"
 #include "support/Banc_pages.h"
+#include "support/Dialogue_exploitation.h"
 #include "support/Dialogues_scriptes.h"
 #include "support/Fausse_centrale_exploitation.h"
 #include "support/Liaison_tcp_locale.h"
@@ -101,14 +102,7 @@ TEST_F(Plans, LeConseilSuitLImageEnMemoire) {
   ASSERT_TRUE(conseil_montre());
 
   Pilote_temps pilote(Liaison_au_repos);
-  Dialogues().dialogue([](QDialog& d) {
-    auto& l = static_cast<TForm_Lance_Comm&>(d);
-    l.open();
-    l.exploit->click();
-    l.Connexion->click();
-    Attend([&l] { return !l.isVisible(); });
-    return l.result();
-  });
+  Scripte_exploitation();
   TForm_Util_Dessins* ouverte = Form_Util_Dessins;
   f->ConnexionClick();
   ASSERT_TRUE(Dialogues().tout_consomme());

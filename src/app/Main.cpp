@@ -158,6 +158,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 }
 
 TMainForm::~TMainForm() {
+  // The MDI area still tells of its windows closing; this is no main window
+  // any more.
+  Zone_mdi_->disconnect(this);
   if (MainForm == this) {
     MainForm = nullptr;
     Installe_principale({});

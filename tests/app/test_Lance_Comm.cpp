@@ -706,7 +706,7 @@ TEST(Lance_Comm, UneImageAcquiseNonModifieeNeDemandeRien) {
   Regle_tcp_locale(centrale.Port());
   Param_logiciel.Type_connexion = Type_connexion_t::Serie_locale;
   auto acquiert = [&](bool lance) {
-    Dialogues().dialogue([&](QDialog& dlg) {
+    Dialogues().dialogue([lance](QDialog& dlg) {
       auto& d = static_cast<TForm_Lance_Comm&>(dlg);
       Lance(d, &TForm_Lance_Comm::acqu, QStringLiteral("27182"));
       if (!lance) d.reject();

@@ -201,7 +201,8 @@ void Lie_port(Liaisons& l, QLineEdit* e, Adresse a, Liaisons::Apres apres) {
                *v = port;
                return true;
              },
-             [](int64_t v) { return QString::number(v); }},
+             [](int64_t v) { return QString::number(v); },
+             QStringLiteral("Un port va de 0 à 65535 : le port n'a pas changé")},
             std::move(apres));
 }
 

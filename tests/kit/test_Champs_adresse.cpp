@@ -312,9 +312,9 @@ TEST_F(Champs_essai, PortsTapes) {
       {"-1", 0, "0"},
       {"0080", 80, "80"},
       {"+22", 22, "22"},
-      {"abc", 10001, "10001"},
-      {"", 10001, "10001"},
-      {"8a", 10001, "10001"},
+      {"abc", 10001, "10001", true},
+      {"", 10001, "10001", true},
+      {"8a", 10001, "10001", true},
       {"99999999", 65535, "65535"},
   };
   auto* e = new QLineEdit(&hote);
@@ -327,10 +327,14 @@ TEST_F(Champs_essai, PortsTapes) {
     l.Charge();
     EXPECT_EQ(e->text(), "10001");
     const auto avant = Image();
+    Cache_bulle();
     Remplace(e, c.saisie);
     Termine(e);
     EXPECT_EQ(Octet(Zone + 4) * 256 + Octet(Zone + 5), c.stocke);
     EXPECT_EQ(e->text(), c.affiche);
+    // A text that is no port says the port stayed.
+    EXPECT_EQ(Refus_montre() == QStringLiteral("Un port va de 0 à 65535 : le port n'a pas changé"),
+              c.refus);
     for (int o : Differences(avant)) EXPECT_TRUE(o == Zone + 4 || o == Zone + 5) << o;
   }
 }

@@ -184,8 +184,7 @@ TForm_Inst_Entrees::TForm_Inst_Entrees(QWidget* parent)
   s.Decrit(this, QString());
   s.Decrit(fond, QString());
 
-  connect(Select_fonct_ent, &QListWidget::itemDoubleClicked, this,
-          &TForm_Inst_Entrees::Select_fonct_entDblClick);
+  Sur_double_clic_ou_entree(Select_fonct_ent, this, [this] { Select_fonct_entDblClick(); });
   connect(RAZ_1_fonction, &QPushButton::clicked, this, &TForm_Inst_Entrees::RAZ_1_fonctionClick);
   connect(RAZ_toute_fonction, &QPushButton::clicked, this,
           &TForm_Inst_Entrees::RAZ_toute_fonctionClick);

@@ -151,8 +151,7 @@ TForm_Inst_Sorties::TForm_Inst_Sorties(QWidget* parent)
   s.Decrit(Panel3, std::function<QString()>(), Panel3);
   s.Decrit(Panel_raz, std::function<QString()>(), Panel3);
 
-  connect(Select_fonct_sort, &QListWidget::itemDoubleClicked, this,
-          &TForm_Inst_Sorties::Select_fonct_sortDblClick);
+  Sur_double_clic_ou_entree(Select_fonct_sort, this, [this] { Select_fonct_sortDblClick(); });
   connect(Raz1, &QPushButton::clicked, this, &TForm_Inst_Sorties::Raz1Click);
   connect(Raz, &QPushButton::clicked, this, &TForm_Inst_Sorties::RazClick);
   connect(K7M_secteur, &QCheckBox::clicked, this, &TForm_Inst_Sorties::K7M_secteurClick);

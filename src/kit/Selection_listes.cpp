@@ -1,6 +1,7 @@
 #include "kit/Selection_listes.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 
@@ -8,12 +9,12 @@
 
 void Selection_listes::Ajoute(QListWidget* liste, int genre) {
   listes_.emplace_back(liste, genre);
-  connect(liste, &QListWidget::itemClicked, this, [this, liste, genre] { Clic(liste, genre); });
+  Sur_choix_ligne(liste, this, [this, liste, genre](int ligne) { Clic(liste, genre, ligne); });
 }
 
-void Selection_listes::Clic(QListWidget* liste, int genre) {
+void Selection_listes::Clic(QListWidget* liste, int genre, int ligne) {
   genre_ = genre;
-  ligne_ = liste->currentRow();
+  ligne_ = ligne;
   for (auto& [l, g] : listes_)
     if (l != liste) {
       l->clearSelection();
@@ -38,6 +39,35 @@ void Sur_choix_ligne(QListWidget* liste, QObject* contexte, std::function<void(i
     const auto choisis = liste->selectedItems();
     if (!choisis.isEmpty()) choix(liste->row(choisis.first()));
   });
+}
+
+namespace {
+class Entree_liste : public QObject {
+ public:
+  Entree_liste(QListWidget* liste, QObject* contexte, std::function<void()> action)
+      : QObject(contexte), liste_(liste), action_(std::move(action)) {
+    liste->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o != liste_ || e->type() != QEvent::KeyPress) return false;
+    const int touche = static_cast<QKeyEvent*>(e)->key();
+    if (touche != Qt::Key_Return && touche != Qt::Key_Enter) return false;
+    if (liste_->currentItem()) action_();
+    return true;
+  }
+
+ private:
+  QListWidget* liste_;
+  std::function<void()> action_;
+};
+}  // namespace
+
+void Sur_double_clic_ou_entree(QListWidget* liste, QObject* contexte,
+                               std::function<void()> action) {
+  QObject::connect(liste, &QListWidget::itemDoubleClicked, contexte, [action] { action(); });
+  new Entree_liste(liste, contexte, std::move(action));
 }
 
 void Saisie_apres_liste(QWidget* liste, QWidget* saisie, QWidget* bouton) {

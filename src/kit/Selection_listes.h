@@ -1,11 +1,12 @@
-// One selected row across several lists of a page: a click on a row of one
-// list records its kind and row and clears the selection of the others;
+// One selected row across several lists of a page: a row chosen in one list
+// (as Sur_choix_ligne says) records its kind and row and clears the
+// selection of the others;
 // Efface() forgets the choice and clears every list.
 //
 //   Selection_listes s(this);
 //   s.Ajoute(Ent_anal, Genre_analogique);
 //   s.Ajoute(Ent_TOR, Genre_tor);
-//   connect(&s, &Selection_listes::Choisie, ...);   // after each click
+//   connect(&s, &Selection_listes::Choisie, ...);   // after each choice
 //   if (s.Genre() == Genre_tor) ... s.Ligne() ...
 #pragma once
 
@@ -37,7 +38,7 @@ class Selection_listes : public QObject {
   void Choisie(int genre, int ligne);
 
  private:
-  void Clic(QListWidget* liste, int genre);
+  void Clic(QListWidget* liste, int genre, int ligne);
   std::vector<std::pair<QListWidget*, int>> listes_;
   int genre_ = Aucun;
   int ligne_ = -1;
@@ -47,6 +48,10 @@ class Selection_listes : public QObject {
 // chosen row too), the arrow keys or Space. The focus entering the list by
 // Tab chooses nothing: it only marks the row the keys start from.
 void Sur_choix_ligne(QListWidget* liste, QObject* contexte, std::function<void(int ligne)> choix);
+
+// Runs `action` on a double click on an item of `liste`, or on Enter while
+// the list has a current item.
+void Sur_double_clic_ou_entree(QListWidget* liste, QObject* contexte, std::function<void()> action);
 
 // The edit that names the chosen item of `liste`, and its "OK" button, come
 // right after the list in the Tab order: Tab from the list reaches the edit,

@@ -95,11 +95,7 @@ class Noms_clavier : public Banc_pages {
   }
 
   // Item `ligne` of a list chosen by a click on it.
-  static void Clique_ligne(QListWidget* l, int ligne) {
-    l->scrollToItem(l->item(ligne));
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
-                      l->visualItemRect(l->item(ligne)).center());
-  }
+  static void Clique_ligne(QListWidget* l, int ligne) { Clique_ligne_liste(l, ligne); }
   // Item `ligne` of a combo box chosen as with the mouse: a click opens its
   // list, which picks the item.
   static void Clique_ligne(QComboBox* c, int ligne) {

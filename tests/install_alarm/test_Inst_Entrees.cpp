@@ -2,6 +2,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "core/Fichier_config.h"
 #include "core/Noms_points.h"
@@ -76,6 +77,32 @@ TEST_F(Entrees, AffectationPuisRetraitParLaFenetre) {
                            EXPECT_EQ(p->Ent_radio->item(4)->text(), Nom_entree(5));
                            EXPECT_FALSE(Libre(5));
                          });
+}
+
+// By keyboard: a click on an input, the arrows to the next ones, Tab through
+// the other lists (which choose nothing) to the free functions, the arrows
+// to a function and Enter assign it to the input chosen by the arrows.
+TEST_F(Entrees, AffectationAuClavier) {
+  f->show();
+  QApplication::setActiveWindow(f);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  Clique_ligne_liste(p->Ent_TOR, 0);
+  QTest::keyClick(p->Ent_TOR, Qt::Key_Down);
+  QTest::keyClick(p->Ent_TOR, Qt::Key_Down);
+  Tab_jusqua(p->Select_fonct_ent);
+  QListWidget* l = p->Select_fonct_ent;
+  for (int i = 0;
+       i < l->count() && !(l->currentItem() && l->currentItem()->data(Qt::UserRole) == 74); ++i)
+    QTest::keyClick(l, Qt::Key_Down);
+  const auto avant = Image();
+  QTest::keyClick(l, Qt::Key_Return);
+  EXPECT_EQ(Differences(avant), std::vector<int>{Affect_entrees + 10});
+  EXPECT_EQ(Octet(Affect_entrees + 10), 65);
+  EXPECT_EQ(p->Ent_TOR->item(2)->text(), Nom_entree(74));
+  // The choice is spent: Enter again writes nothing.
+  const auto apres = Image();
+  QTest::keyClick(l, Qt::Key_Return);
+  EXPECT_EQ(Differences(apres), std::vector<int>{});
 }
 
 TEST_F(Entrees, UnRefusNeChangeRienEtEffaceLaSelection) {

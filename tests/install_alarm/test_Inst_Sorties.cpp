@@ -88,6 +88,23 @@ TEST_F(Sorties, UnClicDansUneListeDeselectionneLesAutres) {
   EXPECT_EQ(Octet(Affect_sorties + 2), 0);
 }
 
+// By keyboard: a click on an output, an arrow to the next, Tab to the
+// functions, the arrows to one and Enter assign it there.
+TEST_F(Sorties, AffectationAuClavier) {
+  f->show();
+  QApplication::setActiveWindow(f);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  Clique_ligne_liste(p->Sortie_K7M[1], 0);
+  QTest::keyClick(p->Sortie_K7M[1], Qt::Key_Down);
+  Tab_jusqua(p->Select_fonct_sort);
+  for (int i = 0; i < 9; ++i) QTest::keyClick(p->Select_fonct_sort, Qt::Key_Down);
+  ASSERT_EQ(p->Select_fonct_sort->currentRow(), 9);
+  const auto avant = Image();
+  QTest::keyClick(p->Select_fonct_sort, Qt::Key_Enter);
+  EXPECT_EQ(Differences(avant), std::vector<int>{Affect_sorties + 8 + 4 + 1});
+  EXPECT_EQ(Octet(Affect_sorties + 8 + 4 + 1), 10);
+}
+
 TEST_F(Sorties, RetirerUneAffectationVideLOctetChoisi) {
   Octet(Affect_sorties + 8 + 5) = 40;
   Octet(Affect_sorties + 8 + 6) = 41;

@@ -191,6 +191,19 @@ inline void Clique_section(QDateTimeEdit* e, int n) {
   Clique_caractere(ligne, sections[size_t(n)].debut + 1);
 }
 
+// Row `ligne` of `l` chosen by a mouse click on it.
+inline void Clique_ligne_liste(QListWidget* l, int ligne) {
+  l->scrollToItem(l->item(ligne));
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(ligne)).center());
+}
+
+// Tab from the control that has the focus until `cible` has it.
+inline void Tab_jusqua(QWidget* cible) {
+  for (int i = 0; i < 80 && !cible->hasFocus(); ++i)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_TRUE(cible->hasFocus()) << "Tab n'atteint pas " << cible->objectName().toStdString();
+}
+
 // Tab until the focus leaves `w` (a date editor goes through its sections
 // first).
 inline void Quitte_par_tab(QWidget* w) {

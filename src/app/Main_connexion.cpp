@@ -1,12 +1,16 @@
 // Connexion button and "Acquérir / Transmettre" of the main window.
+#include <QByteArray>
 #include <QPointer>
 #include <QToolButton>
 #include <algorithm>
+#include <cstring>
 
 #include "app/Accueil.h"
 #include "app/Lance_Comm.h"
 #include "app/Main.h"
+#include "core/Config_centrale.h"
 #include "core/Droits.h"
+#include "kit/Pages.h"
 #include "kit/Saisie_en_cours.h"
 #include "link/Etat_liaison.h"
 #include "link/Liaison.h"
@@ -110,12 +114,18 @@ void TMainForm::ConnexionClick() {
     // overwrite what an acquisition brings.
     if (Form_Util_Dessins) Form_Util_Dessins->Suspend_sauvegarde(true);
     Annonce_usine_due = 0;
+    const QByteArray image_avant(reinterpret_cast<const char*>(Octets_config()), Taille_config);
     // Afterwards a modem dialog stays: hanging up goes through it.
     const int resultat = Dialogue_connexion_->Execute();
     if (Form_Util_Dessins) {
       Form_Util_Dessins->Suspend_sauvegarde(false);
       Form_Util_Dessins->Recharge();
     }
+    // A page left open under live supervision shows the image the acquisition
+    // replaced: it goes, and its tab opens it again on the new one.
+    if (std::memcmp(image_avant.constData(), Octets_config(), size_t(Taille_config)) != 0 &&
+        (!Form_Util_Dessins || Fenetre_page(Page_active) != Form_Util_Dessins))
+      Ferme_page_active();
     e.Dialogue_actif = 0;
 
     moteur = Moteur_exploitation_courant();

@@ -68,8 +68,15 @@ class Retablissement : public QObject, public Vue_exploitation {
 
 void Retablit_au_direct(QLabel* texte, const QString& refus) {
   if (!texte) return;
-  // The first refusal keeps what the caption showed before any.
-  auto* r = texte->findChild<Retablissement*>(QString(), Qt::FindDirectChildrenOnly);
+  Retablissement* r = nullptr;
+  for (QObject* o : texte->children())
+    if ((r = dynamic_cast<Retablissement*>(o))) break;
+  // Over a refusal still shown, what the caption showed before it is kept;
+  // once the caption showed something else (another record chosen), that is.
+  if (r && texte->text() != r->refus) {
+    delete r;
+    r = nullptr;
+  }
   if (!r) r = new Retablissement(texte);
   r->refus = refus;
 }

@@ -33,7 +33,7 @@ void Affiche_resultat_enregistrement(QLabel* texte, bool enregistre, const QStri
 
 // Called before `refus`, a refusal for want of live supervision, is written
 // in `texte`: once live supervision starts, the caption shows again what it
-// showed before the first such refusal (text, colour, visibility), unless it
+// showed before the refusals in a row (text, colour, visibility), unless it
 // no longer shows the last one.
 void Retablit_au_direct(QLabel* texte, const QString& refus);
 

@@ -332,6 +332,49 @@ TEST_F(Boucle, LeRefusHorsConnexionPartQuandLExploitationCommence) {
   Ferme_transport();
 }
 
+// The page left open while "Exploitation" acquires an image that differs
+// goes; its tab opens it on the acquired image (loop 7 enrolled in the unit).
+TEST_F(Boucle, UnePageOuverteNeMontrePasLImageRemplaceeParLAcquisition) {
+  Octet(Fiche(7)) = 0x40;
+  Ouvre();
+  Choisit_boucle(7);
+  ASSERT_EQ(p->Texte_enr->text(), QStringLiteral("(Attention : Détecteur radio non enregistré)"));
+  Dialogues().message("Enregistrement impossible : vous n'êtes pas connecté à votre système !");
+  p->Button_enr->click();
+
+  QByteArray unite(reinterpret_cast<const char*>(Octets_config()), Taille_config);
+  unite[Fiche(7)] = char(0x60);
+  Fausse_centrale_exploitation centrale;
+  centrale.Ecrit_image(unite);
+  ASSERT_TRUE(centrale.Ecoute_tcp());
+  Regle_tcp_locale(centrale.Port());
+  Pilote_temps pilote(Liaison_au_repos);
+  Scripte_exploitation();
+  Dialogues().message(QStringLiteral("Voulez-vous sauvegarder la configuration actuelle?"),
+                      dialogues::Non);
+  f->ConnexionClick();
+  ASSERT_TRUE(Dialogues().tout_consomme());
+  ASSERT_TRUE(f->Texte_statut(2).startsWith(QStringLiteral("Exploitation en cours")));
+  ASSERT_EQ(Octet(Fiche(7)), 0x60);
+  EXPECT_EQ(Form_Inst_Boucle, nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // The user clicks the page's tab again.
+  f->PageControl2->setCurrentIndex(3);
+  f->PageControl2Change();
+  p = Form_Inst_Boucle;
+  ASSERT_NE(p, nullptr);
+  Choisit_boucle(7);
+  EXPECT_EQ(p->Texte_enr->text(), QStringLiteral("(Détecteur radio enregistré)"));
+  EXPECT_EQ(Octet(Fiche(7)), 0x60);
+
+  Dialogues().message(QStringLiteral("Etes-vous sûr de vouloir vous déconnecter ?"),
+                      dialogues::Oui);
+  f->ConnexionClick();
+  EXPECT_TRUE(Attend([&centrale] { return centrale.Nb_fins() == 1; }, 5000));
+  Ferme_transport();
+}
+
 TEST_F(Boucle, LaPageRouverteGardeSonBitDEnregistrement) {
   f->Reouvre_page();  // the old page is freed after the new one exists
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -284,6 +284,29 @@ TEST_F(Cont_det, EnregistrementHorsExploitationRefuse) {
   Etat_liaison.Requete_en_attente = 0;
 }
 
+// A refusal for one remote, another remote chosen, a refusal again: live
+// supervision shows the state of the remote chosen now.
+TEST_F(Cont_det, DeuxRefusPourDeuxTelecommandesRendentLEtatDeLaDerniere) {
+  Octet(Telec(2)) = 0x40;  // remote 3 enrolled
+  Octet(Telec(3)) = 0x00;  // remote 4 not
+  Ouvre();
+  Choisit_telec(2);
+  ASSERT_EQ(p->Enr_Nice->text(), "Télécommande KUPO enregistrée");
+  Refus_attendu();
+  p->bouton_enr_nice->click();
+  Choisit_telec(3);
+  const QString etat = p->Enr_Nice->text();
+  const QColor couleur = Couleur(p->Enr_Nice);
+  ASSERT_EQ(etat, "Télécommande KUPO non enregistrée");
+  Refus_attendu();
+  p->bouton_enr_nice->click();
+  ASSERT_TRUE(Dialogues().tout_consomme());
+  Etat_liaison.Action_liaison = Action_liaison_t::Exploitation;
+  Annonce_direct(true);
+  EXPECT_EQ(p->Enr_Nice->text(), etat);
+  EXPECT_EQ(Couleur(p->Enr_Nice), couleur);
+}
+
 TEST_F(Cont_det, EnregistrementEnExploitation) {
   f->show();
   Etat_liaison.Action_liaison = Action_liaison_t::Exploitation;

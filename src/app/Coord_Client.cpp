@@ -6,12 +6,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QValidator>
 #include <cstddef>
 
 #include "app/Main.h"
 #include "core/Config_centrale.h"
 #include "core/Texte_champ.h"
+#include "kit/Liaisons_controles.h"
 #include "kit/Page.h"
 
 namespace {
@@ -46,21 +46,11 @@ uint8_t* Octets_client(int i) {
   return reinterpret_cast<uint8_t*>(&Fiche_client) + Champs_client[i].decalage;
 }
 
-// Refuses characters that the single-byte records cannot hold.
-class Validateur_cp1252 : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString& texte, int&) const override {
-    return Encodable_cp1252(texte) ? Acceptable : Invalid;
-  }
-};
-
 }  // namespace
 
 TForm_Coord_Client::TForm_Coord_Client(QWidget* parent) : QDialog(parent) {
   setObjectName("Form_Coord_Client");
   setWindowTitle(QStringLiteral("Coordonnées Client"));
-  auto* validateur = new Validateur_cp1252(this);
 
   Panel1 = new QFrame(this);
   Panel1->setObjectName("Panel1");
@@ -69,8 +59,7 @@ TForm_Coord_Client::TForm_Coord_Client(QWidget* parent) : QDialog(parent) {
     auto* l = new QLabel(legende, Panel1);
     auto* e = new QLineEdit(Panel1);
     e->setObjectName(nom);
-    e->setMaxLength(longueur);
-    e->setValidator(validateur);
+    Regle_texte_enregistre(e, longueur);
     e->setMinimumWidth(longueur > 30 ? 420 : 220);
     l->setBuddy(e);
     grille->addWidget(l, ligne, 0);

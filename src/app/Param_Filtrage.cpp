@@ -14,6 +14,7 @@
 #include "core/Texte_champ.h"
 #include "kit/Champ_secret.h"
 #include "kit/Coche_masque.h"
+#include "kit/Liaisons_controles.h"
 #include "platform/Dialogues.h"
 
 namespace {
@@ -150,7 +151,7 @@ void TForm_Param_Filtrage::Cree_controles() {
       g->addWidget(new QLabel(QStringLiteral("%1 :").arg(n), this), r, 0, Qt::AlignRight);
       L.Nom = new QLineEdit(this);
       L.Nom->setObjectName(QStringLiteral("Nom_%1").arg(n));
-      L.Nom->setMaxLength(12);
+      Regle_texte_enregistre(L.Nom, 12);
       g->addWidget(L.Nom, r, Col_nom);
       L.Code = new QLineEdit(this);
       L.Code->setObjectName(QStringLiteral("Code_%1").arg(n));

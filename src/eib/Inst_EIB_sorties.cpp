@@ -196,8 +196,7 @@ QWidget* TForm_Inst_EIB::Cree_sorties() {
   Cmd_OFF.off->setChecked(true);
   GroupChaine = Cadre("GroupChaine", " Texte à Envoyer ");
   Edit_Chaine = Nomme(new QLineEdit, "Edit_Chaine");
-  Edit_Chaine->setMaxLength(Taille_texte_envoi_EIB - 1);
-  Edit_Chaine->setValidator(new Validateur_cp1252(Taille_texte_envoi_EIB, Edit_Chaine));
+  Regle_texte_enregistre(Edit_Chaine, Taille_texte_envoi_EIB - 1);
   Edit_Chaine->setToolTip(
       "Saisissez le texte qui sera envoyé au module EIB (13 charactères maximum)");
   Edit_Chaine->setEnabled(false);

@@ -14,8 +14,7 @@
 
 std::function<void()> Lie_texte_immediat(Liaisons& l, QLineEdit* e, Adresse a, int taille,
                                          Liaisons::Apres apres) {
-  e->setMaxLength(taille - 1);
-  e->setValidator(new Validateur_cp1252(taille, e));
+  Regle_texte_enregistre(e, taille - 1);
   auto montre = [e, a, taille] {
     if (const uint8_t* p = a()) e->setText(Lit_texte(p, std::size_t(taille)));
   };

@@ -72,6 +72,33 @@ QValidator::State Validateur_cp1252::validate(QString& texte, int&) const {
   return Acceptable;
 }
 
+void Regle_texte_enregistre(QLineEdit* e, int longueur) {
+  e->setMaxLength(longueur);
+  e->setValidator(new Validateur_cp1252(longueur + 1, e));
+  const QString trop_long = QStringLiteral("%1 caractères au plus").arg(longueur);
+  const QString illisible = QStringLiteral("Ce caractère ne peut pas être enregistré");
+  QObject::connect(e, &QLineEdit::inputRejected, e, [e, trop_long, illisible] {
+    const bool plein = e->text().size() - e->selectedText().size() >= e->maxLength();
+    Signale_refus(e, plein ? trop_long : illisible);
+  });
+  Detourne_collage(e, [e, trop_long](const QString& colle) {
+    QString texte = e->text();
+    const bool selection = e->hasSelectedText();
+    texte.replace(selection ? e->selectionStart() : e->cursorPosition(),
+                  selection ? e->selectedText().size() : 0, colle);
+    const QString refus = QStringLiteral(" : le texte collé n'a pas été pris");
+    if (texte.size() > e->maxLength()) {
+      Signale_refus(e, trop_long + refus);
+      return;
+    }
+    if (!Encodable_cp1252(colle)) {
+      Signale_refus(e, QStringLiteral("Un caractère collé ne peut pas être enregistré") + refus);
+      return;
+    }
+    e->insert(colle);
+  });
+}
+
 // --- Masks by width ---
 
 namespace {
@@ -329,8 +356,7 @@ void Liaisons::Nombre(QSpinBox* s, Adresse a, const Echelle& echelle, Apres apre
 }
 
 void Liaisons::Texte(QLineEdit* e, Adresse a, int taille, Apres apres) {
-  e->setMaxLength(taille - 1);
-  e->setValidator(new Validateur_cp1252(taille, e));
+  Regle_texte_enregistre(e, taille - 1);
   auto charge = [e, a, taille] {
     if (uint8_t* p = a()) e->setText(Lit_texte(p, std::size_t(taille)));
   };

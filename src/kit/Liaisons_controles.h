@@ -87,6 +87,12 @@ class Validateur_cp1252 : public QValidator {
   int taille_;
 };
 
+// A text edit whose text goes to a single-byte record of `longueur`
+// characters at most: a key or a paste that would pass that length, or a
+// character the record cannot hold, is refused whole and told beside the
+// edit (never cut, never shown without being kept).
+void Regle_texte_enregistre(QLineEdit* e, int longueur);
+
 class Liaisons : public QObject {
   Q_OBJECT
  public:

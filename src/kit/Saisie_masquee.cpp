@@ -192,10 +192,12 @@ void Signale_refus(QWidget* w, const QString& texte) {
   QApplication::beep();
   // Not a tool tip: the focus going on to the next control, or a click,
   // would hide it at once.
+  // Owned by the field's window, not the field: a refusal told as its page
+  // closes (a half-typed code confirmed then) outlives the page.
   static QPointer<QLabel> bulle;
-  if (bulle && bulle->parentWidget() != w) delete bulle;
+  if (bulle && bulle->parentWidget() != w->window()) delete bulle;
   if (!bulle) {
-    bulle = new QLabel(w, Qt::ToolTip | Qt::FramelessWindowHint);
+    bulle = new QLabel(w->window(), Qt::ToolTip | Qt::FramelessWindowHint);
     bulle->setObjectName(QStringLiteral("Bulle_refus"));
     bulle->setAttribute(Qt::WA_ShowWithoutActivating);
     bulle->setPalette(QToolTip::palette());

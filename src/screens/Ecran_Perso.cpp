@@ -22,6 +22,7 @@
 #include "core/Droits.h"
 #include "kit/Controles_page.h"
 #include "kit/Images.h"
+#include "kit/Liaisons_controles.h"
 #include "kit/Liste_scenarios.h"
 #include "kit/Molette.h"
 #include "kit/Page.h"
@@ -132,7 +133,7 @@ void TForm_Ecran_Perso::Cree_controles() {
   Label_Nom_Page->setGeometry(440, 14, 100, 20);
   NomPage = Nomme(new QLineEdit(QStringLiteral("Ecran Perso"), Fond_), QStringLiteral("NomPage"));
   NomPage->setGeometry(545, 11, 200, 24);
-  NomPage->setMaxLength(Longueur_nom_ecran);
+  Regle_texte_enregistre(NomPage, Longueur_nom_ecran);
   Survol_->Decrit(NomPage, QStringLiteral("Nom de votre écran personnalisé."));
   connect(NomPage, &QLineEdit::textEdited, this, &TForm_Ecran_Perso::NomPageChange);
 

@@ -29,6 +29,7 @@
 #include "core/Droits.h"
 #include "kit/Controles_page.h"
 #include "kit/Images.h"
+#include "kit/Liaisons_controles.h"
 #include "kit/Molette.h"
 #include "link/Etat_liaison.h"
 #include "platform/Dialogues.h"
@@ -153,7 +154,7 @@ TForm_Util_Dessins::TForm_Util_Dessins(QWidget* parent)
   lbl_Texte = new QLabel(QStringLiteral("Texte :"), props);
   txt_UtilDessins_Edition_Texte = new QLineEdit(props);
   txt_UtilDessins_Edition_Texte->setObjectName(QStringLiteral("txt_UtilDessins_Edition_Texte"));
-  txt_UtilDessins_Edition_Texte->setMaxLength(12);
+  Regle_texte_enregistre(txt_UtilDessins_Edition_Texte, 12);
   // The text of the "Texte" tool takes the place of the logic list, at its
   // top: one stack for the captions, one for the controls.
   pile_Legende_logique = new QStackedWidget(props);

@@ -149,6 +149,17 @@ TEST_F(Profils, NomsEtCodes) {
   EXPECT_EQ(std::memcmp(slot, "ABCDEFGHIJKL", 12), 0);
   EXPECT_EQ(slot[12], 0);
   EXPECT_EQ(Octets_config()[12053], 0);  // the next region is untouched
+  EXPECT_EQ(Refus_montre(), QStringLiteral("12 caractères au plus"));
+  // A letter the record cannot hold is refused and told: the name shown is
+  // the name stored.
+  nom->selectAll();
+  QKeyEvent lettre(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("Ł"));
+  QCoreApplication::sendEvent(nom, &lettre);
+  EXPECT_EQ(Refus_montre(), QStringLiteral("Ce caractère ne peut pas être enregistré"));
+  EXPECT_EQ(nom->text(), QStringLiteral("ABCDEFGHIJKL"));
+  QTest::keyClicks(nom, "ukasz");
+  EXPECT_EQ(Lit_texte(slot, 13), QStringLiteral("ukasz"));
+  EXPECT_EQ(nom->text(), QStringLiteral("ukasz"));
 
   auto* code = d->findChild<QLineEdit*>("Code_1");
   code->setFocus();

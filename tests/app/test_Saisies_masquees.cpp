@@ -6,8 +6,10 @@
 
 #include "app/Param_Filtrage.h"
 #include "app/Saisie_Code.h"
+#include "core/Codecs.h"
 #include "core/Droits.h"
 #include "core/Regles_telephonie.h"
+#include "kit/Pages.h"
 #include "screens/Ecrans_exemple.h"
 #include "screens/Exploit_Perso.h"
 #include "screens/Util_Dessins.h"
@@ -97,6 +99,29 @@ INSTANTIATE_TEST_SUITE_P(Pages, Saisie_page, testing::ValuesIn(Pages()),
                          });
 
 using Saisie_fenetre = Banc_pages;
+
+// A code left half-typed by choosing another page tab: the page goes, the
+// stored code stays, and the hint that says so outlives the page.
+TEST_F(Saisie_fenetre, CodeAMoitiePuisAutrePage) {
+  Texte_vers_code(QStringLiteral("31415"), Config_centrale.Code_acces_tel);
+  f->resize(1366, 768);
+  f->show();
+  QApplication::setActiveWindow(f);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  QWidget* page = Ouvre_page(true, 12);
+  ASSERT_NE(page, nullptr);
+  auto* code = Controle<QLineEdit>(page, "Code_tel");
+  ASSERT_NE(code, nullptr);
+  Tab_jusqua(code);
+  QTest::keyClicks(code, "1234");
+  Cache_refus();
+  QTabBar* b = f->PageControl2;
+  QTest::mouseClick(b, Qt::LeftButton, {}, b->tabRect(13).center());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_NE(Fenetre_page(Page_active), page);
+  EXPECT_EQ(Code_vers_texte(Config_centrale.Code_acces_tel), QStringLiteral("31415"));
+  EXPECT_EQ(Refus_montre(), QStringLiteral("Cinq chiffres : le code n'a pas changé"));
+}
 
 // The drawings window and a photo screen being edited: none has a masked
 // field today; one added is checked with the others.

@@ -2,6 +2,7 @@
 // what out-of-range input becomes.
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -183,6 +184,58 @@ TEST_F(Liaisons_essai, EmplacementDeTexteEtOctetHexadecimal) {
   h->setText("a1");
   EXPECT_EQ(Octet(Zone + 13), 0xA1);
   EXPECT_EQ(h->text(), "A1");
+}
+
+// A key or a paste that would not fit the slot, or that holds a character
+// the slot cannot, is refused whole and told; what is shown is what Enter
+// stores.
+TEST_F(Liaisons_essai, UnTexteQuiNeTientPasEstRefuseEtDit) {
+  const QString plein = QStringLiteral("12 caractères au plus");
+  const QString colle_refuse = QStringLiteral(" : le texte collé n'a pas été pris");
+  const struct {
+    const char* nom;
+    bool tout_choisi;  // the whole text selected first, else the cursor at its end
+    const char* tape;  // typed key by key, else pasted
+    const char* colle;
+    const char* montre;
+    QString refus;
+  } cas[] = {
+      {"lettre hors jeu tapée", false, "Ω", nullptr, "Salon",
+       "Ce caractère ne peut pas être enregistré"},
+      {"treizième caractère tapé", false, "12345678", nullptr, "Salon1234567", plein},
+      {"collé trop long", true, nullptr, "Chambre des parents", "Salon", plein + colle_refuse},
+      {"collé trop long au bout", false, nullptr, " des parents", "Salon", plein + colle_refuse},
+      {"collé avec une lettre hors jeu", true, nullptr, "Łódź", "Salon",
+       "Un caractère collé ne peut pas être enregistré" + colle_refuse},
+      {"collé sur le texte choisi", true, nullptr, "Chambre", "Chambre", QString()},
+      {"collé au curseur", false, nullptr, " bleu", "Salon bleu", QString()},
+  };
+  auto* e = new QLineEdit(&hote);
+  l.Texte(e, A_config(Zone), 13);
+  hote.show();
+  QApplication::setActiveWindow(&hote);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&hote));
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::memcpy(Octets_config() + Zone, "Salon\0", 6);
+    l.Charge();
+    Cache_refus();
+    e->setFocus();
+    if (c.tout_choisi)
+      e->selectAll();
+    else
+      e->end(false);
+    if (c.tape) {
+      Tape(e, QString::fromUtf8(c.tape));
+    } else {
+      QGuiApplication::clipboard()->setText(QString::fromUtf8(c.colle));
+      QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    }
+    EXPECT_EQ(e->text(), QString::fromUtf8(c.montre));
+    EXPECT_EQ(Refus_montre(), c.refus);
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_EQ(Lit_texte(Octets_config() + Zone, 13), QString::fromUtf8(c.montre));
+  }
 }
 
 // A typed text is stored when the edit is left changed, into the slot the

@@ -171,6 +171,26 @@ TEST_F(Ecrans, NouveauDepuisUnePhotoEtLeFichierRelu) {
   EXPECT_FALSE(g->LMDButton2->isEnabled());
 }
 
+// The screen's name keeps what it can store: a letter the record cannot
+// hold is refused and told, and the name stored, the field and the title
+// agree.
+TEST_F(Ecrans, LeNomDeLEcranEstCeQuiEstGarde) {
+  Pose_ecran(0);
+  TForm_Ecran_Perso* w = Ouvre(0);
+  ASSERT_NE(w, nullptr);
+  f->show();
+  QLineEdit* nom = w->NomPage;
+  QTest::mouseClick(nom, Qt::LeftButton);
+  nom->selectAll();
+  Tape(nom, QStringLiteral("Salon Ł"));
+  EXPECT_EQ(Refus_montre(), QStringLiteral("Ce caractère ne peut pas être enregistré"));
+  Tape(nom, QStringLiteral("odz"));
+  QTest::keyClick(nom, Qt::Key_Tab);
+  EXPECT_EQ(nom->text(), QStringLiteral("Salon odz"));
+  EXPECT_EQ(Nom_ecran(Ecrans_perso[0]), nom->text());
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Ecran Perso : Salon odz"));
+}
+
 TEST_F(Ecrans, DouzeEcransNouveauNeMontreQueLeMessage) {
   for (int i = 0; i < 12; ++i) Pose_ecran(i);
   TForm_Exploit_Perso* g = Galerie();

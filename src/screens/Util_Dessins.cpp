@@ -198,7 +198,7 @@ TForm_Util_Dessins::TForm_Util_Dessins(QWidget* parent)
   txt_UtilDessins_Edition_NomEcran = new QLineEdit(group_UtilDessins_Edition);
   txt_UtilDessins_Edition_NomEcran->setObjectName(
       QStringLiteral("txt_UtilDessins_Edition_NomEcran"));
-  txt_UtilDessins_Edition_NomEcran->setMaxLength(12);
+  Regle_texte_enregistre(txt_UtilDessins_Edition_NomEcran, 12);
   ed->addWidget(txt_UtilDessins_Edition_NomEcran);
   auto* zl = new QHBoxLayout;
   zl->addWidget(

@@ -186,6 +186,9 @@ class TMainForm : public QMainWindow {
   static QMdiSubWindow* Nouveau_cadre();
   // The controls Tab reaches, in order.
   std::vector<QWidget*> Ordre_tabulation() const;
+  // The image in memory was replaced (acquired, opened, new): the open
+  // views show it.
+  void Vues_suivent_image();
   // The exit prompt; true when the program may end.
   bool Confirme_sortie(bool par_quitter);
   // Tab i of a menu opened by the tab bar: it names the window in front.

@@ -117,10 +117,8 @@ void TMainForm::ConnexionClick() {
     const QByteArray image_avant(reinterpret_cast<const char*>(Octets_config()), Taille_config);
     // Afterwards a modem dialog stays: hanging up goes through it.
     const int resultat = Dialogue_connexion_->Execute();
-    if (Form_Util_Dessins) {
-      Form_Util_Dessins->Suspend_sauvegarde(false);
-      Form_Util_Dessins->Recharge();
-    }
+    if (Form_Util_Dessins) Form_Util_Dessins->Suspend_sauvegarde(false);
+    Vues_suivent_image();
     // A page left open under live supervision shows the image the acquisition
     // replaced: it goes, and its tab opens it again on the new one.
     if (std::memcmp(image_avant.constData(), Octets_config(), size_t(Taille_config)) != 0 &&
@@ -132,7 +130,6 @@ void TMainForm::ConnexionClick() {
     if (resultat == Resultat_ok) {
       Ecrit_statut(2, QStringLiteral("Exploitation en cours -"));
       Affiche_titre();
-      if (Form_Exploitation) Form_Exploitation->Applique_config();
       e.Requete_en_attente = 0;
       if (moteur) {
         Charge_image(Connexion, "IMG_COMM_PC_OXLO");

@@ -11,6 +11,7 @@
 #include "kit/Pages.h"
 #include "kit/Saisie_en_cours.h"
 #include "platform/Dialogues.h"
+#include "screens/Exploit_Perso.h"
 #include "screens/Util_Dessins.h"
 #include "supervision/Exploitation.h"
 
@@ -69,6 +70,12 @@ bool TMainForm::Sauvegarde_proposee(QWidget* devant) {
   return r == Non || (r == Oui && Sauve_sous(Nom_fichier_courant, devant));
 }
 
+void TMainForm::Vues_suivent_image() {
+  if (Form_Util_Dessins) Form_Util_Dessins->Recharge();
+  Ecrans_relisent_noms();
+  if (Form_Exploitation) Form_Exploitation->Applique_config();
+}
+
 void TMainForm::Nouveau1Click() {
   using namespace dialogues;
   // A changed image (an acquired one included) is offered for saving first;
@@ -91,7 +98,7 @@ void TMainForm::Nouveau1Click() {
   // The windows show the rights of the new image, as after an opening.
   Charge_droits_defaut();
   Applique_droits();
-  if (Form_Util_Dessins) Form_Util_Dessins->Recharge();
+  Vues_suivent_image();
   RadioButton_Inst->setChecked(false);
   RadioButton_Util->setChecked(false);
   Reouvre_page();
@@ -130,7 +137,7 @@ void TMainForm::Ouvrir1Click() {
   }
 
   Nom_fichier_courant = chemin;
-  if (Form_Util_Dessins) Form_Util_Dessins->Recharge();
+  Vues_suivent_image();
   Config_chargee = 1;
   Ecrit_statut(1, QStringLiteral("Succès de la lecture du fichier [%1]").arg(chemin));
   if (taille > Taille_fichier_config)

@@ -1,6 +1,7 @@
 #include "kit/Liste_scenarios.h"
 
 #include <QComboBox>
+#include <algorithm>
 
 #include "core/Config_centrale.h"
 #include "core/Noms_points.h"
@@ -22,4 +23,13 @@ void Remplit_liste_commandes_x10(QComboBox* c) {
   for (int n = 1; n <= 32; ++n)
     c->addItem(QStringLiteral("Commande %1 : ").arg(n) +
                Nom_objet_X10(Config_centrale.Commandes_X10[3 * (n - 1)] & Masque_objet_X10));
+}
+
+void Remplit_listes_direct(QComboBox* scenarios, QComboBox* x10) {
+  const int scenario = scenarios->currentIndex();
+  const int commande = x10->currentIndex();
+  Remplit_liste_scenarios(scenarios, QStringLiteral("Pas de lancement de scénario"));
+  Remplit_liste_commandes_x10(x10);
+  scenarios->setCurrentIndex(std::max(scenario, 0));
+  x10->setCurrentIndex(std::max(commande, 0));
 }

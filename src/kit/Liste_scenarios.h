@@ -14,3 +14,8 @@ void Remplit_liste_scenarios(QComboBox* c, const QString& premiere_ligne = {});
 // X10", then "Commande n : " and the name of custom X10 command n's object,
 // or "Libre" when it has none (n = 1 to 32).
 void Remplit_liste_commandes_x10(QComboBox* c);
+
+// The scenario list ("Pas de lancement de scénario" first) and the X10
+// command list of a live view, from the image in memory; a list filled
+// before keeps the row it shows.
+void Remplit_listes_direct(QComboBox* scenarios, QComboBox* x10);

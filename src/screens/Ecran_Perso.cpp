@@ -84,15 +84,14 @@ TForm_Ecran_Perso::TForm_Ecran_Perso(int index, QWidget* parent)
       Fenetre_supervision() && Etat_liaison.Action_liaison == Action_liaison_t::Exploitation;
   if (en_direct) TextDeroulant->clear();
   Remplit_miniatures();
-  Remplit_listes();
+  Remplit_listes_direct(Select_Scenario, Commande_X10);
   Suit_direct(en_direct);
 }
 
 void TForm_Ecran_Perso::Suit_direct(bool en_direct) {
   if (en_direct) {
-    // What the central holds now: names of the lists and of the icons.
-    Remplit_listes();
-    for (int j = 0; j < Nb_images; ++j) Ecrit_bulle(j);
+    // What the central holds now.
+    Relit_noms();
     Reprend_direct();
     Verrouille_ecran_perso(1);
     TextDeroulant->show();
@@ -487,9 +486,9 @@ void TForm_Ecran_Perso::Remplit_miniatures() {
   }
 }
 
-void TForm_Ecran_Perso::Remplit_listes() {
-  Remplit_liste_scenarios(Select_Scenario, QStringLiteral("Pas de lancement de scénario"));
-  Remplit_liste_commandes_x10(Commande_X10);
+void TForm_Ecran_Perso::Relit_noms() {
+  Remplit_listes_direct(Select_Scenario, Commande_X10);
+  for (int j = 0; j < Nb_images; ++j) Ecrit_bulle(j);
 }
 
 void TForm_Ecran_Perso::closeEvent(QCloseEvent* e) {

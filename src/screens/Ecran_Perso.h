@@ -133,6 +133,10 @@ class TForm_Ecran_Perso : public QWidget {
   // Live supervision started: run mode with the lists and the event text;
   // ended: the mode of the check box, without the lists.
   void Suit_direct(bool en_direct);
+  // The names of the image in memory, in the scenario and X10 lists and in
+  // the icons' hover texts (the image was replaced, or live supervision
+  // started).
+  void Relit_noms();
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -151,7 +155,6 @@ class TForm_Ecran_Perso : public QWidget {
   // Hover text of mini thumbnail j (0-11): the screen's name, and why its
   // background cannot be shown.
   QString Texte_miniature(int j) const;
-  void Remplit_listes();
   // The icon of slot j shown from its record.
   void Affiche_image(int j);
   void Place_compagnons(int j, bool juste_pose);

@@ -14,10 +14,13 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <cstring>
+#include <ostream>
 
 #include "Banc_moteur.h"
+#include "core/Decodeurs_exploitation.h"
 #include "core/Texte_champ.h"
 #include "core/Textes_evenements.h"
+#include "kit/Images.h"
 #include "supervision/Liste_evenements.h"
 #include "support/Dialogues_scriptes.h"
 #include "support/Disque_plein.h"
@@ -327,6 +330,86 @@ TEST_F(Alarme, AnnulerGardeLaLiaisonEtLesBlocsLus) {
   EXPECT_EQ(centrale.Nb_fins(), 0);
   EXPECT_EQ(Image().mid(1, 3 * 32), m.left(3 * 32));
 }
+
+// The ways live supervision ends under a memory read or an acknowledgement.
+enum class Fin { Arret_centrale, Deconnexion, Liaison_perdue, Delai };
+
+struct Cas_coupure {
+  const char* nom;
+  Fin fin;
+  bool acquittement;  // else a read of the whole memory
+  friend void PrintTo(const Cas_coupure& c, std::ostream* os) { *os << c.nom; }
+};
+
+class Memoire_coupee : public Banc_moteur, public testing::WithParamInterface<Cas_coupure> {
+ protected:
+  void Termine(Fin fin) {
+    switch (fin) {
+      case Fin::Arret_centrale:
+        centrale.Octet_a_la_place(0x0A);
+        break;
+      case Fin::Deconnexion:
+        Dialogues().message(QStringLiteral("Etes-vous sûr de vouloir vous déconnecter ?"),
+                            dialogues::Oui);
+        principale->ConnexionClick();
+        break;
+      case Fin::Liaison_perdue:
+        centrale.Coupe();
+        break;
+      case Fin::Delai:
+        centrale.Ajoute_defaut({Fausse_centrale::Phase::Exploitation},
+                               Fausse_centrale::Defaut::Silence());
+        break;
+    }
+  }
+};
+
+// The engine drops what it was doing when live supervision ends: the window
+// shows it ended as a cancel does, and after the next engagement a new read
+// can be chosen and runs.
+TEST_P(Memoire_coupee, LaFinDuDirectLaTermineCommeUnAnnuler) {
+  const Cas_coupure& c = GetParam();
+  QByteArray m(52 * 32, 0);
+  for (int i = 0; i < m.size(); ++i) m[i] = char(1 + i % 200);
+  centrale.Regle_memoire(m);
+  ASSERT_TRUE(Connecte(Voie::Tcp));
+  if (c.acquittement) {
+    f->Button_acquit->click();
+    ASSERT_FALSE(f->Bar_lect_evt->isHidden());
+  } else {
+    f->Button_lect_evt->click();
+    ASSERT_EQ(f->Button_lect_evt->text(), u"Annuler"_qs);
+    ASSERT_TRUE(Attend([] { return Etat_liaison.Bloc_courant >= 4; }));
+  }
+  Termine(c.fin);
+  ASSERT_TRUE(Attend_fermeture());
+  EXPECT_EQ(f->Button_lect_evt->text(), u"Ok"_qs);
+  EXPECT_NE(Couleur_texte_de(f->Button_lect_evt), couleurs::Rouge);
+  EXPECT_TRUE(f->alarmes->isEnabled());
+  EXPECT_TRUE(f->evenements->isEnabled());
+  EXPECT_EQ(f->Button_acquit->isEnabled(), f->Button_lect_evt->isEnabled());
+  EXPECT_TRUE(f->Bar_lect_evt->isHidden());
+  EXPECT_EQ(f->Bar_lect_evt->value(), f->Bar_lect_evt->minimum());
+
+  ASSERT_TRUE(Connecte(Voie::Tcp));
+  ASSERT_TRUE(Attend_requetes(2));
+  EXPECT_TRUE(f->Button_acquit->isEnabled());
+  f->evenements->setChecked(false);
+  f->Button_lect_evt->click();
+  EXPECT_EQ(f->Button_lect_evt->text(), u"Annuler"_qs);
+  EXPECT_FALSE(f->Bar_lect_evt->isHidden());
+  EXPECT_TRUE(Attend([this] { return f->Button_lect_evt->text() == u"Ok"_qs; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Alarme, Memoire_coupee,
+    testing::Values(Cas_coupure{"ArretCentrale", Fin::Arret_centrale, false},
+                    Cas_coupure{"Deconnexion", Fin::Deconnexion, false},
+                    Cas_coupure{"LiaisonPerdue", Fin::Liaison_perdue, false},
+                    Cas_coupure{"Delai", Fin::Delai, false},
+                    Cas_coupure{"AcquittementArretCentrale", Fin::Arret_centrale, true},
+                    Cas_coupure{"AcquittementDeconnexion", Fin::Deconnexion, true}),
+    [](const auto& i) { return std::string(i.param.nom); });
 
 struct Cas_acquit {
   const char* nom;

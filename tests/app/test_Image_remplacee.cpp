@@ -30,6 +30,7 @@
 #include "screens/Exploit_Perso.h"
 #include "supervision/Exploitation.h"
 #include "support/Attente.h"
+#include "support/Banc_fenetres_centrale.h"
 #include "support/Dialogues_scriptes.h"
 #include "support/Fausse_centrale_exploitation.h"
 #include "support/Liaison_tcp_locale.h"
@@ -54,21 +55,9 @@ struct Cas_remplacement {
   friend void PrintTo(const Cas_remplacement& c, std::ostream* os) { *os << c.nom; }
 };
 
-class Image_remplacee : public testing::TestWithParam<Cas_remplacement> {
+class Image_remplacee : public Banc_fenetres_centrale,
+                        public testing::WithParamInterface<Cas_remplacement> {
  protected:
-  void SetUp() override {
-    f = Cree_fenetres_depart();
-    f->resize(1280, 720);
-    f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-    ASSERT_TRUE(centrale.Ecoute_tcp());
-    Regle_tcp_locale(centrale.Port());
-  }
-  void TearDown() override {
-    Detruit_fenetres_depart();
-    Ferme_transport();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
   // Connexion, "Acquisition", "Connexion" (the image in memory was saved).
   void Acquisition() {
     Dialogues().dialogue([](QDialog& d) {
@@ -82,10 +71,6 @@ class Image_remplacee : public testing::TestWithParam<Cas_remplacement> {
     QTest::mouseClick(f->Connexion, Qt::LeftButton);
     ASSERT_TRUE(Attend([] { return Etat_liaison.Action_liaison == Action_liaison_t::Aucune; }));
   }
-
-  Fausse_centrale_exploitation centrale;
-  Pilote_temps pilote{Liaison_au_repos};
-  TMainForm* f = nullptr;
 };
 
 }  // namespace

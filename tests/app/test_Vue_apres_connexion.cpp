@@ -37,6 +37,7 @@
 #include "screens/Util_Dessins.h"
 #include "supervision/Exploitation.h"
 #include "support/Attente.h"
+#include "support/Banc_fenetres_centrale.h"
 #include "support/Cameras_config.h"
 #include "support/Dialogues_scriptes.h"
 #include "support/Fausse_camera.h"
@@ -58,23 +59,9 @@ struct Cas_vue {
   friend void PrintTo(const Cas_vue& c, std::ostream* os) { *os << c.nom; }
 };
 
-// The program's windows, a live fake central on loopback TCP, and Connexion
-// driven as the user does for "Exploitation".
-class Banc_connexion : public testing::Test {
+// Connexion driven as the user does for "Exploitation".
+class Banc_connexion : public Banc_fenetres_centrale {
  protected:
-  void SetUp() override {
-    f = Cree_fenetres_depart();
-    f->resize(1280, 720);
-    f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-    ASSERT_TRUE(centrale.Ecoute_tcp());
-    Regle_tcp_locale(centrale.Port());
-  }
-  void TearDown() override {
-    Detruit_fenetres_depart();
-    Ferme_transport();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
   QWidget* Devant() const {
     const auto l = f->Zone_mdi()->subWindowList(QMdiArea::StackingOrder);
     return l.isEmpty() ? nullptr : l.last()->widget();
@@ -95,10 +82,6 @@ class Banc_connexion : public testing::Test {
     QTest::mouseClick(f->Connexion, Qt::LeftButton);
     return pendant;
   }
-
-  Fausse_centrale_exploitation centrale;
-  Pilote_temps pilote{Liaison_au_repos};
-  TMainForm* f = nullptr;
 };
 
 class Vue_apres_connexion : public Banc_connexion, public testing::WithParamInterface<Cas_vue> {};

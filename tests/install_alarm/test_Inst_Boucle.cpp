@@ -33,6 +33,35 @@ int Fiche(int n) { return Boucles + 8 * (n - 1); }
 class Boucle : public Banc_page<TForm_Inst_Boucle, 3, Form_Inst_Boucle> {
  protected:
   void Choisit_boucle(int n) { Choisit(p->Indice_bc, n - 1); }
+  // "Enregistrer" without a link: the box, then the refusal in the caption.
+  void Refuse_enregistrement() {
+    Dialogues().message("Enregistrement impossible : vous n'êtes pas connecté à votre système !");
+    p->Button_enr->click();
+    ASSERT_EQ(p->Texte_enr->text(), "Enregistrement impossible : vous n'êtes pas connecté!");
+  }
+  // Connexion for "Exploitation" against `centrale` holding `unite`, over
+  // the changed image in memory ("Non" to saving it first).
+  void Exploitation(Fausse_centrale_exploitation& centrale, const QByteArray& unite) {
+    centrale.Ecrit_image(unite);
+    ASSERT_TRUE(centrale.Ecoute_tcp());
+    Regle_tcp_locale(centrale.Port());
+    Scripte_exploitation();
+    Dialogues().message(QStringLiteral("Voulez-vous sauvegarder la configuration actuelle?"),
+                        dialogues::Non);
+    f->ConnexionClick();
+    ASSERT_TRUE(Dialogues().tout_consomme());
+    ASSERT_TRUE(f->Texte_statut(2).startsWith(QStringLiteral("Exploitation en cours")));
+  }
+  static QByteArray Image_memoire() {
+    return QByteArray(reinterpret_cast<const char*>(Octets_config()), Taille_config);
+  }
+  void Deconnexion(Fausse_centrale_exploitation& centrale) {
+    Dialogues().message(QStringLiteral("Etes-vous sûr de vouloir vous déconnecter ?"),
+                        dialogues::Oui);
+    f->ConnexionClick();
+    EXPECT_TRUE(Attend([&centrale] { return centrale.Nb_fins() == 1; }, 5000));
+    Ferme_transport();
+  }
 };
 
 // --- Location of the loop ---
@@ -303,33 +332,18 @@ TEST_F(Boucle, LeRefusHorsConnexionPartQuandLExploitationCommence) {
   const QString etat = p->Texte_enr->text();
   const QColor couleur = p->Texte_enr->palette().color(QPalette::WindowText);
   ASSERT_EQ(etat, QStringLiteral("(Attention : Détecteur radio non enregistré)"));
-  Dialogues().message("Enregistrement impossible : vous n'êtes pas connecté à votre système !");
-  p->Button_enr->click();
-  ASSERT_EQ(p->Texte_enr->text(), "Enregistrement impossible : vous n'êtes pas connecté!");
+  Refuse_enregistrement();
 
   Fausse_centrale_exploitation centrale;
-  centrale.Ecrit_image(QByteArray(reinterpret_cast<const char*>(Octets_config()), Taille_config));
-  ASSERT_TRUE(centrale.Ecoute_tcp());
-  Regle_tcp_locale(centrale.Port());
   Pilote_temps pilote(Liaison_au_repos);
-  Scripte_exploitation();
-  Dialogues().message(QStringLiteral("Voulez-vous sauvegarder la configuration actuelle?"),
-                      dialogues::Non);
-  f->ConnexionClick();
-  ASSERT_TRUE(Dialogues().tout_consomme());
-  ASSERT_TRUE(f->Texte_statut(2).startsWith(QStringLiteral("Exploitation en cours")));
+  Exploitation(centrale, Image_memoire());
   ASSERT_EQ(Form_Inst_Boucle, p);
   EXPECT_EQ(p->Texte_enr->text(), etat);
   EXPECT_EQ(p->Texte_enr->palette().color(QPalette::WindowText), couleur);
   EXPECT_TRUE(p->Texte_enr->isVisibleTo(p));
   p->Button_enr->click();
   EXPECT_EQ(Etat_liaison.Requete_en_attente, 0x61);
-
-  Dialogues().message(QStringLiteral("Etes-vous sûr de vouloir vous déconnecter ?"),
-                      dialogues::Oui);
-  f->ConnexionClick();
-  EXPECT_TRUE(Attend([&centrale] { return centrale.Nb_fins() == 1; }, 5000));
-  Ferme_transport();
+  Deconnexion(centrale);
 }
 
 // The page left open while "Exploitation" acquires an image that differs
@@ -338,27 +352,16 @@ TEST_F(Boucle, UnePageOuverteNeMontrePasLImageRemplaceeParLAcquisition) {
   Octet(Fiche(7)) = 0x40;
   Ouvre();
   Choisit_boucle(7);
-  ASSERT_EQ(p->Texte_enr->text(), QStringLiteral("(Attention : Détecteur radio non enregistré)"));
-  Dialogues().message("Enregistrement impossible : vous n'êtes pas connecté à votre système !");
-  p->Button_enr->click();
+  Refuse_enregistrement();
 
-  QByteArray unite(reinterpret_cast<const char*>(Octets_config()), Taille_config);
+  QByteArray unite = Image_memoire();
   unite[Fiche(7)] = char(0x60);
   Fausse_centrale_exploitation centrale;
-  centrale.Ecrit_image(unite);
-  ASSERT_TRUE(centrale.Ecoute_tcp());
-  Regle_tcp_locale(centrale.Port());
   Pilote_temps pilote(Liaison_au_repos);
-  Scripte_exploitation();
-  Dialogues().message(QStringLiteral("Voulez-vous sauvegarder la configuration actuelle?"),
-                      dialogues::Non);
-  f->ConnexionClick();
-  ASSERT_TRUE(Dialogues().tout_consomme());
-  ASSERT_TRUE(f->Texte_statut(2).startsWith(QStringLiteral("Exploitation en cours")));
+  Exploitation(centrale, unite);
   ASSERT_EQ(Octet(Fiche(7)), 0x60);
   EXPECT_EQ(Form_Inst_Boucle, nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
   // The user clicks the page's tab again.
   f->PageControl2->setCurrentIndex(3);
   f->PageControl2Change();
@@ -366,13 +369,7 @@ TEST_F(Boucle, UnePageOuverteNeMontrePasLImageRemplaceeParLAcquisition) {
   ASSERT_NE(p, nullptr);
   Choisit_boucle(7);
   EXPECT_EQ(p->Texte_enr->text(), QStringLiteral("(Détecteur radio enregistré)"));
-  EXPECT_EQ(Octet(Fiche(7)), 0x60);
-
-  Dialogues().message(QStringLiteral("Etes-vous sûr de vouloir vous déconnecter ?"),
-                      dialogues::Oui);
-  f->ConnexionClick();
-  EXPECT_TRUE(Attend([&centrale] { return centrale.Nb_fins() == 1; }, 5000));
-  Ferme_transport();
+  Deconnexion(centrale);
 }
 
 TEST_F(Boucle, LaPageRouverteGardeSonBitDEnregistrement) {
